@@ -1,0 +1,172 @@
+// The one design the program works on: every value as the text the user typed, the six-slot
+// cross-arch table, the extra arch's stored values and the run-time state the windows show.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+// The seven value columns of a table row, in the table's left-to-right order.
+enum class Column {
+    ArchPosition = 0,
+    ArchHeight,
+    ArchWidth,
+    EdgeLength,
+    EdgeHeight,
+    EdgeThickness,
+    ShapeFactor,
+};
+inline constexpr int kColumnCount = 7;
+// The six measured columns (all but the shape factor): those mirrored into the extra arch.
+inline constexpr int kMeasuredColumnCount = 6;
+inline constexpr int kSlotCount = 6;
+inline constexpr int kStandardRowCount = 5;
+
+struct CrossArchRow {
+    std::array<std::string, kColumnCount> values;
+    std::string rowName;
+    std::string rowId;
+
+    const std::string& text(Column c) const { return values[static_cast<int>(c)]; }
+    std::string& text(Column c) { return values[static_cast<int>(c)]; }
+};
+
+using CrossArchTable = std::array<CrossArchRow, kSlotCount>;
+
+// The extra cross arch as its dialog holds it: what files store and what insertion copies.
+struct ExtraArchDraft {
+    std::string name = "Extra Arch";
+    std::array<std::string, kColumnCount> values{"", "", "", "", "", "", "1"};
+
+    const std::string& text(Column c) const { return values[static_cast<int>(c)]; }
+    std::string& text(Column c) { return values[static_cast<int>(c)]; }
+};
+
+// The single-text values of the document (main window and options dialog fields).
+enum class Field {
+    DesignTitle = 0,
+    PlateLength,
+    PrinterScaleFactor,
+    YScaleFactor,
+    LowerBoutShape,
+    UpperBoutShape,
+    SlopeLowerBout,
+    SlopeLowerCorner,
+    SlopeCBout,
+    SlopeUpperCorner,
+    SlopeUpperBout,
+    ArchingFilesDir,
+};
+inline constexpr int kFieldCount = 12;
+
+enum class CrossArchMode { Full, Half };
+
+// What changed, so an observer updates only the affected control.
+struct DocumentChange {
+    enum class Kind {
+        Field,       // index: Field
+        RowValue,    // slot, index: Column
+        RowName,     // slot
+        RowId,       // slot
+        DraftValue,  // index: Column
+        DraftName,   //
+        ExtraRow,    // extra flag, slot, slot-5 visibility, headings, dialog buttons
+        Settings,    // printer line width, cross-arch mode, clear-on-redraw
+    };
+    Kind kind;
+    int slot = -1;
+    int index = -1;
+};
+
+class ArchingDocument {
+  public:
+    using Listener = std::function<void(const DocumentChange&)>;
+
+    ArchingDocument();
+
+    // Observers; the returned id removes the listener again.
+    int addListener(Listener listener);
+    void removeListener(int id);
+
+    // Texts. Setters return whether anything changed and notify only then.
+    const std::string& text(Field f) const { return fields_[static_cast<int>(f)]; }
+    bool setText(Field f, std::string text);
+
+    const CrossArchTable& table() const { return table_; }
+    const CrossArchRow& row(int slot) const { return table_.at(slot); }
+    bool setRowText(int slot, Column c, std::string text);
+    bool setRowName(int slot, std::string name);
+    bool setRowId(int slot, std::string id);
+
+    const ExtraArchDraft& extraDraft() const { return draft_; }
+    bool setDraftText(Column c, std::string text);
+    bool setDraftName(std::string name);
+
+    // The extra row and the state the windows show from it.
+    bool extraArchPresent() const { return extraArchPresent_; }
+    void setExtraArchPresent(bool present);
+    int extraArchIndex() const { return extraArchIndex_; }
+    // Row count N: 6 with the extra row, 5 without; every consumer walks slots 0 to N - 1.
+    int rowCount() const { return extraArchPresent_ ? 6 : 5; }
+    bool slot5Visible() const { return slot5Visible_; }
+    // The slot whose top the seven column headings stand above.
+    int headingSlot() const { return slot5Visible_ ? 5 : 4; }
+    bool insertButtonEnabled() const { return insertEnabled_; }
+    bool removeButtonEnabled() const { return removeEnabled_; }
+
+    // Puts the extra row into the table at the slot its position p chooses.
+    void insertExtraArch(double p);
+    // Takes the extra row out again; the draft keeps its values.
+    void removeExtraArch();
+    // Blanks the values after an unreadable file.
+    void clearDocument();
+    // The five standard rows' names and ids, slot 5 hidden, headings above slot 4.
+    void rebuildStandardRows();
+    // The dialog's button state without an extra row ("Insert Arch" on, "Remove" off).
+    void setNoExtraRowButtons();
+
+    // Settings that last for one run.
+    int printerLineWidth() const { return printerLineWidth_; }
+    void setPrinterLineWidth(int dots);
+    CrossArchMode crossArchMode() const { return crossArchMode_; }
+    void setCrossArchMode(CrossArchMode mode);
+    bool clearOnRedraw() const { return clearOnRedraw_; }
+    void setClearOnRedraw(bool clear);
+    // The user's decimal separator for numbers written into drawings; "." until start-up sets it.
+    const std::string& decimalSeparator() const { return decimalSeparator_; }
+    void setDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
+
+    // Copies the extra row's text of one measured column into the draft (the table's mirror step).
+    void mirrorExtraRow(Column c);
+
+  private:
+    void notify(const DocumentChange& change);
+    void notifyExtraRow();
+    void copySlot(int to, int from);
+    int chooseExtraSlot(double p) const;
+
+    std::array<std::string, kFieldCount> fields_;
+    CrossArchTable table_;
+    ExtraArchDraft draft_;
+    bool extraArchPresent_ = false;
+    int extraArchIndex_ = 0;
+    bool slot5Visible_ = false;
+    bool insertEnabled_ = true;
+    bool removeEnabled_ = false;
+    int printerLineWidth_ = 6;
+    CrossArchMode crossArchMode_ = CrossArchMode::Full;
+    bool clearOnRedraw_ = true;
+    std::string decimalSeparator_ = ".";
+    std::vector<std::pair<int, Listener>> listeners_;
+    int nextListenerId_ = 1;
+};
+
+// The standard stations' names and ids, slot 0 (lower bout) first.
+extern const std::array<const char*, kStandardRowCount> kStandardRowNames;
+extern const std::array<const char*, kStandardRowCount> kStandardRowIds;
+inline constexpr const char* kExtraRowId = "ExArch";
+
+}  // namespace quorvel

@@ -1,0 +1,86 @@
+// Reads the leading decimal number of a field's text, ignoring blanks anywhere in it.
+#include "document/parse_number.h"
+
+#include <charconv>
+#include <limits>
+#include <string>
+
+namespace quorvel {
+namespace {
+
+bool isIgnored(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Length of the longest prefix of s that reads as a decimal number, 0 when there is none.
+std::size_t numberPrefixLength(const std::string& s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        ++i;
+    }
+    std::size_t digits = 0;
+    while (i < s.size() && isDigit(s[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return 0;
+    }
+    // An exponent counts only when it has digits of its own ("1e" reads as 1).
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+            ++j;
+        }
+        if (j < s.size() && isDigit(s[j])) {
+            while (j < s.size() && isDigit(s[j])) {
+                ++j;
+            }
+            i = j;
+        }
+    }
+    return i;
+}
+
+}  // namespace
+
+double parseNumber(std::string_view text) noexcept {
+    std::string compact;
+    compact.reserve(text.size());
+    for (char c : text) {
+        if (!isIgnored(c)) {
+            compact.push_back(c);
+        }
+    }
+    const std::size_t length = numberPrefixLength(compact);
+    if (length == 0) {
+        return 0.0;
+    }
+    // from_chars ignores the process locale (Qt sets it from the environment) and takes no "+".
+    const bool negative = compact[0] == '-';
+    const char* first = compact.data() + (compact[0] == '+' ? 1 : 0);
+    const char* last = compact.data() + length;
+    double value = 0.0;
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small reads as 0; too large stays finite so no drawing meets an infinity.
+        const bool tiny =
+            compact.find("e-") != std::string::npos || compact.find("E-") != std::string::npos;
+        const double huge = std::numeric_limits<double>::max();
+        return tiny ? 0.0 : (negative ? -huge : huge);
+    }
+    return value;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,47 @@
+// The number parse: leading decimal number, blanks ignored, locale-independent.
+#include "document/parse_number.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace quorvel {
+namespace {
+
+struct ParseCase {
+    const char* text;
+    double value;
+};
+
+TEST(ParseNumber, ReadsTheLeadingDecimalNumber) {
+    const ParseCase cases[] = {
+        {".5", 0.5},    {"12.5mm", 12.5}, {"1 2", 12},     {"-3", -3},  {"", 0},
+        {"abc", 0},     {"356", 356},     {"+4", 4},       {" 7 ", 7},  {"1.2.3", 1.2},
+        {"1e3", 1000},  {"1e", 1},        {"2E-1x", 0.2},  {"-", 0},    {".", 0},
+        {"\t1\n5", 15}, {"- 5", -5},      {"1,5", 1},      {"0x10", 0}, {"5-3", 5},
+        {"1e+", 1},     {"00012", 12},    {"-.25", -0.25}, {"e5", 0},   {"1 e 2", 100},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(parseNumber(c.text), c.value) << "text: \"" << c.text << "\"";
+    }
+}
+
+TEST(ParseNumber, HugeAndTinyExponentsStayFinite) {
+    EXPECT_GT(parseNumber("1e999"), 1e300);
+    EXPECT_LT(parseNumber("-1e999"), -1e300);
+    EXPECT_EQ(parseNumber("1e-999"), 0.0);
+}
+
+// A comma-decimal locale must not change how "." reads (the windows set the process locale).
+TEST(ParseNumber, IgnoresTheProcessLocale) {
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no German locale on this machine";
+    }
+    EXPECT_DOUBLE_EQ(parseNumber("1.5"), 1.5);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+}  // namespace
+}  // namespace quorvel

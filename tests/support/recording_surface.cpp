@@ -1,0 +1,97 @@
+// Test surface that records drawing calls.
+#include "support/recording_surface.h"
+
+namespace quorvel::test {
+
+std::vector<RecordedCall> Recording::lines() const {
+    std::vector<RecordedCall> out;
+    for (const auto& c : calls) {
+        if (c.op == RecordedCall::Op::Line) {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::vector<RecordedCall> Recording::texts() const {
+    std::vector<RecordedCall> out;
+    for (const auto& c : calls) {
+        if (c.op == RecordedCall::Op::Text) {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::vector<double> Recording::settings(const std::string& name) const {
+    std::vector<double> out;
+    for (const auto& c : calls) {
+        if (c.op == RecordedCall::Op::Setting && c.text == name) {
+            out.push_back(c.value);
+        }
+    }
+    return out;
+}
+
+const RecordedCall* Recording::findText(const std::string& text) const {
+    for (const auto& c : calls) {
+        if (c.op == RecordedCall::Op::Text && c.text == text) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+bool Recording::ended() const {
+    for (const auto& c : calls) {
+        if (c.op == RecordedCall::Op::EndDoc) {
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+RecordedCall call(RecordedCall::Op op) {
+    RecordedCall c{};
+    c.op = op;
+    return c;
+}
+
+}  // namespace
+
+void RecordingSurface::deviceClear() {
+    recording_->calls.push_back(call(RecordedCall::Op::Clear));
+}
+
+void RecordingSurface::deviceLine(double x1, double y1, double x2, double y2) {
+    RecordedCall c = call(RecordedCall::Op::Line);
+    c.x1 = x1;
+    c.y1 = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    recording_->calls.push_back(c);
+}
+
+void RecordingSurface::deviceText(double x, double y, const std::string& text) {
+    recording_->calls.push_back({RecordedCall::Op::Text, x, y, 0, 0, text, fontSize()});
+}
+
+double RecordingSurface::measureText(const std::string& text, double points) const {
+    return static_cast<double>(text.size()) * charWidth(points);
+}
+
+void RecordingSurface::deviceSetting(const char* name, double value) {
+    recording_->calls.push_back({RecordedCall::Op::Setting, 0, 0, 0, 0, name, value});
+}
+
+void RecordingSurface::deviceEndDoc() {
+    recording_->calls.push_back(call(RecordedCall::Op::EndDoc));
+}
+
+void RecordingSurface::deviceAbortDoc() {
+    recording_->calls.push_back(call(RecordedCall::Op::AbortDoc));
+}
+
+}  // namespace quorvel::test

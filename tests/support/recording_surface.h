@@ -1,0 +1,62 @@
+// Test surface: records every drawing call with its coordinates, with fixed text metrics.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/drawing_surface.h"
+
+namespace quorvel::test {
+
+struct RecordedCall {
+    enum class Op { Clear, Line, Text, Setting, EndDoc, AbortDoc };
+    Op op;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Line: both ends; Text: x1, y1 top-left
+    std::string text;                       // Text: the text; Setting: the operation's name
+    double value = 0;                       // Setting: the value; Text: font size
+};
+
+struct Recording {
+    std::vector<RecordedCall> calls;
+
+    std::vector<RecordedCall> lines() const;
+    std::vector<RecordedCall> texts() const;
+    // Settings by name ("DrawWidth", "FontSize", "Orientation", ...), in call order.
+    std::vector<double> settings(const std::string& name) const;
+    const RecordedCall* findText(const std::string& text) const;
+    bool ended() const;
+};
+
+// Text metrics: each character is 0.2 mm per point wide; a line is 1.2 x the point size high.
+class RecordingSurface final : public DrawingSurface {
+  public:
+    RecordingSurface(double widthMm, double heightMm,
+                     std::shared_ptr<Recording> recording = std::make_shared<Recording>())
+        : width_(widthMm), height_(heightMm), recording_(std::move(recording)) {}
+
+    Recording& recording() { return *recording_; }
+    std::shared_ptr<Recording> sharedRecording() const { return recording_; }
+
+    static double charWidth(double points) { return 0.2 * points; }
+    static double lineHeightFor(double points) { return 1.2 * points * 25.4 / 72.0; }
+
+  protected:
+    double deviceWidth() const override { return width_; }
+    double deviceHeight() const override { return height_; }
+    void deviceClear() override;
+    void deviceLine(double x1, double y1, double x2, double y2) override;
+    void deviceText(double x, double y, const std::string& text) override;
+    double measureText(const std::string& text, double points) const override;
+    double lineHeight(double points) const override { return lineHeightFor(points); }
+    void deviceSetting(const char* name, double value) override;
+    void deviceEndDoc() override;
+    void deviceAbortDoc() override;
+
+  private:
+    double width_;
+    double height_;
+    std::shared_ptr<Recording> recording_;
+};
+
+}  // namespace quorvel::test

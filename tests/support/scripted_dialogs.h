@@ -1,0 +1,52 @@
+// Test dialogs: record every question and replay scripted answers.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "render/dialogs.h"
+#include "support/recording_surface.h"
+
+namespace quorvel::test {
+
+class ScriptedDialogs final : public Dialogs {
+  public:
+    struct Message {
+        std::string text;
+        std::string title;
+    };
+
+    // What was asked.
+    std::vector<Message> messages;
+    std::vector<Message> questions;
+    std::vector<std::string> inputPrompts;
+    std::vector<FileDialogRequest> fileRequests;
+    int printerDialogs = 0;
+    int reveals = 0;
+
+    // What to answer; an empty queue answers No, Cancel and an empty input.
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::string> inputAnswers;
+    std::deque<std::optional<std::string>> fileAnswers;
+    bool printerCancels = false;
+    double printerWidthMm = 266.7;  // landscape letter less 6.35 mm margins
+    double printerHeightMm = 203.2;
+
+    // The recording of the last printer surface handed out.
+    std::shared_ptr<Recording> lastPrinter;
+
+    std::vector<std::string> messageTexts() const;
+
+    void message(const std::string& text, const std::string& title) override;
+    bool askYesNo(const std::string& text, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& proposed,
+                         const std::string& title) override;
+    std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
+    std::unique_ptr<DrawingSurface> choosePrinter() override;
+    void revealMainWindow() override { ++reveals; }
+};
+
+}  // namespace quorvel::test
