@@ -1,12 +1,14 @@
-// Placeholder entry until the windows and the command line are wired.
+// The program's entry: command-line commands run without a display, anything else opens the window.
 #include "app/application.h"
 
-#include <QCoreApplication>
+#include "app/command_line.h"
 
 namespace quorvel {
 
 int runApplication(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (isCommandLineInvocation(argc, argv)) {
+        return runCommandLine(argc, argv);
+    }
     return 0;
 }
 
