@@ -1,14 +1,29 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quorvel and runs every test.
+# Installs what is missing, builds Quorvel and runs every test: the suite, the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (clang), and a bounded run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+jobs=$(nproc)
+
 echo "== style"
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench fuzz -name '*.cpp' -o -name '*.h')
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}"
 
 echo "== tests"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DQUORVEL_SANITIZE=ON -DQUORVEL_BUILD_FUZZ=ON >/dev/null
+cmake --build build-asan
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzzing"
+bash tools/fuzz.sh build-asan 20

@@ -1,0 +1,49 @@
+// The extra-arch dialog: the extra cross arch's values and the commands that insert and remove it.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "document/arching_document.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quorvel {
+
+class Dialogs;
+
+class ExtraArchDialog final : public QWidget {
+    Q_OBJECT
+
+  public:
+    ExtraArchDialog(ArchingDocument& doc, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~ExtraArchDialog() override;
+
+    ExtraArchDialog(const ExtraArchDialog&) = delete;
+    ExtraArchDialog& operator=(const ExtraArchDialog&) = delete;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildFields();
+    void buildButtons();
+    void showDraft();
+    void showButtonStates();
+    void onDocumentChange(const DocumentChange& change);
+    void insertArch();
+    void removeArch();
+
+    ArchingDocument& doc_;
+    Dialogs& dialogs_;
+    int listenerId_ = 0;
+    QLineEdit* nameField_ = nullptr;
+    // Text1 .. Text6 and Text8, indexed by Column.
+    std::array<QLineEdit*, kColumnCount> valueFields_{};
+    QPushButton* removeButton_ = nullptr;
+    QPushButton* insertButton_ = nullptr;
+};
+
+}  // namespace quorvel
