@@ -1,0 +1,106 @@
+// Cost of the cross-arch geometry and of the core's share of one Draw command.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "crossarch/cross_arch_commands.h"
+#include "crossarch/cross_arch_profile.h"
+
+namespace quorvel {
+namespace {
+
+// The worked example's five rows and an extra arch above them.
+void loadSixRows(ArchingDocument& doc) {
+    const std::array<std::array<const char*, kColumnCount>, kSlotCount> rows = {{
+        {"62", "16.5", "205", "8", "1.5", "4", "1"},
+        {"120", "15", "170", "8", "1.5", "4", "1"},
+        {"178", "13.5", "110", "7", "1.2", "4", "1.2"},
+        {"232", "14.5", "155", "8", "1.5", "4", "1"},
+        {"290", "14", "165", "8", "1.5", "4", "1"},
+        {"330", "14", "140", "8", "1.5", "4", "1"},
+    }};
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (int c = 0; c < kColumnCount; ++c) {
+            doc.setRowText(slot, static_cast<Column>(c), rows[slot][c]);
+        }
+    }
+    doc.setRowName(5, "Extra Arch");
+    doc.setExtraArchPresent(true);
+    doc.setText(Field::DesignTitle, "Sample");
+    doc.setText(Field::PrinterScaleFactor, "1");
+}
+
+// A picture that measures text like a 96 dpi screen and throws every call away.
+class NullSurface final : public DrawingSurface {
+  protected:
+    double deviceWidth() const override { return 1600 * 25.4 / 96; }
+    double deviceHeight() const override { return 1000 * 25.4 / 96; }
+    void deviceClear() override {}
+    void deviceLine(double x1, double y1, double x2, double y2) override {
+        benchmark::DoNotOptimize(x1 + y1 + x2 + y2);
+    }
+    void deviceText(double, double, const std::string& text) override {
+        benchmark::DoNotOptimize(text.data());
+    }
+    double measureText(const std::string& text, double points) const override {
+        return static_cast<double>(text.size()) * 0.2 * points;
+    }
+    double lineHeight(double points) const override { return 1.2 * points * 25.4 / 72; }
+    void deviceSetting(const char*, double) override {}
+};
+
+class NoDialogs final : public Dialogs {
+  public:
+    void message(const std::string&, const std::string&) override {}
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::optional<std::string> chooseFile(const FileDialogRequest&) override { return {}; }
+    std::unique_ptr<DrawingSurface> choosePrinter() override { return nullptr; }
+};
+
+// Six rows' profiles built and sampled as a Draw samples them: arch and both edge zones.
+void BM_SixCrossArchProfilesSampled(benchmark::State& state) {
+    ArchingDocument doc;
+    loadSixRows(doc);
+    for (auto _ : state) {
+        for (int i = 0; i < doc.rowCount(); ++i) {
+            const CrossArchProfile a(doc.row(i));
+            for (const ArchSample& sample : archSamples(ArchSweep::Whole)) {
+                ArchPoint p = a.archPoint(sample);
+                benchmark::DoNotOptimize(p);
+            }
+            for (float c : stepSequence(0.0f, -a.edgeLength() / 2.0f, -0.01f)) {
+                float z = a.edgeRise(-2.0f * c);
+                benchmark::DoNotOptimize(z);
+            }
+            for (float c : stepSequence(0.0f, a.edgeLength() / 2.0f, 0.01f)) {
+                float z = a.edgeRise(2.0f * c);
+                benchmark::DoNotOptimize(z);
+            }
+        }
+    }
+}
+BENCHMARK(BM_SixCrossArchProfilesSampled)->Unit(benchmark::kMicrosecond);
+
+// The core's share of one Draw into a 1600 x 1000 picture: every call, no pixels.
+void BM_DrawCrossArchesNullSurface(benchmark::State& state) {
+    ArchingDocument doc;
+    loadSixRows(doc);
+    doc.setCrossArchMode(state.range(0) == 0 ? CrossArchMode::Full : CrossArchMode::Half);
+    NullSurface picture;
+    NoDialogs dialogs;
+    const std::function<void()> noEvents;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(drawCrossArches(doc, picture, dialogs, noEvents));
+    }
+}
+BENCHMARK(BM_DrawCrossArchesNullSurface)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quorvel

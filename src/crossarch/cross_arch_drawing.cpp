@@ -1,0 +1,185 @@
+// The cross-arch Draw command on the picture: full arches centred, or right halves from x = 2.
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "crossarch/cross_arch_commands.h"
+#include "crossarch/cross_arch_profile.h"
+#include "crossarch/cross_arch_steps.h"
+#include "document/parse_number.h"
+
+namespace quorvel {
+namespace {
+
+using namespace crossarch_steps;
+
+constexpr float kEdgeStepScreen = 0.01f;  // the edge loop's step; u moves 0.02 mm of plate a sample
+constexpr float kTick = 2.0f;             // half the length of a tick mark, picture millimetres
+
+void drawTitle(const ArchingDocument& doc, DrawingSurface& s) {
+    const std::string& title = doc.text(Field::DesignTitle);
+    s.setCurrentX(single(s.scaleWidth() / 2.0 - s.textWidth(title) / 2.0));
+    s.setCurrentY(1.0);
+    s.print(title);
+}
+
+// Picture millimetres per plate millimetre from row 0's width. A width reading as 0 (or so
+// small that the scale overflows) has no scale: the user is told instead of dividing by zero.
+std::optional<float> pictureScale(const DrawingSurface& s, float factor, float w0,
+                                  Dialogs& dialogs) {
+    const float m = single(factor * s.scaleWidth() / static_cast<double>(w0));
+    if (!std::isfinite(m)) {
+        dialogs.message("The Width of Curve 0 must not be 0");
+        return std::nullopt;
+    }
+    return m;
+}
+
+float rowWidth0(const ArchingDocument& doc) {
+    return single(parseNumber(doc.row(0).text(Column::ArchWidth)));
+}
+
+float screenBaseline(const DrawingSurface& s, int n, int i) {
+    return single(static_cast<double>(n - i) * s.scaleHeight() / static_cast<double>(n + 1));
+}
+
+std::string shapeLabel(const CrossArchRow& row) {
+    return "Shape factor = " + row.text(Column::ShapeFactor);
+}
+
+void drawFullRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) {
+    const CrossArchProfile a(row);
+    const float w = a.width();
+    const float xL = single(s.scaleWidth() / 2.0 - static_cast<double>(m) * w / 2.0);
+    const float xR = single(static_cast<double>(xL) + static_cast<double>(m) * w);
+    moveTo(s, xL, y0);
+    for (float c : stepSequence(0.0f, -a.edgeLength() / 2.0f, -kEdgeStepScreen)) {
+        const float u = -2.0f * c;
+        s.lineTo(single(xL - static_cast<double>(m) * u),
+                 single(y0 - static_cast<double>(m) * a.edgeRise(u)));
+    }
+    moveTo(s, xL, y0);
+    s.line(xL, y0 - kTick, xL, y0 + kTick);
+    s.setCurrentY(y0);
+    bool first = true;
+    for (const ArchSample& sample : archSamples(ArchSweep::Whole)) {
+        const ArchPoint p = a.archPoint(sample);
+        const float px = single(xL + static_cast<double>(m) * p.x);
+        const float py = single(y0 - static_cast<double>(m) * p.y);
+        if (first) {
+            moveTo(s, px, py);
+            first = false;
+        }
+        if (isApexSample(sample.theta)) {
+            const double cx = s.currentX();
+            const double cy = s.currentY();
+            s.line(cx, cy + kTick, cx, cy - kTick);
+            s.setCurrentY(cy);
+        }
+        s.lineTo(px, py);
+    }
+    const double xa = s.currentX();
+    s.line(xa, y0 - kTick, xa, y0 + kTick);
+    s.setCurrentY(y0);
+    const float halfW = w / 2.0f;
+    for (float c : stepSequence(halfW, halfW + a.edgeLength() / 2.0f, kEdgeStepScreen)) {
+        const float u = 2.0f * (c - halfW);
+        s.lineTo(single(xL + static_cast<double>(m) * (static_cast<double>(w) + u)),
+                 single(y0 - static_cast<double>(m) * a.edgeRise(u)));
+    }
+    printAt(s, xR - 8.0f, y0 - 10.0f, row.rowName);
+    printAt(s, xR - 8.0f, y0 - 7.0f, shapeLabel(row));
+}
+
+void drawHalfRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) {
+    const CrossArchProfile a(row);
+    const float halfW = a.width() / 2.0f;
+    s.setDrawWidth(2);
+    s.setCurrentY(y0);
+    s.setCurrentX(2.0);
+    s.setCurrentY(single(y0 - static_cast<double>(m) * a.archRise()));
+    for (const ArchSample& sample : archSamples(ArchSweep::RightHalf)) {
+        const ArchPoint p = a.archPoint(sample);
+        s.lineTo(single(2.0 + static_cast<double>(m) * (static_cast<double>(p.x) - halfW)),
+                 single(y0 - static_cast<double>(m) * p.y));
+    }
+    const float cx = single(s.currentX());
+    s.line(cx, y0 - kTick, cx, y0 + kTick);
+    printAt(s, cx, y0 - 10.0f, row.rowName);
+    printAt(s, cx, y0 - 7.0f, shapeLabel(row));
+    moveTo(s, cx, y0);
+    const float quarterW = a.width() / 4.0f;
+    const float lastC = quarterW + a.edgeLength() / 2.0f;
+    const auto edge = stepSequence(quarterW, lastC, kEdgeStepScreen);
+    for (float c : edge) {
+        const float u = 2.0f * (c - quarterW);
+        s.lineTo(single(2.0 + static_cast<double>(m) * (static_cast<double>(halfW) + u)),
+                 single(y0 - static_cast<double>(m) * a.edgeRise(u)));
+    }
+    // The baseline runs to where the edge loop stopped, one step beyond its last sample.
+    const float uEnd = 2.0f * (valueAfterSequence(edge, quarterW, kEdgeStepScreen) - quarterW);
+    s.line(2.0, y0, single(2.0 + static_cast<double>(m) * (static_cast<double>(halfW) + uEnd)), y0);
+}
+
+CommandOutcome drawFull(const ArchingDocument& doc, DrawingSurface& s, Dialogs& dialogs) {
+    const float w0 = rowWidth0(doc);
+    s.setScaleMode(6);
+    s.setDrawWidth(2);
+    drawTitle(doc, s);
+    if (!passesCheck(doc, dialogs, true)) {
+        return CommandOutcome::Stopped;
+    }
+    const auto m = pictureScale(s, 0.75f, w0, dialogs);
+    if (!m) {
+        return CommandOutcome::Stopped;
+    }
+    const int n = doc.rowCount();
+    for (int i = 0; i < n; ++i) {
+        drawFullRow(s, doc.row(i), *m, screenBaseline(s, n, i));
+    }
+    return CommandOutcome::Completed;
+}
+
+CommandOutcome drawHalf(const ArchingDocument& doc, DrawingSurface& s, Dialogs& dialogs) {
+    s.setScaleMode(6);
+    drawTitle(doc, s);
+    const float w0 = rowWidth0(doc);
+    if (!passesCheck(doc, dialogs, false)) {
+        return CommandOutcome::Stopped;
+    }
+    const auto m = pictureScale(s, 1.5f, w0, dialogs);
+    if (!m) {
+        return CommandOutcome::Stopped;
+    }
+    const int n = doc.rowCount();
+    for (int i = 0; i < n; ++i) {
+        drawHalfRow(s, doc.row(i), *m, screenBaseline(s, n, i));
+    }
+    return CommandOutcome::Completed;
+}
+
+}  // namespace
+
+CommandOutcome drawCrossArches(const ArchingDocument& doc, DrawingSurface& picture,
+                               Dialogs& dialogs, const std::function<void()>& processEvents) {
+    if (doc.clearOnRedraw()) {
+        picture.cls();
+    }
+    picture.setCurrentX(0.0);
+    picture.setCurrentY(0.0);
+    if (processEvents) {
+        processEvents();
+    }
+    return doc.crossArchMode() == CrossArchMode::Full ? drawFull(doc, picture, dialogs)
+                                                      : drawHalf(doc, picture, dialogs);
+}
+
+void drawFullCrossArches(const ArchingDocument& doc, DrawingSurface& picture, Dialogs& dialogs) {
+    drawFull(doc, picture, dialogs);
+}
+
+void drawHalfCrossArches(const ArchingDocument& doc, DrawingSurface& picture, Dialogs& dialogs) {
+    drawHalf(doc, picture, dialogs);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,122 @@
+// The worked example's design set up field by field, and helpers to read recorded arches.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "document/arching_document.h"
+#include "support/recording_surface.h"
+
+namespace quorvel::test {
+
+// Lower bout to upper bout: position, height, width, edge length, rise, thickness, shape.
+inline void loadWorkedExample(ArchingDocument& doc) {
+    const std::array<std::array<const char*, kColumnCount>, kStandardRowCount> rows = {{
+        {"62", "16.5", "205", "8", "1.5", "4", "1"},
+        {"120", "15", "170", "8", "1.5", "4", "1"},
+        {"178", "13.5", "110", "7", "1.2", "4", "1.2"},
+        {"232", "14.5", "155", "8", "1.5", "4", "1"},
+        {"290", "14", "165", "8", "1.5", "4", "1"},
+    }};
+    for (int slot = 0; slot < kStandardRowCount; ++slot) {
+        for (int c = 0; c < kColumnCount; ++c) {
+            doc.setRowText(slot, static_cast<Column>(c), rows[slot][c]);
+        }
+    }
+    doc.setText(Field::DesignTitle, "Sample");
+    doc.setText(Field::PlateLength, "356");
+    doc.setText(Field::PrinterScaleFactor, "1");
+}
+
+// A sixth row above the upper bout, set directly so the tests do not lean on insertion.
+inline void addTopExtraRow(ArchingDocument& doc) {
+    const std::array<const char*, kColumnCount> values = {"330", "14", "140", "8", "1.5", "4", "1"};
+    for (int c = 0; c < kColumnCount; ++c) {
+        doc.setRowText(5, static_cast<Column>(c), values[c]);
+    }
+    doc.setRowName(5, "Extra Arch");
+    doc.setExtraArchPresent(true);
+}
+
+// Tick marks are the only vertical segments exactly 4 mm long.
+inline bool isTick(const RecordedCall& line) {
+    return line.x1 == line.x2 && std::fabs(std::fabs(line.y2 - line.y1) - 4.0) < 1e-9;
+}
+
+inline std::vector<std::size_t> tickIndices(const std::vector<RecordedCall>& lines) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (isTick(lines[i])) {
+            out.push_back(i);
+        }
+    }
+    return out;
+}
+
+// First index in [begin, end) whose segment does not start where the previous one ended,
+// or end when lines[begin - 1 .. end) form one polyline.
+inline std::size_t polylineBreak(const std::vector<RecordedCall>& lines, std::size_t begin,
+                                 std::size_t end) {
+    for (std::size_t k = begin; k < end; ++k) {
+        if (lines[k].x1 != lines[k - 1].x2 || lines[k].y1 != lines[k - 1].y2) {
+            return k;
+        }
+    }
+    return end;
+}
+
+inline double tickCentreY(const RecordedCall& line) {
+    return (line.y1 + line.y2) / 2.0;
+}
+
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+
+// The segments of each row: a row's segments end where its labels are printed (the title,
+// the first text, opens the drawing). With labelsLast false a row starts at each pen width
+// setting after the title instead, for drawings that label a row before its last segments.
+inline std::vector<std::vector<RecordedCall>> linesByRow(const Recording& rec,
+                                                         bool labelsLast = true) {
+    std::vector<std::vector<RecordedCall>> rows;
+    std::vector<RecordedCall> current;
+    bool afterTitle = false;
+    bool afterLine = false;
+    for (const RecordedCall& c : rec.calls) {
+        const bool text = c.op == RecordedCall::Op::Text;
+        const bool width = c.op == RecordedCall::Op::Setting && c.text == "DrawWidth";
+        if (text && !afterTitle) {
+            afterTitle = true;
+            continue;
+        }
+        if (!afterTitle) {
+            continue;
+        }
+        const bool rowEnds = labelsLast ? (text && afterLine) : (width && !current.empty());
+        if (rowEnds) {
+            rows.push_back(current);
+            current.clear();
+        }
+        if (c.op == RecordedCall::Op::Line) {
+            current.push_back(c);
+        }
+        afterLine = c.op == RecordedCall::Op::Line;
+    }
+    if (!current.empty()) {
+        rows.push_back(current);
+    }
+    return rows;
+}
+
+// Labels after the title, in print order.
+inline std::vector<RecordedCall> labels(const Recording& rec) {
+    auto texts = rec.texts();
+    if (!texts.empty()) {
+        texts.erase(texts.begin());
+    }
+    return texts;
+}
+
+}  // namespace quorvel::test
