@@ -1,0 +1,85 @@
+// Time of the long-arch print sequence, with both end searches finding their radius and with
+// both running to the pass limit.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "document/arching_document.h"
+#include "longarch/long_arch_profile.h"
+#include "render/dialogs.h"
+
+namespace {
+
+using quorvel::ArchingDocument;
+using quorvel::Column;
+using quorvel::Field;
+
+// Answers nothing: the search's message costs no time here.
+class SilentDialogs final : public quorvel::Dialogs {
+  public:
+    void message(const std::string&, const std::string&) override {}
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::optional<std::string> chooseFile(const quorvel::FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    std::unique_ptr<quorvel::DrawingSurface> choosePrinter() override { return nullptr; }
+};
+
+// The 356 mm violin plate of the worked example.
+ArchingDocument violin() {
+    ArchingDocument doc;
+    const std::array<std::array<const char*, 7>, 5> rows = {{
+        {"62", "16.5", "205", "8", "1.5", "4", "1"},
+        {"120", "15", "170", "8", "1.5", "4", "1"},
+        {"178", "13.5", "110", "7", "1.2", "4", "1.2"},
+        {"232", "14.5", "155", "8", "1.5", "4", "1"},
+        {"290", "14", "165", "8", "1.5", "4", "1"},
+    }};
+    for (int slot = 0; slot < 5; ++slot) {
+        for (int c = 0; c < 7; ++c) {
+            doc.setRowText(slot, static_cast<Column>(c), rows[slot][c]);
+        }
+    }
+    doc.setText(Field::PlateLength, "356");
+    doc.setText(Field::LowerBoutShape, "2");
+    doc.setText(Field::UpperBoutShape, "2");
+    return doc;
+}
+
+void runSequence(benchmark::State& state, const ArchingDocument& doc) {
+    SilentDialogs dialogs;
+    for (auto _ : state) {
+        quorvel::LongArchProfile profile(doc, quorvel::Precision::Paper);
+        auto seq = profile.longArchPrintPoints(1.0f, dialogs);
+        benchmark::DoNotOptimize(seq.x.data());
+    }
+}
+
+void BM_LongArchPrintSequence(benchmark::State& state) {
+    runSequence(state, violin());
+}
+BENCHMARK(BM_LongArchPrintSequence)->Unit(benchmark::kMicrosecond);
+
+// End arch points as high as the edge: no rise, so neither search ever meets its slope.
+void BM_LongArchPrintSequenceSearchLimit(benchmark::State& state) {
+    ArchingDocument doc = violin();
+    doc.setRowText(0, Column::ArchHeight, "4");
+    doc.setRowText(4, Column::ArchHeight, "4");
+    runSequence(state, doc);
+}
+BENCHMARK(BM_LongArchPrintSequenceSearchLimit)->Unit(benchmark::kMicrosecond);
+
+// End slopes steeper than any end arc reaches: both searches walk the whole limit.
+void BM_LongArchPrintSequenceSteepEnds(benchmark::State& state) {
+    ArchingDocument doc = violin();
+    doc.setText(Field::SlopeLowerBout, "20");
+    doc.setText(Field::SlopeUpperBout, "20");
+    runSequence(state, doc);
+}
+BENCHMARK(BM_LongArchPrintSequenceSteepEnds)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The long arch on one landscape letter page at full size: header, one to four strips with
+// their ticks, the edge zones and the arch-point labels.
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "document/parse_number.h"
+#include "longarch/long_arch_commands.h"
+#include "longarch/long_arch_profile.h"
+#include "longarch/long_arch_strips.h"
+
+namespace quorvel {
+namespace {
+
+inline constexpr const char* kTooLongMessage = "Body length too long";
+constexpr double kLeft = 10.0;
+// Every strip but the last runs on this many samples past its cut.
+constexpr int kOverlap = 40;
+
+class LongArchPage {
+  public:
+    LongArchPage(const ArchingDocument& doc, const LongArchProfile& profile,
+                 const LongArchPrintSequence& seq, float f, DrawingSurface& printer)
+        : doc_(doc), profile_(profile), seq_(seq), f_(f), printer_(printer) {}
+
+    // Stopped after "Body length too long": the page is then left unfinished for the caller.
+    CommandOutcome print(Dialogs& dialogs);
+
+  private:
+    void setUp();
+    void header();
+    void lowerEnd();
+    void strip(int k);
+    void upperEnd();
+    void labels();
+    void label(int k, int i, int row);
+
+    // Checked access: a slip past the sequence ends the page instead of reading beyond it.
+    double x(int i) const { return seq_.x.at(static_cast<std::size_t>(i)); }
+    double y(int i) const { return seq_.y.at(static_cast<std::size_t>(i)); }
+    double baseline(int k) const { return baselines_[static_cast<std::size_t>(k)]; }
+    int stripEnd(int k) const { return layout_.stripEnd[static_cast<std::size_t>(k)]; }
+    // Where strip k starts on the page: every strip begins again at the left margin.
+    double onStrip(int k, int i) const { return x(i) - x(stripEnd(k - 1)) + kLeft; }
+
+    const ArchingDocument& doc_;
+    const LongArchProfile& profile_;
+    const LongArchPrintSequence& seq_;
+    float f_;
+    DrawingSurface& printer_;
+    float pageWidth_ = 0.0f;
+    float pageHeight_ = 0.0f;
+    StripLayout layout_;
+    std::array<float, kMaxStrips + 1> baselines_{};
+};
+
+CommandOutcome LongArchPage::print(Dialogs& dialogs) {
+    setUp();
+    header();
+    const auto layout = planStrips(seq_, profile_.plateLength(), pageWidth_);
+    if (!layout) {
+        dialogs.message(kTooLongMessage);
+        return CommandOutcome::Stopped;
+    }
+    layout_ = *layout;
+    const int n = layout_.stripCount;
+    for (int k = 1; k <= n; ++k) {
+        baselines_[static_cast<std::size_t>(k)] =
+            static_cast<float>(pageHeight_ * k / (n + 1) + 10.0);
+    }
+    lowerEnd();
+    for (int k = 1; k <= n; ++k) {
+        strip(k);
+    }
+    upperEnd();
+    labels();
+    printer_.endDoc();
+    return CommandOutcome::Completed;
+}
+
+void LongArchPage::setUp() {
+    printer_.setPaperSize(1);
+    printer_.setScaleMode(6);
+    printer_.setOrientation(2);
+    printer_.setFontSize(10);
+    printer_.setForeColor(0);
+    printer_.setDrawWidth(doc_.printerLineWidth());
+    pageWidth_ = static_cast<float>(printer_.scaleWidth());
+    pageHeight_ = static_cast<float>(printer_.scaleHeight());
+}
+
+void LongArchPage::header() {
+    const double half = pageWidth_ / 2.0f;
+    const std::string title = doc_.text(Field::DesignTitle) + " " +
+                              "(Long Arch - LB Shape = " + doc_.text(Field::LowerBoutShape) +
+                              " UB Shape = " + doc_.text(Field::UpperBoutShape) + ")";
+    printer_.setCurrentY(1);
+    printer_.setCurrentX(half - printer_.textWidth(title) / 2.0);
+    printer_.print(title);
+    printer_.setFontSize(8);
+    printer_.setCurrentX(half - 20);
+    printer_.print("Body length between Minima = " + doc_.text(Field::PlateLength) + " (mm)");
+    for (int r = 0; r < doc_.rowCount(); ++r) {
+        printer_.setCurrentX(half - 20);
+        printer_.print(doc_.row(r).rowName + " " + doc_.row(r).text(Column::ArchHeight) + "(mm)");
+    }
+    printer_.setFontSize(10);
+}
+
+void LongArchPage::lowerEnd() {
+    const double b = baseline(1);
+    const double c = profile_.edgeCoefficient(ArchEnd::Lower);
+    printer_.setCurrentX(kLeft);
+    printer_.setCurrentY(b - y(0));
+    for (double u : profile_.edgeSamples(ArchEnd::Lower)) {
+        printer_.lineTo(kLeft - u * f_, b - c * u * u * f_ - y(0));
+    }
+    printer_.setCurrentX(kLeft);
+    printer_.setCurrentY(b - y(0) + 2);
+    printer_.lineTo(kLeft, b - y(0) - 2);
+    printer_.setCurrentX(kLeft);
+    printer_.setCurrentY(b - y(0));
+}
+
+void LongArchPage::strip(int k) {
+    const double b = baseline(k);
+    const int first = stripEnd(k - 1);
+    const bool lastStrip = k == layout_.stripCount;
+    // A cut within the last samples has less than a full overlap left: stop at the sequence end.
+    const int stop = lastStrip ? seq_.last : std::min(stripEnd(k) + kOverlap, seq_.last);
+    printer_.setCurrentX(kLeft);
+    printer_.setCurrentY(b - y(first));
+    for (int i = first; i <= stop; ++i) {
+        printer_.lineTo(onStrip(k, i), b - y(i));
+    }
+    printer_.setCurrentX(kLeft);
+    printer_.setCurrentY(b);
+    printer_.lineTo(pageWidth_, b);
+    printer_.setCurrentX(kLeft);
+    printer_.setCurrentY(b + 4);
+    printer_.lineTo(kLeft, b - 4);
+    const double cut = onStrip(k, stripEnd(k));
+    printer_.setCurrentX(cut);
+    printer_.setCurrentY(b + 4);
+    printer_.lineTo(cut, b - 4);
+}
+
+void LongArchPage::upperEnd() {
+    const int n = layout_.stripCount;
+    const double b = baseline(n);
+    const double xe = onStrip(n, seq_.last);
+    const double ye = b - y(seq_.last);
+    printer_.setCurrentX(xe);
+    printer_.setCurrentY(ye + 2);
+    printer_.lineTo(xe, ye - 2);
+    printer_.setCurrentY(ye);
+    const double c = profile_.edgeCoefficient(ArchEnd::Upper);
+    for (double u : profile_.edgeSamples(ArchEnd::Upper)) {
+        printer_.lineTo(xe + u * f_, b - c * u * u * f_ - y(seq_.last));
+    }
+}
+
+void LongArchPage::labels() {
+    const int rows = doc_.rowCount();
+    int row = 0;
+    for (int k = 1; k <= layout_.stripCount; ++k) {
+        for (int i = stripEnd(k - 1); i <= stripEnd(k); ++i) {
+            if (row >= rows) {
+                return;
+            }
+            const auto position =
+                static_cast<float>(f_ * parseNumber(doc_.row(row).text(Column::ArchPosition)));
+            if (position <= x(i)) {
+                label(k, i, row);
+                ++row;
+            }
+        }
+    }
+}
+
+void LongArchPage::label(int k, int i, int row) {
+    const double cx = onStrip(k, i);
+    const double cy = baseline(k) - y(i);
+    printer_.setCurrentX(cx);
+    printer_.setCurrentY(cy - 4);
+    printer_.lineTo(cx, cy);
+    const std::string& id = doc_.row(row).rowId;
+    printer_.setCurrentX(cx - printer_.textWidth(id) / 2.0);
+    printer_.setCurrentY(cy - 6);
+    printer_.print(id);
+    printer_.setCurrentX(cx);
+    printer_.setCurrentY(cy);
+}
+
+void discard(DrawingSurface& printer) noexcept {
+    try {
+        printer.abortDoc();
+    } catch (...) {
+        // The device has failed already; there is nothing left to release.
+    }
+}
+
+}  // namespace
+
+CommandOutcome printLongArchCommand(const ArchingDocument& doc, Dialogs& dialogs) {
+    const auto f = static_cast<float>(parseNumber(doc.text(Field::PrinterScaleFactor)));
+    LongArchProfile profile(doc, Precision::Paper);
+    const LongArchPrintSequence seq = profile.longArchPrintPoints(f, dialogs);
+    const std::unique_ptr<DrawingSurface> printer = dialogs.choosePrinter();
+    if (!printer) {
+        return CommandOutcome::Cancelled;
+    }
+    // A page that cannot be finished (a plate too long for it, a failing device) is dropped, so
+    // no half-drawn template reaches the paper.
+    try {
+        const CommandOutcome outcome = LongArchPage(doc, profile, seq, f, *printer).print(dialogs);
+        if (outcome != CommandOutcome::Completed) {
+            discard(*printer);
+        }
+        return outcome;
+    } catch (...) {
+        discard(*printer);
+        return CommandOutcome::Cancelled;
+    }
+}
+
+}  // namespace quorvel
