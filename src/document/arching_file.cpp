@@ -1,0 +1,371 @@
+// Writing and reading arching files: the item layouts, the on-disk extension of short files,
+// and the reader's four classes of failure.
+#include "document/arching_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "document/atomic_file.h"
+#include "document/field_labels.h"
+#include "document/file_error.h"
+#include "document/file_path.h"
+#include "document/item_reader.h"
+#include "document/parse_number.h"
+#include "document/windows1252.h"
+
+namespace quorvel {
+namespace fs = std::filesystem;
+namespace {
+
+enum class Layout { Items54, Items49, Items42 };
+
+// Where one item after the flag belongs.
+struct ItemPlace {
+    enum class Kind { Station, Single, DraftName, Draft };
+    Kind kind;
+    int station = 0;  // 0 (lower bout) to 4 (upper bout)
+    Column column = Column::ArchPosition;
+    Field field = Field::DesignTitle;
+};
+
+ItemPlace stationItem(int station, Column c) {
+    return {ItemPlace::Kind::Station, station, c, Field::DesignTitle};
+}
+ItemPlace singleItem(Field f) {
+    return {ItemPlace::Kind::Single, 0, Column::ArchPosition, f};
+}
+ItemPlace draftItem(Column c) {
+    return {ItemPlace::Kind::Draft, 0, c, Field::DesignTitle};
+}
+
+// Items 2 onward of a layout, in file order.
+std::vector<ItemPlace> itemsAfterFlag(Layout layout) {
+    const bool shapeFactors = layout != Layout::Items42;
+    std::vector<ItemPlace> items;
+    for (int station = 0; station < kStandardRowCount; ++station) {
+        for (int c = 0; c < kMeasuredColumnCount; ++c) {
+            items.push_back(stationItem(station, static_cast<Column>(c)));
+        }
+        if (shapeFactors) {
+            items.push_back(stationItem(station, Column::ShapeFactor));
+        }
+    }
+    for (Field f : {Field::DesignTitle, Field::PlateLength, Field::PrinterScaleFactor}) {
+        items.push_back(singleItem(f));
+    }
+    items.push_back({ItemPlace::Kind::DraftName});
+    for (int c = 0; c < kMeasuredColumnCount; ++c) {
+        items.push_back(draftItem(static_cast<Column>(c)));
+    }
+    if (shapeFactors) {
+        items.push_back(draftItem(Column::ShapeFactor));
+    }
+    items.push_back(singleItem(Field::LowerBoutShape));
+    if (shapeFactors) {
+        items.push_back(singleItem(Field::UpperBoutShape));
+    }
+    if (layout == Layout::Items54) {
+        for (Field f : {Field::SlopeLowerBout, Field::SlopeLowerCorner, Field::SlopeCBout,
+                        Field::SlopeUpperCorner, Field::SlopeUpperBout}) {
+            items.push_back(singleItem(f));
+        }
+    }
+    return items;
+}
+
+Layout layoutForCount(int n) {
+    if (n >= 50) {
+        return Layout::Items54;
+    }
+    return n == 49 ? Layout::Items49 : Layout::Items42;
+}
+
+// The table slot that holds a standard station: the extra row pushes those above it up one.
+int slotOfStation(const ArchingDocument& doc, int station) {
+    return doc.extraArchPresent() && station >= doc.extraArchIndex() ? station + 1 : station;
+}
+
+const std::string& storedText(const ArchingDocument& doc, const ItemPlace& item,
+                              const std::string& title) {
+    switch (item.kind) {
+        case ItemPlace::Kind::Station:
+            return doc.row(slotOfStation(doc, item.station)).text(item.column);
+        case ItemPlace::Kind::Single:
+            return item.field == Field::DesignTitle ? title : doc.text(item.field);
+        case ItemPlace::Kind::DraftName:
+            return doc.extraDraft().name;
+        case ItemPlace::Kind::Draft:
+            break;
+    }
+    return doc.extraDraft().text(item.column);
+}
+
+std::string itemCaption(const ItemPlace& item) {
+    switch (item.kind) {
+        case ItemPlace::Kind::Station:
+            return std::string(kStandardRowNames[item.station]) + " " + columnHeading(item.column);
+        case ItemPlace::Kind::Single:
+            return fieldLabel(item.field);
+        case ItemPlace::Kind::DraftName:
+            return kDraftNameLabel;
+        case ItemPlace::Kind::Draft:
+            break;
+    }
+    return std::string("Extra arch ") + draftLabel(item.column);
+}
+
+void storeText(ArchingDocument& doc, const ItemPlace& item, std::string text) {
+    switch (item.kind) {
+        case ItemPlace::Kind::Station:
+            doc.setRowText(item.station, item.column, std::move(text));
+            return;
+        case ItemPlace::Kind::Single:
+            doc.setText(item.field, std::move(text));
+            return;
+        case ItemPlace::Kind::DraftName:
+            doc.setDraftName(std::move(text));
+            return;
+        case ItemPlace::Kind::Draft:
+            doc.setDraftText(item.column, std::move(text));
+            return;
+    }
+}
+
+// Item 1 as a Boolean: "#TRUE#"/"#FALSE#", True/False in any case, or a number (0 is false).
+std::optional<bool> parseFlag(std::string_view item) {
+    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) {
+        item.remove_suffix(1);
+    }
+    auto equalsIgnoringCase = [item](std::string_view word) {
+        if (item.size() != word.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < item.size(); ++i) {
+            const char a = item[i] >= 'a' && item[i] <= 'z' ? item[i] - 'a' + 'A' : item[i];
+            if (a != word[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (equalsIgnoringCase("#TRUE#") || equalsIgnoringCase("TRUE")) {
+        return true;
+    }
+    if (equalsIgnoringCase("#FALSE#") || equalsIgnoringCase("FALSE")) {
+        return false;
+    }
+    // A number: optional sign, digits with at most one point, optional exponent, nothing else.
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t start = i;
+        while (i < item.size() && item[i] >= '0' && item[i] <= '9') {
+            ++i;
+        }
+        return i - start;
+    };
+    if (i < item.size() && (item[i] == '+' || item[i] == '-')) {
+        ++i;
+    }
+    std::size_t mantissa = digits();
+    if (i < item.size() && item[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) {
+        return std::nullopt;
+    }
+    if (i < item.size() && (item[i] == 'e' || item[i] == 'E')) {
+        ++i;
+        if (i < item.size() && (item[i] == '+' || item[i] == '-')) {
+            ++i;
+        }
+        if (digits() == 0) {
+            return std::nullopt;
+        }
+    }
+    if (i != item.size()) {
+        return std::nullopt;
+    }
+    return parseNumber(item) != 0.0;
+}
+
+// What the count of reading step 1 found: n, and the items a layout can use.
+struct ScannedItems {
+    int count = 0;
+    std::vector<std::string> items;  // the first kArchingFileItems, as bytes
+};
+
+void openForReading(std::filebuf& buffer, const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found) {
+        throw FileError(ErrorNumber::FileNotFound);
+    }
+    if (ec) {
+        throw fileErrorFromCode(ec, FileAccess::Read);
+    }
+    if (fs::is_directory(status)) {
+        throw FileError(ErrorNumber::PathFileAccessError);
+    }
+    errno = 0;
+    if (buffer.open(file, std::ios::in | std::ios::binary) == nullptr) {
+        throw fileErrorFromErrno(errno != 0 ? errno : EACCES, FileAccess::Read);
+    }
+}
+
+// Counts the items, keeping only the first ones: a huge file overflows the count after
+// 32,767 items without being read any further.
+ScannedItems scanItems(const fs::path& file) {
+    std::filebuf buffer;
+    openForReading(buffer, file);
+    ItemReader reader(buffer);
+    ScannedItems scanned;
+    while (true) {
+        if (scanned.count < kArchingFileItems) {
+            std::optional<std::string> item = reader.next();
+            if (!item) {
+                break;
+            }
+            scanned.items.push_back(std::move(*item));
+        } else if (!reader.skip()) {
+            break;
+        }
+        if (++scanned.count > kMaxArchingFileItems) {
+            throw FileError(ErrorNumber::Overflow);
+        }
+    }
+    return scanned;
+}
+
+// Adds `lineEnds` empty lines at the end of the file, so it holds the current layout's count.
+void appendLineEnds(const fs::path& file, int lineEnds) {
+    std::string bytes;
+    for (int i = 0; i < lineEnds; ++i) {
+        bytes += "\r\n";
+    }
+    errno = 0;
+    std::FILE* out = std::fopen(file.string().c_str(), "ab");
+    if (out == nullptr) {
+        throw fileErrorFromErrno(errno != 0 ? errno : EACCES, FileAccess::Read);
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    const int writeErrno = errno != 0 ? errno : EIO;
+    if (std::fclose(out) != 0 || !written) {
+        throw fileErrorFromErrno(writeErrno, FileAccess::Write);
+    }
+}
+
+void applyDefaults(ArchingDocument& doc) {
+    for (Field f : {Field::LowerBoutShape, Field::UpperBoutShape}) {
+        if (doc.text(f).empty()) {
+            doc.setText(f, "2");
+        }
+    }
+    for (Field f : {Field::SlopeLowerBout, Field::SlopeLowerCorner, Field::SlopeCBout,
+                    Field::SlopeUpperCorner, Field::SlopeUpperBout}) {
+        if (doc.text(f).empty()) {
+            doc.setText(f, ".5");
+        }
+    }
+}
+
+// Reading steps 3 to 9 on the counted items. Items the file lacks (the empty lines the
+// extension added) read as empty texts.
+void applyItems(ArchingDocument& doc, const ScannedItems& scanned, Dialogs& dialogs) {
+    const std::optional<bool> flag = parseFlag(scanned.items.front());
+    if (!flag) {
+        throw FileError(ErrorNumber::TypeMismatch);
+    }
+    doc.setExtraArchPresent(*flag);
+    const std::vector<ItemPlace> places = itemsAfterFlag(layoutForCount(scanned.count));
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const std::size_t index = i + 1;
+        storeText(doc, places[i],
+                  index < scanned.items.size() ? windows1252ToUtf8(scanned.items[index]) : "");
+    }
+    applyDefaults(doc);
+    doc.rebuildStandardRows();
+    if (doc.extraArchPresent()) {
+        doc.insertExtraArch(parseNumber(doc.extraDraft().text(Column::ArchPosition)));
+    } else {
+        doc.setNoExtraRowButtons();
+    }
+    checkStations(doc, dialogs);
+}
+
+void reportReadFailure(const FileError& error, const std::string& path, Dialogs& dialogs) {
+    switch (error.number()) {
+        case ErrorNumber::FileNotFound:
+        case ErrorNumber::PathNotFound:
+            dialogs.message(path + " not found");
+            return;
+        case ErrorNumber::PermissionDenied:
+        case ErrorNumber::PathFileAccessError:
+            return;  // a file that cannot be accessed ends the read silently
+        default:
+            dialogs.message(errorMessage(error));
+            return;
+    }
+}
+
+}  // namespace
+
+void writeArchingFile(const ArchingDocument& doc, const std::string& path,
+                      const std::string& title) {
+    std::string content = doc.extraArchPresent() ? "#TRUE#\r\n" : "#FALSE#\r\n";
+    for (const ItemPlace& item : itemsAfterFlag(Layout::Items54)) {
+        const std::string& text = storedText(doc, item, title);
+        // The format has no escape: such a text would not read back whole.
+        if (text.find('"') != std::string::npos) {
+            throw FileError(
+                ErrorNumber::TypeMismatch,
+                itemCaption(item) + " holds a double quote, which an arching file cannot store");
+        }
+        content += '"';
+        content += utf8ToWindows1252(text);
+        content += "\"\r\n";
+    }
+    writeFileAtomically(path, content);
+}
+
+void readArchingFile(ArchingDocument& doc, const std::string& path, Dialogs& dialogs) {
+    const fs::path file = pathFromUtf8(path);
+    try {
+        const ScannedItems scanned = scanItems(file);
+        if (scanned.count == 0) {
+            dialogs.message(kIncompatibleFileMessage);
+            doc.clearDocument();
+            return;
+        }
+        if (scanned.count < kArchingFileItems) {
+            appendLineEnds(file, kArchingFileItems - scanned.count);
+        }
+        applyItems(doc, scanned, dialogs);
+    } catch (const FileError& error) {
+        reportReadFailure(error, path, dialogs);
+    }
+}
+
+bool stationsIncrease(const ArchingDocument& doc) {
+    for (int slot = 1; slot < kStandardRowCount; ++slot) {
+        if (!(parseNumber(doc.row(slot).text(Column::ArchPosition)) >
+              parseNumber(doc.row(slot - 1).text(Column::ArchPosition)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void checkStations(const ArchingDocument& doc, Dialogs& dialogs) {
+    if (!stationsIncrease(doc)) {
+        dialogs.revealMainWindow();
+        dialogs.message(kStationsOutOfOrderMessage);
+    }
+}
+
+}  // namespace quorvel

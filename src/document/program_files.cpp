@@ -1,0 +1,86 @@
+// Start-up and Exit file handling in the program folder.
+#include "document/program_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "document/arching_file.h"
+#include "document/atomic_file.h"
+#include "document/file_error.h"
+#include "document/file_path.h"
+#include "document/item_reader.h"
+#include "document/windows1252.h"
+
+namespace quorvel {
+namespace fs = std::filesystem;
+namespace {
+
+std::string inHome(const std::string& home, const char* name) {
+    return pathToUtf8(pathFromUtf8(home) / name);
+}
+
+void ensureArchingFilesFolder(const std::string& home, Dialogs& dialogs) {
+    const fs::path folder = pathFromUtf8(archingFilesFolder(home));
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) {
+        return;
+    }
+    // One level only: the program folder itself is there.
+    if (!fs::create_directory(folder, ec) && ec) {
+        dialogs.message(errorMessage(fileErrorFromCode(ec, FileAccess::Write)));
+    } else if (!fs::is_directory(folder, ec)) {
+        // Something else of that name (a file) stands in the way.
+        dialogs.message(errorMessage(FileError(ErrorNumber::PathFileAccessError)));
+    }
+}
+
+// Dirfile.ini's first item; nothing when the file cannot be read or holds no item.
+std::optional<std::string> firstItemOf(const std::string& path) {
+    std::filebuf buffer;
+    if (buffer.open(pathFromUtf8(path), std::ios::in | std::ios::binary) == nullptr) {
+        return std::nullopt;
+    }
+    ItemReader reader(buffer);
+    return reader.next();
+}
+
+void readDirFile(ArchingDocument& doc, const std::string& home) {
+    const std::optional<std::string> item = firstItemOf(dirFilePath(home));
+    doc.setText(Field::ArchingFilesDir, item && !item->empty() ? windows1252ToUtf8(*item) : home);
+}
+
+}  // namespace
+
+std::string settingsPath(const std::string& home) {
+    return inHome(home, "quorvel.par");
+}
+
+std::string dirFilePath(const std::string& home) {
+    return inHome(home, "Dirfile.ini");
+}
+
+std::string archingFilesFolder(const std::string& home) {
+    return inHome(home, "arching-files");
+}
+
+void loadProgramFolder(ArchingDocument& doc, const std::string& home, Dialogs& dialogs) {
+    ensureArchingFilesFolder(home, dialogs);
+    readArchingFile(doc, settingsPath(home), dialogs);
+    readDirFile(doc, home);
+    checkStations(doc, dialogs);
+}
+
+bool writeExitFiles(const ArchingDocument& doc, const std::string& home, Dialogs& dialogs) {
+    try {
+        writeArchingFile(doc, settingsPath(home), doc.text(Field::DesignTitle));
+        writeFileAtomically(dirFilePath(home),
+                            utf8ToWindows1252(doc.text(Field::ArchingFilesDir)) + "\r\n");
+    } catch (const FileError& error) {
+        dialogs.message(errorMessage(error));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quorvel

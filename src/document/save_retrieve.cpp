@@ -1,0 +1,82 @@
+// Save and retrieve: the file dialog requests and what follows the user's choice.
+#include "document/save_retrieve.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "document/arching_file.h"
+#include "document/file_error.h"
+#include "document/file_path.h"
+#include "document/program_files.h"
+#include "document/windows1252.h"
+
+namespace quorvel {
+namespace {
+
+// The characters a saved name loses to become the title (the ".arh" of a name that has it).
+constexpr std::size_t kExtensionLength = 4;
+
+std::vector<FileFilter> archingFileFilters() {
+    return {{"All Files (*.*)", "*.*"},
+            {"Arching files(*.arh)", "*.arh"},
+            {"Batch Files (*.bat)", "*.bat"}};
+}
+
+FileDialogRequest requestFor(FileDialogRequest::Mode mode, const std::string& home,
+                             const std::string& name) {
+    FileDialogRequest request;
+    request.mode = mode;
+    // Joined as text: a title is a name, never a path that replaces the folder.
+    request.proposedPath = archingFilesFolder(home) +
+                           static_cast<char>(std::filesystem::path::preferred_separator) + name;
+    request.filters = archingFileFilters();
+    request.selectedFilter = 1;
+    return request;
+}
+
+}  // namespace
+
+FileDialogRequest saveRequest(const ArchingDocument& doc, const std::string& home) {
+    FileDialogRequest request =
+        requestFor(FileDialogRequest::Mode::Save, home, doc.text(Field::DesignTitle) + ".arh");
+    request.overwritePrompt = true;
+    return request;
+}
+
+FileDialogRequest retrieveRequest(const ArchingDocument& doc, const std::string& home) {
+    FileDialogRequest request =
+        requestFor(FileDialogRequest::Mode::Open, home, doc.text(Field::DesignTitle));
+    request.hideReadOnly = true;
+    return request;
+}
+
+void saveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home) {
+    const std::optional<std::string> chosen = dialogs.chooseFile(saveRequest(doc, home));
+    if (!chosen) {
+        return;
+    }
+    const std::string name = pathToUtf8(pathFromUtf8(*chosen).filename());
+    if (utf8Length(name) < kExtensionLength) {
+        return;
+    }
+    const std::string title = dropLastCharacters(name, kExtensionLength);
+    try {
+        writeArchingFile(doc, *chosen, title);
+    } catch (const FileError&) {
+        return;  // save reports nothing; the old file, if any, is whole
+    }
+    doc.setText(Field::DesignTitle, title);
+}
+
+void retrieveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home) {
+    try {
+        const std::optional<std::string> chosen = dialogs.chooseFile(retrieveRequest(doc, home));
+        if (chosen) {
+            readArchingFile(doc, *chosen, dialogs);
+        }
+    } catch (const FileError& error) {
+        dialogs.message(errorMessage(error));
+    }
+}
+
+}  // namespace quorvel

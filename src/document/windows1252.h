@@ -1,0 +1,23 @@
+// Windows-1252, the one-byte code page of arching files, to and from the UTF-8 held in memory.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// Each byte becomes one character. The five bytes Windows-1252 leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) become the control characters of the same number, so they survive a round trip.
+std::string windows1252ToUtf8(std::string_view bytes);
+
+// Each character becomes one byte. A character the code page cannot hold, and each byte of
+// malformed UTF-8, becomes "?".
+std::string utf8ToWindows1252(std::string_view utf8);
+
+// The number of characters of a UTF-8 text (a malformed byte counts as one).
+std::size_t utf8Length(std::string_view utf8) noexcept;
+
+// The text less its last `count` characters; empty when it has no more than that.
+std::string dropLastCharacters(std::string_view utf8, std::size_t count);
+
+}  // namespace quorvel

@@ -1,0 +1,81 @@
+// Helpers of the file tests: a temporary folder removed when the test ends, byte access, fixtures.
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "document/arching_document.h"
+
+namespace quorvel::test {
+
+class TempFolder final {
+  public:
+    TempFolder() {
+        std::random_device seed;
+        path_ = std::filesystem::temp_directory_path() /
+                ("quorvel-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        // Folders a test made read-only must be writable again to be removed.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ec)) {
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ec);
+        }
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+inline std::string fixture(const std::string& name) {
+    return std::string(QUORVEL_FIXTURES) + "/" + name;
+}
+
+// The names in a folder, for checking that no temporary file was left behind.
+inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Every slot's values, name and id as rows of texts, so two tables compare with EXPECT_EQ.
+inline std::vector<std::vector<std::string>> tableTexts(const ArchingDocument& doc) {
+    std::vector<std::vector<std::string>> rows;
+    for (const CrossArchRow& row : doc.table()) {
+        std::vector<std::string> texts(row.values.begin(), row.values.end());
+        texts.push_back(row.rowName);
+        texts.push_back(row.rowId);
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
+}  // namespace quorvel::test

@@ -1,0 +1,144 @@
+// Start-up and Exit on a temporary program folder: the settings file, Dirfile.ini, arching-files.
+#include "document/program_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "document/arching_file.h"
+#include "file_test_support.h"
+#include "support/scripted_dialogs.h"
+
+namespace quorvel {
+namespace {
+
+using test::fixture;
+using test::readBytes;
+using test::ScriptedDialogs;
+using test::TempFolder;
+using test::writeBytes;
+namespace fs = std::filesystem;
+
+TEST(ProgramFolder, PathsLieInTheProgramFolder) {
+    const fs::path home = fs::path("some") / "home";
+    EXPECT_EQ(settingsPath(home.string()), (home / "quorvel.par").string());
+    EXPECT_EQ(dirFilePath(home.string()), (home / "Dirfile.ini").string());
+    EXPECT_EQ(archingFilesFolder(home.string()), (home / "arching-files").string());
+}
+
+TEST(ProgramFolder, FirstStartWithoutFilesShowsNotFoundThenTheStationMessage) {
+    TempFolder home;
+    ArchingDocument doc;
+    ScriptedDialogs dialogs;
+    loadProgramFolder(doc, home.path().string(), dialogs);
+    EXPECT_TRUE(fs::is_directory(home.path() / "arching-files"));
+    EXPECT_EQ(dialogs.messageTexts(),
+              (std::vector<std::string>{settingsPath(home.path().string()) + " not found",
+                                        kStationsOutOfOrderMessage}));
+    EXPECT_EQ(dialogs.reveals, 1);
+    // No Dirfile.ini: the program folder, without a message.
+    EXPECT_EQ(doc.text(Field::ArchingFilesDir), home.path().string());
+}
+
+TEST(ProgramFolder, StartUpReadsTheSettingsAndTheFolderFromDirfile) {
+    const struct {
+        const char* name;
+        std::string dirFile;
+        std::string expected;  // empty: the program folder
+    } cases[] = {
+        {"plain path", "/data/violins\r\n", "/data/violins"},
+        {"a comma cuts the path", "/data/Smith, J\r\n", "/data/Smith"},
+        {"blanks before it skipped", "  /d\r\n", "/d"},
+        {"Windows-1252", "/data/\xE9t\xE9\r\n", "/data/\xC3\xA9t\xC3\xA9"},
+        {"empty first line", "\r\n/ignored\r\n", ""},
+        {"empty file", "", ""},
+    };
+    for (const auto& c : cases) {
+        TempFolder home;
+        fs::copy_file(fixture("worked_example.arh"), home.path() / "quorvel.par");
+        writeBytes(home.path() / "Dirfile.ini", c.dirFile);
+        ArchingDocument doc;
+        ScriptedDialogs dialogs;
+        loadProgramFolder(doc, home.path().string(), dialogs);
+        EXPECT_TRUE(dialogs.messages.empty()) << c.name;
+        EXPECT_EQ(doc.text(Field::DesignTitle), "Sample") << c.name;
+        EXPECT_EQ(doc.text(Field::ArchingFilesDir),
+                  c.expected.empty() ? home.path().string() : c.expected)
+            << c.name;
+    }
+}
+
+TEST(ProgramFolder, BadSettingsFileShowsTheStationMessageTwice) {
+    TempFolder home;
+    std::string bytes = readBytes(fixture("worked_example.arh"));
+    bytes.replace(bytes.find("\"120\""), 5, "\"50\"");
+    writeBytes(home.path() / "quorvel.par", bytes);
+    ArchingDocument doc;
+    ScriptedDialogs dialogs;
+    loadProgramFolder(doc, home.path().string(), dialogs);
+    EXPECT_EQ(dialogs.messageTexts(),
+              (std::vector<std::string>{kStationsOutOfOrderMessage, kStationsOutOfOrderMessage}));
+}
+
+TEST(ProgramFolder, DataFolderThatCannotBeMadeIsReportedAndStartUpGoesOn) {
+    TempFolder home;
+    writeBytes(home.path() / "arching-files", "a file in the way");
+    fs::copy_file(fixture("worked_example.arh"), home.path() / "quorvel.par");
+    ArchingDocument doc;
+    ScriptedDialogs dialogs;
+    loadProgramFolder(doc, home.path().string(), dialogs);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.rfind("error is  ", 0), 0u) << dialogs.messages[0].text;
+    EXPECT_EQ(doc.text(Field::DesignTitle), "Sample");
+}
+
+TEST(ProgramFolder, ExitWritesBothFilesAndTheNextStartGetsTheSameDesign) {
+    TempFolder home;
+    ArchingDocument doc;
+    ScriptedDialogs dialogs;
+    readArchingFile(doc, fixture("worked_example_extra.arh"), dialogs);
+    doc.setText(Field::DesignTitle, "Cello top");
+    doc.setText(Field::ArchingFilesDir, "/data/\xC3\xA9t\xC3\xA9");
+    ASSERT_TRUE(writeExitFiles(doc, home.path().string(), dialogs));
+    EXPECT_EQ(readBytes(home.path() / "Dirfile.ini"), "/data/\xE9t\xE9\r\n");
+
+    ArchingDocument next;
+    loadProgramFolder(next, home.path().string(), dialogs);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(test::tableTexts(next), test::tableTexts(doc));
+    EXPECT_EQ(next.extraArchIndex(), 2);
+    EXPECT_EQ(next.text(Field::DesignTitle), "Cello top");
+    EXPECT_EQ(next.text(Field::ArchingFilesDir), doc.text(Field::ArchingFilesDir));
+    EXPECT_EQ(next.extraDraft().values, doc.extraDraft().values);
+}
+
+TEST(ProgramFolder, FailedExitIsReportedAndKeepsTheProgramRunning) {
+    TempFolder folder;
+    writeBytes(folder.path() / "plain", "");
+    ArchingDocument doc;
+    ScriptedDialogs dialogs;
+    // A program folder under a regular file cannot hold files, whoever runs the program.
+    EXPECT_FALSE(writeExitFiles(doc, (folder.path() / "plain" / "home").string(), dialogs));
+    EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"error is  76 Path not found"});
+
+    // A double quote in the title cannot be stored: nothing is written.
+    dialogs.messages.clear();
+    doc.setText(Field::DesignTitle, "6\" model");
+    EXPECT_FALSE(writeExitFiles(doc, folder.path().string(), dialogs));
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_FALSE(fs::exists(folder.path() / "quorvel.par"));
+    EXPECT_FALSE(fs::exists(folder.path() / "Dirfile.ini"));
+
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes into a read-only folder";
+    }
+    dialogs.messages.clear();
+    doc.setText(Field::DesignTitle, "Sample");
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(writeExitFiles(doc, folder.path().string(), dialogs));
+    EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"error is  70 Permission denied"});
+}
+
+}  // namespace
+}  // namespace quorvel

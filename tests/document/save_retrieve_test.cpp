@@ -1,0 +1,124 @@
+// The save and retrieve commands against scripted file dialogs.
+#include "document/save_retrieve.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "document/arching_file.h"
+#include "document/program_files.h"
+#include "file_test_support.h"
+#include "support/scripted_dialogs.h"
+
+namespace quorvel {
+namespace {
+
+using test::fixture;
+using test::readBytes;
+using test::ScriptedDialogs;
+using test::TempFolder;
+using test::writeBytes;
+namespace fs = std::filesystem;
+
+struct Session {
+    TempFolder home;
+    ArchingDocument doc;
+    ScriptedDialogs dialogs;
+
+    Session() {
+        fs::create_directory(home.path() / "arching-files");
+        readArchingFile(doc, fixture("worked_example.arh"), dialogs);
+        doc.setText(Field::DesignTitle, "Viola");
+    }
+    std::string file(const std::string& name) const {
+        return (home.path() / "arching-files" / name).string();
+    }
+};
+
+TEST(SaveRetrieve, DialogsProposeTheTitleInTheArchingFilesFolder) {
+    Session s;
+    saveDesign(s.doc, s.dialogs, s.home.path().string());
+    retrieveDesign(s.doc, s.dialogs, s.home.path().string());
+    ASSERT_EQ(s.dialogs.fileRequests.size(), 2u);
+    const FileDialogRequest& save = s.dialogs.fileRequests[0];
+    const FileDialogRequest& open = s.dialogs.fileRequests[1];
+    EXPECT_EQ(save.mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(save.proposedPath, s.file("Viola.arh"));
+    EXPECT_TRUE(save.overwritePrompt);
+    EXPECT_EQ(open.mode, FileDialogRequest::Mode::Open);
+    EXPECT_EQ(open.proposedPath, s.file("Viola"));
+    EXPECT_TRUE(open.hideReadOnly);
+    for (const FileDialogRequest& request : s.dialogs.fileRequests) {
+        ASSERT_EQ(request.filters.size(), 3u);
+        EXPECT_EQ(request.filters[0].label, "All Files (*.*)");
+        EXPECT_EQ(request.filters[0].pattern, "*.*");
+        EXPECT_EQ(request.filters[1].label, "Arching files(*.arh)");
+        EXPECT_EQ(request.filters[1].pattern, "*.arh");
+        EXPECT_EQ(request.filters[2].label, "Batch Files (*.bat)");
+        EXPECT_EQ(request.filters[2].pattern, "*.bat");
+        EXPECT_EQ(request.selectedFilter, 1);
+    }
+    // Both cancelled: nothing written, nothing shown, nothing changed.
+    EXPECT_TRUE(s.dialogs.messages.empty());
+    EXPECT_EQ(s.doc.text(Field::DesignTitle), "Viola");
+    EXPECT_TRUE(fs::is_empty(s.home.path() / "arching-files"));
+}
+
+TEST(SaveRetrieve, SavedNameLessFourCharactersBecomesTheTitle) {
+    const struct {
+        const char* name;
+        const char* title;  // nullptr: nothing written, the title stays
+    } cases[] = {
+        {"Sample.arh", "Sample"},
+        {"Sample", "Sa"},
+        {"Fine.arh.arh", "Fine.arh"},
+        {"\xC3\x89t\xC3\xA9 1.arh", "\xC3\x89t\xC3\xA9 1"},
+        {"abcd", ""},
+        {"abc", nullptr},
+    };
+    for (const auto& c : cases) {
+        Session s;
+        s.dialogs.fileAnswers.push_back(s.file(c.name));
+        saveDesign(s.doc, s.dialogs, s.home.path().string());
+        EXPECT_TRUE(s.dialogs.messages.empty()) << c.name;
+        if (c.title == nullptr) {
+            EXPECT_FALSE(fs::exists(s.file(c.name))) << c.name;
+            EXPECT_EQ(s.doc.text(Field::DesignTitle), "Viola") << c.name;
+            continue;
+        }
+        EXPECT_EQ(s.doc.text(Field::DesignTitle), c.title) << c.name;
+        ArchingDocument back;
+        readArchingFile(back, s.file(c.name), s.dialogs);
+        EXPECT_EQ(back.text(Field::DesignTitle), c.title) << c.name;
+        EXPECT_EQ(test::tableTexts(back), test::tableTexts(s.doc)) << c.name;
+    }
+}
+
+TEST(SaveRetrieve, FailedSaveShowsNothingAndKeepsTitleAndOldFile) {
+    Session s;
+    const std::string path = s.file("Sample.arh");
+    writeBytes(path, "old");
+    s.doc.setText(Field::PlateLength, "35\"6");
+    s.dialogs.fileAnswers.push_back(path);
+    saveDesign(s.doc, s.dialogs, s.home.path().string());
+    EXPECT_TRUE(s.dialogs.messages.empty());
+    EXPECT_EQ(s.doc.text(Field::DesignTitle), "Viola");
+    EXPECT_EQ(readBytes(path), "old");
+}
+
+TEST(SaveRetrieve, RetrieveReadsTheChosenFileAndReportsAMissingOne) {
+    Session s;
+    s.dialogs.fileAnswers.push_back(fixture("worked_example_extra.arh"));
+    retrieveDesign(s.doc, s.dialogs, s.home.path().string());
+    EXPECT_TRUE(s.dialogs.messages.empty());
+    EXPECT_EQ(s.doc.text(Field::DesignTitle), "Sample");
+    EXPECT_TRUE(s.doc.extraArchPresent());
+
+    s.dialogs.fileAnswers.push_back(s.file("Missing"));
+    retrieveDesign(s.doc, s.dialogs, s.home.path().string());
+    EXPECT_EQ(s.dialogs.messageTexts(), std::vector<std::string>{s.file("Missing") + " not found"});
+    EXPECT_TRUE(s.doc.extraArchPresent());
+}
+
+}  // namespace
+}  // namespace quorvel
