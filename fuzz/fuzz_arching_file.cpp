@@ -1,0 +1,70 @@
+// Fuzzes the arching-file reader through a real file: any bytes end in the document or a message,
+// never a crash, a hang or a sanitizer report; whatever was read writes back and reads again.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "document/arching_document.h"
+#include "document/arching_file.h"
+#include "document/file_error.h"
+#include "render/dialogs.h"
+
+namespace {
+
+class SilentDialogs final : public quorvel::Dialogs {
+  public:
+    void message(const std::string&, const std::string&) override {}
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::optional<std::string> chooseFile(const quorvel::FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    std::unique_ptr<quorvel::DrawingSurface> choosePrinter() override { return nullptr; }
+};
+
+std::string scratchPath(const char* name) {
+    return "/tmp/quorvel-fuzz-" + std::to_string(getpid()) + "-" + name;
+}
+
+void writeBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) {
+        std::abort();
+    }
+    if (size > 0 && std::fwrite(data, 1, size, f) != size) {
+        std::abort();
+    }
+    std::fclose(f);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string input = scratchPath("input.arh");
+    static const std::string output = scratchPath("output.arh");
+    writeBytes(input, data, size);
+
+    SilentDialogs dialogs;
+    quorvel::ArchingDocument doc;
+    quorvel::readArchingFile(doc, input, dialogs);
+
+    // A document that holds no double quote must survive a write and a second read unchanged.
+    try {
+        quorvel::writeArchingFile(doc, output, doc.text(quorvel::Field::DesignTitle));
+    } catch (const quorvel::FileError&) {
+        return 0;  // a text the format cannot hold: refused, nothing written
+    }
+    quorvel::ArchingDocument again;
+    quorvel::readArchingFile(again, output, dialogs);
+    for (int slot = 0; slot < quorvel::kStandardRowCount; ++slot) {
+        if (!doc.extraArchPresent() && doc.row(slot).values != again.row(slot).values) {
+            std::abort();
+        }
+    }
+    return 0;
+}
