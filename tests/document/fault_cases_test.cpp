@@ -1,0 +1,152 @@
+// Faults from outside: a full disk, a vanished folder, damaged settings, huge files. Nothing the
+// user had is lost and start-up always goes on.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "document/arching_file.h"
+#include "document/program_files.h"
+#include "document/save_retrieve.h"
+#include "file_test_support.h"
+#include "support/scripted_dialogs.h"
+
+namespace quorvel {
+namespace {
+
+using test::fixture;
+using test::readBytes;
+using test::ScriptedDialogs;
+using test::TempFolder;
+using test::writeBytes;
+namespace fs = std::filesystem;
+
+// Limits the size of files this process may write, as a full disk would, for one scope.
+class FileSizeLimit final {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+long peakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(FaultCases, DiskFullDuringSaveKeepsTheOldFileAndTheTitle) {
+    TempFolder home;
+    fs::create_directories(home.path() / "arching-files");
+    const std::string target = (home.path() / "arching-files" / "Sample.arh").string();
+    const std::string old = readBytes(fixture("worked_example.arh"));
+    writeBytes(target, old);
+
+    ArchingDocument doc;
+    ScriptedDialogs dialogs;
+    readArchingFile(doc, fixture("worked_example.arh"), dialogs);
+    doc.setText(Field::DesignTitle, "Before");
+    doc.setRowText(0, Column::ArchHeight, "17");
+    dialogs.fileAnswers.push_back(target);
+    {
+        const FileSizeLimit diskFull(100);  // the 54 lines need more than 100 bytes
+        saveDesign(doc, dialogs, home.path().string());
+    }
+    EXPECT_EQ(readBytes(target), old);
+    EXPECT_EQ(doc.text(Field::DesignTitle), "Before");
+    EXPECT_EQ(test::namesIn(home.path() / "arching-files"), std::vector<std::string>{"Sample.arh"});
+}
+
+TEST(FaultCases, FolderGoneBeforeTheSaveWritesNothingAndKeepsTheTitle) {
+    TempFolder home;
+    ArchingDocument doc;
+    ScriptedDialogs dialogs;
+    doc.setText(Field::DesignTitle, "Before");
+    dialogs.fileAnswers.push_back((home.path() / "removed" / "Sample.arh").string());
+    saveDesign(doc, dialogs, home.path().string());
+    EXPECT_EQ(doc.text(Field::DesignTitle), "Before");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(fs::exists(home.path() / "removed"));
+}
+
+TEST(FaultCases, DamagedSettingsFileGivesAMessageAndStartUpGoesOn) {
+    const struct {
+        const char* name;
+        std::string firstMessage;  // then the station check's message
+    } cases[] = {
+        {"a folder", ""},
+        {"binary garbage", "error is  13 Type mismatch"},
+    };
+    for (const auto& c : cases) {
+        TempFolder home;
+        const fs::path settings = home.path() / "quorvel.par";
+        if (c.firstMessage.empty()) {
+            fs::create_directory(settings);
+        } else {
+            std::string garbage;
+            for (int i = 0; i < 4096; ++i) {
+                garbage.push_back(static_cast<char>((i * 131 + 7) % 256));
+            }
+            writeBytes(settings, garbage);
+        }
+        ArchingDocument doc;
+        ScriptedDialogs dialogs;
+        loadProgramFolder(doc, home.path().string(), dialogs);
+        std::vector<std::string> expected;
+        if (!c.firstMessage.empty()) {
+            expected.push_back(c.firstMessage);
+        }
+        expected.push_back(kStationsOutOfOrderMessage);
+        EXPECT_EQ(dialogs.messageTexts(), expected) << c.name;
+        EXPECT_TRUE(fs::is_directory(home.path() / "arching-files")) << c.name;
+        EXPECT_EQ(doc.text(Field::ArchingFilesDir), home.path().string()) << c.name;
+    }
+}
+
+TEST(FaultCases, HugeFilesAreRefusedWithoutReadingThemIntoMemory) {
+    TempFolder folder;
+    const std::string tenMegabytes = "#TRUE#," + std::string(10 * 1024 * 1024, 'x');
+    std::string millionItems;
+    millionItems.reserve(2'000'000);
+    for (int i = 0; i < 1'000'000; ++i) {
+        millionItems += "1\n";
+    }
+    const struct {
+        const char* name;
+        const std::string& bytes;
+        const char* message;
+    } cases[] = {
+        // Read by the short layout: the huge item lands in one field, the stations fail.
+        {"one 10 MB item after the flag", tenMegabytes, kStationsOutOfOrderMessage},
+        {"a million items", millionItems, "error is  6 Overflow"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(folder.file("huge.arh"), c.bytes);
+        const long before = peakMemoryKb();
+        ArchingDocument doc;
+        ScriptedDialogs dialogs;
+        readArchingFile(doc, folder.file("huge.arh"), dialogs);
+        ASSERT_FALSE(dialogs.messages.empty()) << c.name;
+        EXPECT_EQ(dialogs.messages.front().text, c.message) << c.name;
+        // The file's size in memory several times over would show here.
+        EXPECT_LT(peakMemoryKb() - before, 64 * 1024) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace quorvel
