@@ -1,0 +1,37 @@
+// The command line's words, checked and turned into one request.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+namespace quorvel {
+
+struct CommandRequest {
+    enum class Action { Print, Draw, Show, Help, Version };
+    enum class Kind { Cross, Long };
+    enum class Format { Pdf, Svg, Bmp, Png };
+
+    Action action = Action::Help;
+    Kind kind = Kind::Cross;
+    bool half = false;
+    QString design;
+    QString output;
+    Format format = Format::Pdf;
+    int lineWidth = 6;
+    QSize size;
+    std::optional<QString> yScale;
+};
+
+// The request, or why the words are not one (for the usage message).
+struct ParsedArguments {
+    std::optional<CommandRequest> request;
+    std::string error;
+};
+
+// arguments without the program name.
+ParsedArguments parseCommandArguments(const QStringList& arguments);
+
+}  // namespace quorvel

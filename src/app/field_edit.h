@@ -1,0 +1,25 @@
+// A text field that reports clicks and focus changes, the events the main window's fields react to.
+#pragma once
+
+#include <QLineEdit>
+
+namespace quorvel {
+
+class FieldEdit final : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    explicit FieldEdit(QWidget* parent = nullptr);
+
+  signals:
+    void clicked();
+    void gotFocus();
+    void lostFocus();
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,46 @@
+// The start-up sequence in its order.
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "app/splash_window.h"
+#include "app/window_placement.h"
+#include "document/program_files.h"
+
+namespace quorvel {
+
+SplashWait waitProcessingEvents(std::chrono::milliseconds time) {
+    return [time](SplashWindow&) {
+        // The whole time is waited even when the splash is closed early by a key or a click.
+        QEventLoop loop;
+        QTimer::singleShot(time, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+}
+
+void runStartup(MainWindow& window, ArchingDocument& doc, Dialogs& dialogs,
+                const std::string& programFolder, const SplashWait& wait) {
+    // Closing the splash early must not end the program before its window exists.
+    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    {
+        SplashWindow splash;
+        splash.centreOnScreen();
+        splash.show();
+        splash.raise();
+        splash.activateWindow();
+        splash.repaint();
+        window.setSplash(&splash);
+        wait(splash);
+        splash.close();
+    }
+    window.prepareControls();
+    loadProgramFolder(doc, programFolder, dialogs);
+    showMaximisedCentred(window);
+    QApplication::setQuitOnLastWindowClosed(quitOnLast);
+}
+
+}  // namespace quorvel
