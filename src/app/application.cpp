@@ -13,7 +13,7 @@
 #include "app/program_folder.h"
 #include "app/qt_dialogs.h"
 #include "app/startup.h"
-#include "app/window_fonts.h"
+#include "render/qt/window_fonts.h"
 #include "document/arching_document.h"
 #include "document/arching_file.h"
 

@@ -11,7 +11,7 @@
 
 #include "app/field_edit.h"
 #include "app/twips.h"
-#include "app/window_fonts.h"
+#include "render/qt/window_fonts.h"
 #include "dialogs/extra_arch_dialog.h"
 #include "dialogs/help_viewer.h"
 #include "dialogs/options_dialog.h"

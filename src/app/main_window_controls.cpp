@@ -9,7 +9,7 @@
 #include "app/field_edit.h"
 #include "app/main_window.h"
 #include "app/twips.h"
-#include "app/window_fonts.h"
+#include "render/qt/window_fonts.h"
 #include "crossarch/cross_arch_commands.h"
 #include "longarch/long_arch_commands.h"
 #include "render/qt/picture_box.h"

@@ -8,7 +8,7 @@
 
 #include "app/splash_logo.h"
 #include "app/twips.h"
-#include "app/window_fonts.h"
+#include "render/qt/window_fonts.h"
 
 namespace quorvel {
 

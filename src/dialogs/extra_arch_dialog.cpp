@@ -8,11 +8,11 @@
 #include <QPushButton>
 
 #include "app/twips.h"
-#include "dialogs/dialog_font.h"
 #include "dialogs/line_edit_binding.h"
 #include "dialogs/select_from_caret.h"
 #include "document/parse_number.h"
 #include "render/dialogs.h"
+#include "render/qt/window_fonts.h"
 
 namespace quorvel {
 namespace {
@@ -56,7 +56,7 @@ QLineEdit* makeField(QWidget* parent, const FieldPlace& place, const QFont& font
         twipsRect(place.labelLeft, place.labelTop, place.labelWidth, place.labelHeight));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setFont(msSansSerif(kDefaultPointSize, false));
+    label->setFont(sansSerifFont(kDefaultPointSize, false));
 
     auto* field = new QLineEdit(parent);
     field->setObjectName(QString::fromUtf8(place.field));
@@ -71,7 +71,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(twipsRect(left, kButtonTop, width, kButtonHeight));
-    button->setFont(msSansSerif(kDefaultPointSize, false));
+    button->setFont(sansSerifFont(kDefaultPointSize, false));
     return button;
 }
 
@@ -104,9 +104,9 @@ ExtraArchDialog::~ExtraArchDialog() {
 }
 
 void ExtraArchDialog::buildFields() {
-    nameField_ = makeField(this, kNamePlace, msSansSerif(kDefaultPointSize, false));
+    nameField_ = makeField(this, kNamePlace, sansSerifFont(kDefaultPointSize, false));
     forwardEdits(nameField_, [this](std::string text) { doc_.setDraftName(std::move(text)); });
-    const QFont valueFont = msSansSerif(7.2, true);
+    const QFont valueFont = sansSerifFont(7.2, true);
     for (int c = 0; c < kColumnCount; ++c) {
         QLineEdit* field = makeField(this, kValuePlaces[c], valueFont);
         const auto column = static_cast<Column>(c);

@@ -9,9 +9,9 @@
 #include <QSignalBlocker>
 
 #include "app/twips.h"
-#include "dialogs/dialog_font.h"
 #include "dialogs/line_edit_binding.h"
 #include "document/arching_document.h"
+#include "render/qt/window_fonts.h"
 
 namespace quorvel {
 namespace {
@@ -25,7 +25,7 @@ OptionsDialog::OptionsDialog(ArchingDocument& doc, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), doc_(doc) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Default options"));
-    setFont(msSansSerif(kPointSize, true));
+    setFont(sansSerifFont(kPointSize, true));
     // The size holds the "Close" button, the dialog's only way to close (see the extra-arch
     // dialog).
     setFixedSize(twipsToPixels(5115), twipsToPixels(3916));
@@ -80,7 +80,7 @@ void OptionsDialog::buildCloseButton() {
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("Command1"));
     close->setGeometry(twipsRect(3600, 3480, 732, 252));
-    close->setFont(msSansSerif(kPointSize, false));
+    close->setFont(sansSerifFont(kPointSize, false));
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
 

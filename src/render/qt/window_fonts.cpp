@@ -1,5 +1,5 @@
 // Font substitutes and the two designed faces.
-#include "app/window_fonts.h"
+#include "render/qt/window_fonts.h"
 
 #include <QStringList>
 
@@ -13,12 +13,16 @@ void installFontSubstitutes() {
 }
 
 QFont arialFont(double points) {
+    installFontSubstitutes();
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     return font;
 }
 
 QFont sansSerifFont(double points, bool bold) {
+    // The dialogs may be made before start-up installs the stand-ins (tests do); adding the same
+    // stand-ins again leaves Qt's table as it is.
+    installFontSubstitutes();
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(points);
     font.setBold(bold);
