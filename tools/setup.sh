@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
-    poppler-utils xvfb xauth xdotool x11-utils imagemagick
+    poppler-utils xvfb xauth xdotool x11-utils imagemagick time
     clang-14 libclang-rt-14-dev clang-format
 )
 

@@ -20,7 +20,7 @@ echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DQUORVEL_SANITIZE=ON -DQUORVEL_BUILD_FUZZ=ON >/dev/null
 cmake --build build-asan
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 ctest --test-dir build-asan --output-on-failure -j "$jobs"

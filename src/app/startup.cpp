@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -14,10 +15,16 @@ namespace quorvel {
 
 SplashWait waitProcessingEvents(std::chrono::milliseconds time) {
     return [time](SplashWindow&) {
-        // The whole time is waited even when the splash is closed early by a key or a click.
-        QEventLoop loop;
-        QTimer::singleShot(time, &loop, &QEventLoop::quit);
-        loop.exec();
+        // The whole time is waited even when the splash is closed early by a key or a click. A
+        // timer may fire a little early, so the clock decides when the time is up.
+        QElapsedTimer clock;
+        clock.start();
+        for (qint64 left = time.count(); left > 0; left = time.count() - clock.elapsed()) {
+            QEventLoop loop;
+            QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &loop,
+                               &QEventLoop::quit);
+            loop.exec();
+        }
     };
 }
 

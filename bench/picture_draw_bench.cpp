@@ -1,0 +1,102 @@
+// Cost of one cross-arch Draw with its pixels: the worked example into a 1600 x 1000 picture.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "crossarch/cross_arch_commands.h"
+#include "render/qt/paint_surface.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kPictureWidth = 1600;
+constexpr int kPictureHeight = 1000;
+constexpr double kScreenDpi = 96.0;
+constexpr double kMmPerInch = 25.4;
+
+// Text measures and fonts need a GUI application; the offscreen one needs no display.
+void ensureGuiApplication() {
+    if (QGuiApplication::instance() != nullptr) {
+        return;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    }
+    static int argc = 1;
+    static char name[] = "quorvel_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+// The worked example's five rows, its title and its scale factor.
+void loadWorkedExample(ArchingDocument& doc) {
+    const std::array<std::array<const char*, kColumnCount>, 5> rows = {{
+        {"62", "16.5", "205", "8", "1.5", "4", "1"},
+        {"120", "15", "170", "8", "1.5", "4", "1"},
+        {"178", "13.5", "110", "7", "1.2", "4", "1.2"},
+        {"232", "14.5", "155", "8", "1.5", "4", "1"},
+        {"290", "14", "165", "8", "1.5", "4", "1"},
+    }};
+    for (int slot = 0; slot < static_cast<int>(rows.size()); ++slot) {
+        for (int c = 0; c < kColumnCount; ++c) {
+            doc.setRowText(slot, static_cast<Column>(c), rows[slot][c]);
+        }
+    }
+    doc.setText(Field::DesignTitle, "Sample");
+    doc.setText(Field::PlateLength, "356");
+    doc.setText(Field::PrinterScaleFactor, "1");
+    doc.setClearOnRedraw(true);
+}
+
+// Answers nothing and remembers whether any message came: a Draw that stops at a check would
+// time a shorter job than the one meant.
+class SilentDialogs final : public Dialogs {
+  public:
+    void message(const std::string&, const std::string&) override { messaged = true; }
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::optional<std::string> chooseFile(const FileDialogRequest&) override { return {}; }
+    std::unique_ptr<DrawingSurface> choosePrinter() override { return nullptr; }
+
+    bool messaged = false;
+};
+
+// The whole Draw, clear included, as the window's picture does it: an RGB image at 96 dpi.
+void BM_DrawCrossArchesPicture1600x1000(benchmark::State& state) {
+    ensureGuiApplication();
+    ArchingDocument doc;
+    loadWorkedExample(doc);
+    doc.setCrossArchMode(state.range(0) == 0 ? CrossArchMode::Full : CrossArchMode::Half);
+
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(kScreenDpi / kMmPerInch * 1000.0));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    PaintSurface picture(&image, kPictureWidth / kScreenDpi * kMmPerInch,
+                         kPictureHeight / kScreenDpi * kMmPerInch);
+    SilentDialogs dialogs;
+    const std::function<void()> noEvents;
+
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(drawCrossArches(doc, picture, dialogs, noEvents));
+    }
+    picture.endPainting();
+    if (dialogs.messaged) {
+        state.SkipWithError("the Draw showed a message instead of drawing");
+    }
+}
+BENCHMARK(BM_DrawCrossArchesPicture1600x1000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorvel

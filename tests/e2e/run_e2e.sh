@@ -1,0 +1,298 @@
+#!/usr/bin/env bash
+# Drives the real program in a virtual X server through mouse clicks and keys: the cross-arch
+# Draw button, then File > Exit, which must write both settings files back unchanged; and an
+# Exit into a read-only program folder, which must keep the program open and the design intact.
+#
+# Usage: run_e2e.sh QUORVEL_BINARY DESIGN.arh CASE
+#   CASE: draw-and-exit | exit-into-read-only-folder
+# Exit status 77 means the case could not be arranged on this machine (skipped).
+set -euo pipefail
+
+quorvel=$1
+design=$2
+case_name=$3
+readonly skip=77
+
+for tool in Xvfb xdotool import convert xdpyinfo; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit $skip
+    fi
+done
+
+work=$(mktemp -d /tmp/quorvel-e2e.XXXXXX)
+shots="$PWD/screenshots-$case_name"
+rm -rf "$shots"
+mkdir -p "$shots"
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    if [ -f "$work/app.log" ]; then
+        echo "--- program output:"
+        cat "$work/app.log"
+    fi
+    echo "--- screenshots in $shots"
+    exit 1
+}
+
+# The prefix that runs the program as another user; empty: as ourselves.
+as_user=()
+
+# --- the X server: the first free display from :90 up. Xvfb takes the display's lock itself,
+# so of two runs racing for one number the loser sees another pid in the lock and moves on.
+start_xvfb() {
+    local n
+    for n in $(seq 90 140); do
+        if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then
+            continue
+        fi
+        Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        local _
+        for _ in $(seq 1 50); do
+            if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+                break
+            fi
+            # The lock names the server that won the number: ours, or another run's.
+            if [ "$({ tr -d ' \n' <"/tmp/.X$n-lock"; } 2>/dev/null)" = "$xvfb_pid" ] &&
+                DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    echo "SKIP: no free X display could be started"
+    exit $skip
+}
+
+# --- the program folder: the design as quorvel.par and a Dirfile.ini of our own.
+home="$work/home"
+mkdir -p "$home/arching-files"
+cp "$design" "$home/quorvel.par"
+dirfile_text=$'/tmp/quorvel-e2e/arching folder\r\n'
+printf '%s' "$dirfile_text" >"$home/Dirfile.ini"
+cp "$home/Dirfile.ini" "$work/Dirfile.expected"
+runtime="$work/runtime"
+mkdir -p "$runtime"
+chmod 700 "$runtime"
+
+# Polls for a shown window whose name matches, for up to TENTHS tenths of a second, and prints
+# its id. A search can fail while another window is being destroyed (xdotool then stops with
+# BadWindow), so a failed search only means "not yet".
+wait_for_window() {
+    local pattern=$1 tenths=$2 id _
+    for _ in $(seq 1 "$tenths"); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+start_program() {
+    if [ ${#as_user[@]} -gt 0 ]; then
+        chmod 755 "$work"
+        chown -R 65534:65534 "$home" "$runtime"
+        if ! "${as_user[@]}" test -x "$quorvel"; then
+            echo "SKIP: $quorvel cannot be run by an unprivileged user"
+            exit $skip
+        fi
+        if ! "${as_user[@]}" xdpyinfo >/dev/null 2>&1; then
+            echo "SKIP: an unprivileged user cannot reach the X server"
+            exit $skip
+        fi
+    fi
+    # Under AddressSanitizer the X keymap set-up of libxkbcommon-x11 (not ours) trips the
+    # strict string check on an X reply before the program's own code runs; every other check
+    # stays on.
+    local sanitizer=()
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        sanitizer=(ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0")
+    fi
+    # The X server above on its own platform plugin, whatever the harness set, and a runtime
+    # folder of the program's own.
+    env HOME="$runtime" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb "${sanitizer[@]}" \
+        "${as_user[@]}" "$quorvel" --home "$home" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    main_window=$(wait_for_window '^Quorvel Home Page$' 150) ||
+        fail "the main window did not appear"
+    eval "$(xdotool getwindowgeometry --shell "$main_window")"
+    win_x=$X
+    win_y=$Y
+    win_w=$WIDTH
+    win_h=$HEIGHT
+}
+
+# Twips of the window's inner area to screen pixels (15 twips to a pixel).
+px_x() { echo $((win_x + ($1 + 7) / 15)); }
+px_y() { echo $((win_y + menu_h + ($1 + 7) / 15)); }
+
+# Opens the File menu with a click on its title; the popup's top edge, which Qt puts at the menu
+# bar's lower edge, tells where the inner area begins.
+open_file_menu() {
+    local before after id
+    before=$(xdotool search --onlyvisible --class quorvel 2>/dev/null | sort || true)
+    xdotool mousemove $((win_x + 15)) $((win_y + 8)) click 1
+    local _
+    for _ in $(seq 1 50); do
+        after=$(xdotool search --onlyvisible --class quorvel 2>/dev/null | sort || true)
+        id=$(comm -13 <(echo "$before") <(echo "$after") | head -1)
+        if [ -n "$id" ]; then
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            menu_h=$((Y - win_y))
+            return 0
+        fi
+        sleep 0.1
+    done
+    screenshot menu-failed
+    fail "the File menu did not open"
+}
+
+close_menu() {
+    xdotool key Escape
+    sleep 0.3
+}
+
+# Exit is the File menu's last item: Up from no selection wraps to it.
+choose_exit() {
+    open_file_menu
+    xdotool key Up Return
+}
+
+wait_for_end() {
+    local _
+    for _ in $(seq 1 200); do
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            local status=0
+            wait "$app_pid" 2>/dev/null || status=$?
+            app_pid=""
+            [ "$status" -eq 0 ] || fail "the program ended with status $status after Exit"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the program did not end within 20 s of Exit"
+}
+
+screenshot() {
+    import -window root "$shots/$1.png"
+}
+
+# Dark pixels in a rectangle of a screenshot: x y width height.
+dark_pixels() {
+    convert "$shots/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray \
+        -threshold 50% -format '%[fx:round((1-mean)*w*h)]' info:
+}
+
+same_bytes() {
+    cmp -s "$1" "$2" || fail "$3"
+}
+
+case_draw_and_exit() {
+    start_program
+    open_file_menu
+    close_menu
+
+    # Picture1 from the layout: left 5512, top 400, width inner width - 5812, down to the
+    # window's lower edge (its own lower part lies below it). Two pixels in from each side.
+    local inner_w=$((win_w * 15))
+    local pic_x pic_y pic_w pic_h
+    pic_x=$(($(px_x 5512) + 2))
+    pic_y=$(($(px_y 400) + 2))
+    pic_w=$(((inner_w - 5812) / 15 - 4))
+    pic_h=$((win_y + win_h - pic_y - 2))
+    screenshot before-draw
+    local blank
+    blank=$(dark_pixels before-draw $pic_x $pic_y $pic_w $pic_h)
+    [ "$blank" -lt 20 ] || fail "Picture1's region is not blank before Draw ($blank dark pixels)"
+
+    # Draw inside Frame1 at 120, 240 (972 x 252) with the frame at 120, 3360: its centre.
+    xdotool mousemove "$(px_x $((120 + 120 + 486)))" "$(px_y $((3360 + 240 + 126)))" click 1
+    sleep 1
+    screenshot after-draw
+    local drawn lower
+    drawn=$(dark_pixels after-draw $pic_x $pic_y $pic_w $pic_h)
+    [ "$drawn" -gt 1000 ] || fail "Draw left Picture1 nearly blank ($drawn dark pixels)"
+    # Row 0 stands lowest: the lower half of the picture holds arches, not only the title.
+    lower=$(dark_pixels after-draw $pic_x $((pic_y + pic_h / 2)) $pic_w $((pic_h / 2)))
+    [ "$lower" -gt 200 ] || fail "no arches in the lower half of Picture1 ($lower dark pixels)"
+
+    choose_exit
+    wait_for_end
+    same_bytes "$home/quorvel.par" "$design" "quorvel.par differs from the design read at start"
+    same_bytes "$home/Dirfile.ini" "$work/Dirfile.expected" "Dirfile.ini differs from what it held"
+}
+
+case_exit_into_read_only_folder() {
+    # As root, permissions do not stop writes: the program then runs as nobody.
+    if [ "$(id -u)" -eq 0 ]; then
+        as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    fi
+    start_program
+    open_file_menu
+    close_menu
+
+    # Change the design, so a write that got through would show in the file.
+    xdotool mousemove "$(px_x $((1200 + 1686)))" "$(px_y 186)" click 1
+    xdotool key ctrl+a
+    xdotool type --delay 20 "Changed title"
+    sleep 0.3
+
+    chmod 555 "$home"
+    choose_exit
+    wait_for_window '^Quorvel$' 100 >/dev/null ||
+        fail "no message box after Exit into a read-only folder"
+    screenshot error-box
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended although Exit could not write"
+    wait_for_window '^Quorvel Home Page$' 10 >/dev/null ||
+        fail "the main window is gone after the failed Exit"
+    same_bytes "$home/quorvel.par" "$design" "quorvel.par changed although the folder is read-only"
+    same_bytes "$home/Dirfile.ini" "$work/Dirfile.expected" "Dirfile.ini changed"
+
+    # Nothing typed is lost: once the folder is writable again, Exit saves the changed design.
+    xdotool key Return
+    local _ closed=""
+    for _ in $(seq 1 30); do
+        if ! wait_for_window '^Quorvel$' 1 >/dev/null; then
+            closed=yes
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$closed" ] || fail "the message box did not close on Return"
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended when the message was closed"
+    chmod 755 "$home"
+    choose_exit
+    wait_for_end
+    [ "$(sed -n 37p "$home/quorvel.par" | tr -d '\r')" = '"Changed title"' ] ||
+        fail "the design changed before the failed Exit was not saved by the next one"
+    same_bytes "$home/Dirfile.ini" "$work/Dirfile.expected" "Dirfile.ini differs after Exit"
+}
+
+start_xvfb
+case "$case_name" in
+    draw-and-exit) case_draw_and_exit ;;
+    exit-into-read-only-folder) case_exit_into_read_only_folder ;;
+    *)
+        echo "unknown case $case_name"
+        exit 2
+        ;;
+esac
+echo "PASS: $case_name"

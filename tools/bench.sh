@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# Builds Quorvel with its benchmarks in build-bench/ and prints each measured figure beside its
+# budget: the Google Benchmark figures, the command line against a bare Qt program, start-up
+# time under a virtual X server, and peak memory of the window and of the command line.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+QUORVEL_BUILD_DIR=build-bench bash tools/setup.sh -DQUORVEL_BUILD_BENCH=ON
+
+build=$root/build-bench
+quorvel=$build/src/quorvel
+bench=$build/bench/quorvel_bench
+bare=$build/bench/bare_pdf
+design=$root/tests/fixtures/worked_example.arh
+work=$(mktemp -d /tmp/quorvel-bench.XXXXXX)
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+rows=()
+# row FIGURE MEASURED BUDGET VERDICT
+row() { rows+=("$1|$2|$3|$4"); }
+not_measured() { row "$1" "not measured" "$2" "-"; }
+# verdict VALUE LIMIT: ok when VALUE < LIMIT.
+verdict() { awk -v v="$1" -v l="$2" 'BEGIN { print (v < l) ? "ok" : "over" }'; }
+
+# --- Google Benchmark: the median of five repetitions, in microseconds.
+benchmarks=$work/benchmarks.csv
+: >"$benchmarks"
+if [ -x "$bench" ]; then
+    echo "== running $bench (a minute or so)"
+    "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+        --benchmark_format=csv 2>/dev/null >"$benchmarks" || true
+fi
+median_us() {
+    awk -F, -v name="\"$1_median\"" '$1 == name {
+        f = 1; if ($5 == "ns") f = 0.001; else if ($5 == "ms") f = 1000; else if ($5 == "s") f = 1e6
+        printf "%.1f", $3 * f; found = 1 } END { if (!found) exit 1 }' "$benchmarks"
+}
+bench_row() {
+    local figure=$1 name=$2 limit_us=$3 budget=$4 us
+    if us=$(median_us "$name"); then
+        row "$figure" "$us us" "$budget" "$(verdict "$us" "$limit_us")"
+    else
+        not_measured "$figure" "$budget"
+    fi
+}
+bench_row "cross-arch profiles, six rows, sampled" BM_SixCrossArchProfilesSampled 50 "< 50 us"
+bench_row "long-arch print sequence" BM_LongArchPrintSequence 200 "< 200 us"
+bench_row "long-arch print sequence, searches at limit" BM_LongArchPrintSequenceSearchLimit \
+    5000 "< 5000 us"
+bench_row "long-arch print sequence, steep end slopes" BM_LongArchPrintSequenceSteepEnds \
+    5000 "< 5000 us"
+bench_row "Draw full arches, 1600 x 1000 picture" BM_DrawCrossArchesPicture1600x1000/0 \
+    8000 "< 8000 us"
+bench_row "Draw half arches, 1600 x 1000 picture" BM_DrawCrossArchesPicture1600x1000/1 \
+    8000 "< 8000 us"
+
+# --- Whole processes: 20 runs each, no display, after one warm-up run.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+runs_ms() {
+    local n=20 start i
+    "$@" >/dev/null 2>&1 || return 1
+    start=$(now_ms)
+    for ((i = 0; i < n; i++)); do
+        "$@" >/dev/null 2>&1 || return 1
+    done
+    echo $((($(now_ms) - start) / n))
+}
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+bare_ms=""
+if [ -x "$bare" ]; then
+    echo "== timing bare_pdf and quorvel print"
+    bare_ms=$(runs_ms "${nodisplay[@]}" "$bare" "$work/bare.pdf") || bare_ms=""
+fi
+for kind in cross long; do
+    figure="quorvel print $kind, whole process"
+    if [ -n "$bare_ms" ] && [ -x "$quorvel" ] &&
+        ms=$(runs_ms "${nodisplay[@]}" "$quorvel" print "$kind" "$design" -o "$work/$kind.pdf"); then
+        ratio=$(awk -v a="$ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 99 }')
+        row "$figure" "$ms ms = ${ratio} x bare ($bare_ms ms)" "<= 1.3 x bare" \
+            "$(awk -v r="$ratio" 'BEGIN { print (r <= 1.3) ? "ok" : "over" }')"
+    else
+        not_measured "$figure" "<= 1.3 x bare"
+    fi
+done
+
+# --- Peak memory of the command line: maximum resident set, KiB, as MB of 10^6 bytes.
+figure="peak memory, command line (print cross)"
+if [ -x /usr/bin/time ] && [ -x "$quorvel" ] &&
+    kib=$("${nodisplay[@]}" /usr/bin/time -f %M "$quorvel" print cross "$design" \
+        -o "$work/mem.pdf" 2>&1 >/dev/null | tail -1) && [[ "$kib" =~ ^[0-9]+$ ]]; then
+    mb=$(awk -v k="$kib" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }')
+    row "$figure" "$mb MB" "< 80 MB" "$(verdict "$mb" 80)"
+else
+    not_measured "$figure" "< 80 MB"
+fi
+
+# --- Start-up and the window's memory, under Xvfb: launch to the shown main window. The window
+# is polled every 10 ms (xdotool's own --sync polls only every half second).
+start_xvfb() {
+    local n _
+    for n in $(seq 90 140); do
+        if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then continue; fi
+        Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 1 50); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            if [ "$({ tr -d ' \n' <"/tmp/.X$n-lock"; } 2>/dev/null)" = "$xvfb_pid" ] &&
+                DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    return 1
+}
+startup_figure="start-up to the shown main window"
+memory_figure="peak memory, window (VmHWM)"
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -x "$quorvel" ] &&
+    start_xvfb; then
+    echo "== timing start-up under Xvfb ($DISPLAY)"
+    times=()
+    hwm=""
+    for attempt in 1 2 3; do
+        home=$work/home$attempt
+        mkdir -p "$home/arching-files"
+        cp "$design" "$home/quorvel.par"
+        printf '%s\r\n' "$home/arching-files" >"$home/Dirfile.ini"
+        start=$(now_ms)
+        QT_QPA_PLATFORM=xcb "$quorvel" --home "$home" >/dev/null 2>&1 &
+        app_pid=$!
+        shown=""
+        while [ $(($(now_ms) - start)) -lt 15000 ]; do
+            if xdotool search --onlyvisible --name '^Quorvel Home Page$' >/dev/null 2>&1; then
+                shown=$(now_ms)
+                break
+            fi
+            sleep 0.01
+        done
+        if [ -n "$shown" ]; then
+            times+=($((shown - start)))
+            sleep 1
+            kib=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app_pid/status" 2>/dev/null || true)
+            if [ -n "$kib" ] && { [ -z "$hwm" ] || [ "$kib" -gt "$hwm" ]; }; then hwm=$kib; fi
+        fi
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+        app_pid=""
+    done
+    if [ ${#times[@]} -gt 0 ]; then
+        median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
+        row "$startup_figure" "$median ms (runs: ${times[*]})" "<= 2200 ms" \
+            "$(awk -v v="$median" 'BEGIN { print (v <= 2200) ? "ok" : "over" }')"
+    else
+        not_measured "$startup_figure" "<= 2200 ms"
+    fi
+    if [ -n "$hwm" ]; then
+        mb=$(awk -v k="$hwm" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }')
+        row "$memory_figure" "$mb MB" "< 120 MB" "$(verdict "$mb" 120)"
+    else
+        not_measured "$memory_figure" "< 120 MB"
+    fi
+else
+    not_measured "$startup_figure" "<= 2200 ms"
+    not_measured "$memory_figure" "< 120 MB"
+fi
+
+echo
+printf '%-46s  %-40s  %-14s  %s\n' "figure" "measured" "budget" "ok/over"
+printf '%-46s  %-40s  %-14s  %s\n' "------" "--------" "------" "-------"
+for r in "${rows[@]}"; do
+    IFS='|' read -r figure measured budget result <<<"$r"
+    printf '%-46s  %-40s  %-14s  %s\n' "$figure" "$measured" "$budget" "$result"
+done
