@@ -90,8 +90,17 @@ void PaintSurface::setDevice(QPaintDevice* device, double widthMm, double height
 
 void PaintSurface::endPainting() {
     if (painter_.isActive()) {
+        flushLines();
         painter_.end();
     }
+    discardLines();
+}
+
+void PaintSurface::flushLines() {
+    if (pending_.size() >= 2 && painter_.isActive()) {
+        painter_.drawPolyline(pending_);
+    }
+    discardLines();
 }
 
 void PaintSurface::setExtent(double widthMm, double heightMm) {
@@ -124,6 +133,13 @@ double PaintSurface::unitsPerMm() const {
         return scale_.unitsPerMm;
     }
     return device_ == nullptr ? 96.0 / kMmPerInch : device_->logicalDpiX() / kMmPerInch;
+}
+
+bool PaintSurface::closerThanHalfADot(const QPointF& a, const QPointF& b) const {
+    // Device units are dots on pages and pixels on pictures, but millimetres in an SVG file.
+    const double halfDot = 0.5 * unitsPerMm() / dotsPerMm();
+    const QPointF d = b - a;
+    return d.x() * d.x() + d.y() * d.y() < halfDot * halfDot;
 }
 
 double PaintSurface::dotsPerMm() const {
@@ -186,6 +202,7 @@ void PaintSurface::applyPen() {
 }
 
 void PaintSurface::deviceClear() {
+    discardLines();
     // A page has nothing to erase; a picture or image is filled with its background.
     if (dynamic_cast<QPagedPaintDevice*>(device_) != nullptr || !beginPainting()) {
         return;
@@ -205,10 +222,22 @@ void PaintSurface::deviceLine(double x1, double y1, double x2, double y2) {
     if (!clipToBox(a, b, keptArea()) || !beginPainting()) {
         return;
     }
-    painter_.drawLine(toDevice(a.x(), a.y()), toDevice(b.x(), b.y()));
+    const QPointF from = toDevice(a.x(), a.y());
+    const QPointF to = toDevice(b.x(), b.y());
+    if (pending_.isEmpty() || pending_.constLast() != from) {
+        flushLines();
+        pending_.append(from);
+    } else if (pending_.size() >= 2 && closerThanHalfADot(pending_[pending_.size() - 2], to)) {
+        // Samples finer than the device can show (an edge zone is sampled every 0.01 mm, a
+        // quarter of a 600 dpi dot): the held point moves on instead of adding another.
+        pending_.last() = to;
+        return;
+    }
+    pending_.append(to);
 }
 
 void PaintSurface::deviceText(double x, double y, const std::string& text) {
+    flushLines();
     if (!keptArea().contains(x, y) || !beginPainting()) {
         return;
     }
@@ -234,6 +263,7 @@ double PaintSurface::lineHeight(double points) const {
 }
 
 void PaintSurface::deviceSetting(const char* name, double value) {
+    flushLines();  // the lines held back keep the pen they were drawn with
     const auto is = [name](const char* n) { return std::strcmp(name, n) == 0; };
     if (is("DrawWidth")) {
         penDots_ = std::isfinite(value) ? static_cast<int>(value) : 1;

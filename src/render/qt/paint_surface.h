@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -44,6 +45,8 @@ class PaintSurface : public DrawingSurface {
     // Closes the painter; the next drawing opens it again.
     void endPainting();
     bool isPainting() const { return painter_.isActive(); }
+    // Draws the lines still held back, so the device shows everything drawn so far.
+    void flushLines();
 
     // Colour Cls fills with.
     void setBackground(const QColor& colour) { background_ = colour; }
@@ -77,12 +80,14 @@ class PaintSurface : public DrawingSurface {
     QRectF keptArea() const;
     double unitsPerMm() const;
     double dotsPerMm() const;
+    bool closerThanHalfADot(const QPointF& a, const QPointF& b) const;
     // The font at the given size, sized so that points are points on this device.
     QFont fontFor(double points) const;
     // A metric of the font at the given size, in device units.
     double fontMetric(double points,
                       const std::function<double(const QFontMetricsF&)>& metric) const;
     void applyPen();
+    void discardLines() { pending_.clear(); }
 
     QPaintDevice* device_;
     double widthMm_;
@@ -94,6 +99,9 @@ class PaintSurface : public DrawingSurface {
     QColor colour_ = Qt::black;
     double points_ = 8.25;
     bool beginFailed_ = false;
+    // Consecutive segments that join end to start are drawn as one polyline: a curve of many
+    // short segments costs one device call instead of hundreds (and one path in a PDF).
+    QPolygonF pending_;
 };
 
 // What became of a file target, for callers that hand the surface on to a drawing routine.

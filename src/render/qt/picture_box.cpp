@@ -58,6 +58,7 @@ DrawingSurface& PictureBox::surface() {
 
 const QImage& PictureBox::image() const {
     fitImage();
+    surface_->flushLines();
     return image_;
 }
 
@@ -105,6 +106,7 @@ void PictureBox::fitImage() const {
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
+    surface_->flushLines();
     QPainter painter(this);
     painter.fillRect(event->rect(), backgroundColour());
     painter.drawImage(QPoint(0, 0), image_);
