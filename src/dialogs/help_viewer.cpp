@@ -16,6 +16,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextFrameFormat>
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +32,7 @@ namespace {
 constexpr double kOuterWidthTwips = 11520.0;
 constexpr double kHeightBelowScreenTwips = 400.0;
 constexpr double kTextTopTwips = 500.0;
+constexpr double kTextIndentTwips = 300.0;
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
     auto* button = new QPushButton(caption, parent);
@@ -149,7 +152,7 @@ void HelpViewer::loadText(const QString& fileName, const QStringList& searchFold
         return;
     }
     replaceDocument(std::move(result.document));
-    selectLoadedText();
+    formatLoadedText();
 }
 
 void HelpViewer::replaceDocument(std::unique_ptr<QTextDocument> document) {
@@ -162,15 +165,16 @@ void HelpViewer::replaceDocument(std::unique_ptr<QTextDocument> document) {
     }
 }
 
-// The selection runs from after the first character to the end of the text. The view then
-// returns to the top so the help starts where the reader expects it.
-void HelpViewer::selectLoadedText() {
-    QTextCursor cursor(textBox_->document());
-    const int end = std::max(0, textBox_->document()->characterCount() - 1);
-    const int count = static_cast<int>(textBox_->toPlainText().size());
-    cursor.setPosition(std::min(1, end));
-    cursor.setPosition(std::min(1 + count, end), QTextCursor::KeepAnchor);
-    textBox_->setTextCursor(cursor);
+// The loaded text is set off by 300 twips from both sides of the box. The selection this
+// was once made through is not left behind: it would highlight the whole text and make Print
+// leave out the first character. The view starts at the top of the help.
+void HelpViewer::formatLoadedText() {
+    QTextDocument* document = textBox_->document();
+    QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    frame.setLeftMargin(twipsToPixels(kTextIndentTwips));
+    frame.setRightMargin(twipsToPixels(kTextIndentTwips));
+    document->rootFrame()->setFrameFormat(frame);
+    textBox_->setTextCursor(QTextCursor(document));
     textBox_->verticalScrollBar()->setValue(0);
     textBox_->horizontalScrollBar()->setValue(0);
 }

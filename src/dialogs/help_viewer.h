@@ -48,7 +48,7 @@ class HelpViewer final : public QWidget {
     void layoutTextBox();
     void loadText(const QString& fileName, const QStringList& searchFolders);
     void replaceDocument(std::unique_ptr<QTextDocument> document);
-    void selectLoadedText();
+    void formatLoadedText();
     QPoint screenOrigin() const;
     bool choosePrinter(QPrinter& printer, bool hasSelection);
 

@@ -14,6 +14,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextFrameFormat>
 
 #include "app/twips.h"
 #include "gui_test_app.h"
@@ -53,6 +55,13 @@ class HelpViewerTest : public ::testing::Test {
 
     void open(const char* name) { viewer.openHelp(name, {first.path(), second.path()}); }
     QString text() const { return viewer.textBox()->toPlainText(); }
+    // Selects the text from the given offset to its end, as a reader would with the mouse.
+    void selectFrom(int offset) {
+        QTextCursor cursor(viewer.textBox()->document());
+        cursor.setPosition(offset);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        viewer.textBox()->setTextCursor(cursor);
+    }
     QRect screenRect() const { return viewer.screen()->geometry(); }
 
     QApplication& app = test::guiTestApp();  // before any widget
@@ -90,11 +99,14 @@ TEST_F(HelpViewerTest, EachHelpOpensAtTheScreenCornerWithItsCaptionSizeAndLayout
     EXPECT_FALSE(viewer.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-TEST_F(HelpViewerTest, LoadedTextIsSelectedFromItsSecondCharacter) {
+// A selection left over from loading highlighted the whole help and made Print drop its first
+// character.
+TEST_F(HelpViewerTest, LoadedTextIsIndentedAndNothingIsSelected) {
     open("datahelp.rtf");
-    const QTextCursor cursor = viewer.textBox()->textCursor();
-    EXPECT_EQ(cursor.selectionStart(), 1);
-    EXPECT_EQ(cursor.selectedText(), "ata help text");
+    EXPECT_FALSE(viewer.textBox()->textCursor().hasSelection());
+    const QTextFrameFormat frame = viewer.textBox()->document()->rootFrame()->frameFormat();
+    EXPECT_EQ(frame.leftMargin(), twipsToPixels(300));
+    EXPECT_EQ(frame.rightMargin(), twipsToPixels(300));
     EXPECT_TRUE(viewer.textBox()->isReadOnly());
 }
 
@@ -137,16 +149,15 @@ TEST_F(HelpViewerTest, ResizingAfterAMoveShiftsTheTextBoxByTheDistanceMoved) {
 TEST_F(HelpViewerTest, PrintSendsTheSelectionOrTheWholeText) {
     open("datahelp.rtf");
     QTextEdit& box = *viewer.textBox();
+    EXPECT_EQ(documentToPrint(box, true)->toPlainText(), "Data help text");
+    selectFrom(1);
     EXPECT_EQ(documentToPrint(box, true)->toPlainText(), "ata help text");
     EXPECT_EQ(documentToPrint(box, false)->toPlainText(), "Data help text");
-    QTextCursor none = box.textCursor();
-    none.clearSelection();
-    box.setTextCursor(none);
-    EXPECT_EQ(documentToPrint(box, true)->toPlainText(), "Data help text");
 }
 
 TEST_F(HelpViewerTest, PrintOffersTheSelectionRangeAndCancelPrintsNothing) {
     open("datahelp.rtf");
+    selectFrom(1);
     cancelPrinter = true;
     viewer.findChild<QPushButton*>("Command2")->click();
     EXPECT_EQ(printerDialogs, 1);
