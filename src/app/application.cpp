@@ -13,9 +13,9 @@
 #include "app/program_folder.h"
 #include "app/qt_dialogs.h"
 #include "app/startup.h"
-#include "render/qt/window_fonts.h"
 #include "document/arching_document.h"
 #include "document/arching_file.h"
+#include "render/qt/window_fonts.h"
 
 namespace quorvel {
 

@@ -11,12 +11,12 @@
 
 #include "app/field_edit.h"
 #include "app/twips.h"
-#include "render/qt/window_fonts.h"
 #include "dialogs/extra_arch_dialog.h"
 #include "dialogs/help_viewer.h"
 #include "dialogs/options_dialog.h"
 #include "render/dialogs.h"
 #include "render/qt/picture_box.h"
+#include "render/qt/window_fonts.h"
 
 namespace quorvel {
 

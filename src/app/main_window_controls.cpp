@@ -9,10 +9,10 @@
 #include "app/field_edit.h"
 #include "app/main_window.h"
 #include "app/twips.h"
-#include "render/qt/window_fonts.h"
 #include "crossarch/cross_arch_commands.h"
 #include "longarch/long_arch_commands.h"
 #include "render/qt/picture_box.h"
+#include "render/qt/window_fonts.h"
 
 namespace quorvel {
 
