@@ -15,7 +15,8 @@ enum class Destination { Text, FontTable, ColorTable, Skip };
 
 struct GroupState {
     CharFormat format;
-    Alignment alignment = Alignment::Left;
+    ParagraphFormat paragraph;
+    TabKind nextTabKind = TabKind::Left;  // set by \tqr, \tqc, \tqdec for the next \tx
     Destination destination = Destination::Text;
     int unicodeSkip = 1;
 };
@@ -71,6 +72,22 @@ std::optional<char16_t> namedCharacter(std::string_view word) {
 
 bool switchOn(const Token& t) noexcept {
     return !t.hasParameter || t.parameter != 0;
+}
+
+int clampedTwips(int value) noexcept {
+    return std::clamp(value, 0, kMaxParagraphTwips);
+}
+
+// Keeps the stops ascending with one per position: a later stop at a taken position replaces it.
+void addTabStop(std::vector<TabStop>& stops, TabStop stop) {
+    const auto at =
+        std::lower_bound(stops.begin(), stops.end(), stop.position,
+                         [](const TabStop& s, int position) { return s.position < position; });
+    if (at != stops.end() && at->position == stop.position) {
+        *at = stop;
+    } else if (stops.size() < kMaxTabStops) {
+        stops.insert(at, stop);
+    }
 }
 
 class Parser final {
@@ -201,13 +218,13 @@ class Parser final {
             runs.push_back(Run{state().format, {}});
         }
         runs.back().text.push_back(c);
-        // A paragraph ended by the end of the input keeps the alignment its text had.
-        paragraph_.alignment = state().alignment;
+        // A paragraph ended by the end of the input keeps the format its text had.
+        paragraph_.format = state().paragraph;
     }
 
-    // A paragraph mark: the alignment in effect at the mark is the paragraph's.
+    // A paragraph mark: the paragraph format in effect at the mark is the paragraph's.
     void finishParagraph() {
-        paragraph_.alignment = state().alignment;
+        paragraph_.format = state().paragraph;
         content_.paragraphs.push_back(std::move(paragraph_));
         paragraph_ = Paragraph{};
     }
@@ -246,7 +263,8 @@ class Parser final {
     }
 
     void controlWord(const Token& t) {
-        if (destinationWord(t.word) || colorWord(t) || formatWord(t) || paragraphWord(t)) {
+        if (destinationWord(t.word) || colorWord(t) || formatWord(t) || paragraphWord(t) ||
+            indentWord(t) || tabWord(t)) {
             return;
         }
         if (t.word == "u") {
@@ -331,17 +349,54 @@ class Parser final {
                 finishParagraph();
             }
         } else if (t.word == "pard") {
-            state().alignment = Alignment::Left;
+            state().paragraph = ParagraphFormat{};
+            state().nextTabKind = TabKind::Left;
         } else if (t.word == "ql") {
-            state().alignment = Alignment::Left;
+            state().paragraph.alignment = Alignment::Left;
         } else if (t.word == "qc") {
-            state().alignment = Alignment::Center;
+            state().paragraph.alignment = Alignment::Center;
         } else if (t.word == "qr") {
-            state().alignment = Alignment::Right;
+            state().paragraph.alignment = Alignment::Right;
         } else if (t.word == "qj") {
-            state().alignment = Alignment::Justify;
+            state().paragraph.alignment = Alignment::Justify;
         } else {
             return false;
+        }
+        return true;
+    }
+
+    // Indents and spacing, in twips; \lin and \rin are the same sides for left-to-right text.
+    bool indentWord(const Token& t) {
+        ParagraphFormat& p = state().paragraph;
+        if (t.word == "li" || t.word == "lin") {
+            p.leftIndent = clampedTwips(t.parameter);
+        } else if (t.word == "ri" || t.word == "rin") {
+            p.rightIndent = clampedTwips(t.parameter);
+        } else if (t.word == "fi") {
+            p.firstLineIndent = std::clamp(t.parameter, -kMaxParagraphTwips, kMaxParagraphTwips);
+        } else if (t.word == "sb") {
+            p.spaceBefore = clampedTwips(t.parameter);
+        } else if (t.word == "sa") {
+            p.spaceAfter = clampedTwips(t.parameter);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool tabWord(const Token& t) {
+        GroupState& g = state();
+        if (t.word == "tx") {
+            addTabStop(g.paragraph.tabStops, TabStop{clampedTwips(t.parameter), g.nextTabKind});
+            g.nextTabKind = TabKind::Left;
+        } else if (t.word == "tqc") {
+            g.nextTabKind = TabKind::Center;
+        } else if (t.word == "tqr") {
+            g.nextTabKind = TabKind::Right;
+        } else if (t.word == "tqdec") {
+            g.nextTabKind = TabKind::Decimal;
+        } else {
+            return false;  // bar tabs (\tb) and leaders draw nothing here
         }
         return true;
     }

@@ -1,6 +1,7 @@
 // Reads RTF into paragraphs of formatted runs with its font and colour tables, without any toolkit.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,33 @@ inline constexpr int kMaxUnicodeSkip = 64;
 
 enum class Alignment { Left, Center, Right, Justify };
 
+// Paragraph indents and spacing are held within these bounds (twips); only the first line may
+// stand left of the paragraph's indent, so it alone may be negative.
+inline constexpr int kMaxParagraphTwips = 32767;
+// Tab stops beyond this many in one paragraph are ignored.
+inline constexpr std::size_t kMaxTabStops = 64;
+
+enum class TabKind { Left, Center, Right, Decimal };
+
+struct TabStop {
+    int position = 0;  // twips from the text's left margin, whatever the paragraph's indent
+    TabKind kind = TabKind::Left;
+    bool operator==(const TabStop&) const = default;
+};
+
+// What \pard resets: the alignment, indents and spacing in twips, and the tab stops, ascending
+// with one per position.
+struct ParagraphFormat {
+    Alignment alignment = Alignment::Left;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int firstLineIndent = 0;  // relative to leftIndent, negative for a hanging first line
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    std::vector<TabStop> tabStops;
+    bool operator==(const ParagraphFormat&) const = default;
+};
+
 struct CharFormat {
     bool bold = false;
     bool italic = false;
@@ -36,7 +64,7 @@ struct Run {
 };
 
 struct Paragraph {
-    Alignment alignment = Alignment::Left;
+    ParagraphFormat format;
     std::vector<Run> runs;
     std::u16string plainText() const;
 };

@@ -7,7 +7,11 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextOption>
+#include <algorithm>
 #include <string_view>
+
+#include "app/twips.h"
 
 namespace quorvel {
 
@@ -29,6 +33,53 @@ Qt::Alignment toQt(rtf::Alignment alignment) {
             break;
     }
     return Qt::AlignLeft;
+}
+
+QTextOption::TabType toQt(rtf::TabKind kind) {
+    switch (kind) {
+        case rtf::TabKind::Center:
+            return QTextOption::CenterTab;
+        case rtf::TabKind::Right:
+            return QTextOption::RightTab;
+        case rtf::TabKind::Decimal:
+            return QTextOption::DelimiterTab;
+        case rtf::TabKind::Left:
+            break;
+    }
+    return QTextOption::LeftTab;
+}
+
+// RTF measures tab stops from the text's margin, the layout from where the line starts: the
+// stops are moved by the first line's start, so tables line up whatever the paragraph's indent.
+// Stops at or before that start can never be reached and are left out.
+QList<QTextOption::Tab> tabsFrom(const std::vector<rtf::TabStop>& stops, int firstLineStart) {
+    QList<QTextOption::Tab> tabs;
+    for (const auto& stop : stops) {
+        const int position = twipsToPixels(stop.position) - firstLineStart;
+        if (position <= 0) {
+            continue;
+        }
+        const auto type = toQt(stop.kind);
+        tabs.append(QTextOption::Tab(position, type,
+                                     type == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
+    }
+    return tabs;
+}
+
+// Twips become the viewer's pixels. The first line never starts left of the text's margin,
+// where it would be cut off.
+QTextBlockFormat toQt(const rtf::ParagraphFormat& format) {
+    const int left = twipsToPixels(format.leftIndent);
+    const int firstLine = twipsToPixels(std::max(format.firstLineIndent, -format.leftIndent));
+    QTextBlockFormat out;
+    out.setAlignment(toQt(format.alignment));
+    out.setLeftMargin(left);
+    out.setRightMargin(twipsToPixels(format.rightIndent));
+    out.setTextIndent(firstLine);
+    out.setTopMargin(twipsToPixels(format.spaceBefore));
+    out.setBottomMargin(twipsToPixels(format.spaceAfter));
+    out.setTabPositions(tabsFrom(format.tabStops, left + firstLine));
+    return out;
 }
 
 QTextCharFormat toQt(const rtf::CharFormat& format, const rtf::Content& content) {
@@ -59,8 +110,7 @@ void fillTextDocument(const rtf::Content& content, QTextDocument& document) {
     QTextCursor cursor(&document);
     bool first = true;
     for (const auto& paragraph : content.paragraphs) {
-        QTextBlockFormat block;
-        block.setAlignment(toQt(paragraph.alignment));
+        const QTextBlockFormat block = toQt(paragraph.format);
         if (first) {
             cursor.setBlockFormat(block);
             first = false;

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "app/twips.h"
 #include "dialogs/rtf_parser.h"
 #include "gui_test_app.h"
 
@@ -31,6 +37,26 @@ QTextCharFormat formatOf(const QTextDocument& doc, const QString& word) {
 
 Qt::Alignment alignmentOf(const QTextDocument& doc, const QString& word) {
     return doc.find(word).blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+}
+
+// Where, in pixels from the block's left edge, the character at offset in block's text is drawn.
+qreal xOf(const QTextBlock& block, int offset) {
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout->lineForTextPosition(offset);
+    EXPECT_TRUE(line.isValid()) << block.text().toStdString() << " at " << offset;
+    return line.isValid() ? line.cursorToX(offset) : -1.0;
+}
+
+// A document laid out at the help viewer's width.
+std::unique_ptr<QTextDocument> laidOut(const QByteArray& rtf) {
+    auto result = readRtf(rtf);
+    EXPECT_TRUE(result.ok()) << result.error.toStdString();
+    if (!result.ok()) {
+        return std::make_unique<QTextDocument>();
+    }
+    result.document->setTextWidth(700);
+    (void)result.document->documentLayout()->documentSize();
+    return std::move(result.document);
 }
 
 class RtfReaderTest : public ::testing::Test {
@@ -111,6 +137,144 @@ TEST(RtfParserText, AccentedLettersEscapesAndSkippedDestinations) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(plainTextOf("{\\rtf1\\ansi " + c.body + "}"), c.text) << c.name;
+    }
+}
+
+TEST(RtfParserParagraphs, IndentsSpacingAndTabStopsPerParagraph) {
+    using rtf::TabKind;
+    using rtf::TabStop;
+    struct Case {
+        const char* name;
+        std::string body;
+        std::size_t paragraph;  // which paragraph's format is checked
+        rtf::ParagraphFormat format;
+    };
+    std::string manyTabs;
+    for (int i = 1; i <= 200; ++i) {
+        manyTabs += "\\tx" + std::to_string(i * 10);
+    }
+    std::vector<TabStop> firstTabs;
+    for (int i = 1; i <= static_cast<int>(rtf::kMaxTabStops); ++i) {
+        firstTabs.push_back({i * 10, TabKind::Left});
+    }
+    const Case cases[] = {
+        {"indents",
+         R"(\li720\ri360 x)",
+         0,
+         {.leftIndent = 720, .rightIndent = 360, .tabStops = {}}},
+        {"hanging first line",
+         R"(\li360\fi-360 x)",
+         0,
+         {.leftIndent = 360, .firstLineIndent = -360, .tabStops = {}}},
+        {"space before and after",
+         R"(\sb240\sa120 x)",
+         0,
+         {.spaceBefore = 240, .spaceAfter = 120, .tabStops = {}}},
+        {"tab stops sorted, kinds kept",
+         R"(\tx3600\tqr\tx1500\tqdec\tx2000\tqc\tx2500 x)",
+         0,
+         {.tabStops = {{1500, TabKind::Right},
+                       {2000, TabKind::Decimal},
+                       {2500, TabKind::Center},
+                       {3600, TabKind::Left}}}},
+        {"a repeated tab stop replaces the first",
+         R"(\tx360\tqr\tx360 x)",
+         0,
+         {.tabStops = {{360, TabKind::Right}}}},
+        {"kept into the next paragraph",
+         R"(\li720\sa60\tx360 a\par b)",
+         1,
+         {.leftIndent = 720, .spaceAfter = 60, .tabStops = {{360, TabKind::Left}}}},
+        {"reset by pard",
+         R"(\qc\li720\ri9\fi-9\sb9\sa9\tqr\tx360 a\par\pard\tx99 b)",
+         1,
+         {.tabStops = {{99, TabKind::Left}}}},
+        {"the format at the mark counts",
+         R"(\li100 a\li200\par)",
+         0,
+         {.leftIndent = 200, .tabStops = {}}},
+        {"a group keeps its settings to itself", R"({\li720\tx360 a\par}b)", 1, {}},
+        {"huge and negative values are clamped",
+         R"(\li99999999999\ri-5\fi-99999\sb40000\sa-1\tx-40\tx99999999 x)",
+         0,
+         {.leftIndent = 32767,
+          .rightIndent = 0,
+          .firstLineIndent = -32767,
+          .spaceBefore = 32767,
+          .spaceAfter = 0,
+          .tabStops = {{0, TabKind::Left}, {32767, TabKind::Left}}}},
+        {"tab stops beyond the limit are dropped", manyTabs + " x", 0, {.tabStops = firstTabs}},
+    };
+    for (const auto& c : cases) {
+        const auto result = rtf::parse("{\\rtf1\\ansi " + c.body + "}");
+        ASSERT_TRUE(result.ok()) << c.name;
+        ASSERT_GT(result.content->paragraphs.size(), c.paragraph) << c.name;
+        EXPECT_TRUE(result.content->paragraphs[c.paragraph].format == c.format) << c.name;
+    }
+}
+
+TEST_F(RtfReaderTest, ParagraphFormatsBecomePixelsAndTabsAlign) {
+    // A bullet paragraph as the help files write it, then rows of a tab table whose first lines
+    // start at different places.
+    const QByteArray rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\f0\fs20 )"
+                           R"(\pard\li360\ri720\fi-360\tx360\sb240\sa120 \'95\tab bullet )" +
+                           QByteArray(60, 'w').replace("w", "word ") +
+                           R"(\par\pard\tx1500\tx2550 A\tab wide\tab x\par)"
+                           R"(\pard\li360\tx1500\tx2550 A\tab wide\tab x\par)"
+                           R"(\pard\li360\fi360\tx1500\tx2550 A\tab wide\tab x\par)"
+                           R"(\pard\tx1500\tx2550 Lower bout\tab 62\tab 16.5\par})";
+    const auto doc = laidOut(rtf);
+    ASSERT_EQ(doc->blockCount(), 5);
+
+    const QTextBlock bullet = doc->firstBlock();
+    const QTextBlockFormat format = bullet.blockFormat();
+    EXPECT_DOUBLE_EQ(format.leftMargin(), 24.0);
+    EXPECT_DOUBLE_EQ(format.rightMargin(), 48.0);
+    EXPECT_DOUBLE_EQ(format.textIndent(), -24.0);
+    EXPECT_DOUBLE_EQ(format.topMargin(), 16.0);
+    EXPECT_DOUBLE_EQ(format.bottomMargin(), 8.0);
+    ASSERT_EQ(format.tabPositions().size(), 1);
+    EXPECT_DOUBLE_EQ(format.tabPositions()[0].position, 24.0);
+
+    // The text after the bullet's tab starts where the wrapped lines start.
+    ASSERT_GT(bullet.layout()->lineCount(), 1);
+    const qreal afterTab = xOf(bullet, 2);
+    EXPECT_NEAR(afterTab, bullet.layout()->lineAt(1).x(), 0.5);
+    EXPECT_LT(xOf(bullet, 0), afterTab);
+
+    // Each column starts at its stop from the margin, whatever the indent of the row and the
+    // width of the column before it.
+    QTextBlock row = bullet.next();
+    for (int i = 0; i < 3; ++i, row = row.next()) {
+        EXPECT_NEAR(xOf(row, 2), twipsToPixels(1500), 0.5) << i;
+        EXPECT_NEAR(xOf(row, 7), twipsToPixels(2550), 0.5) << i;
+    }
+    EXPECT_NEAR(xOf(row, 11), twipsToPixels(1500), 0.5);
+    EXPECT_NEAR(xOf(row, 14), twipsToPixels(2550), 0.5);
+}
+
+TEST_F(RtfReaderTest, AFirstLineLeftOfTheMarginStartsAtTheMargin) {
+    // A hanging indent deeper than the left indent would put the first line outside the text.
+    const auto doc = laidOut(R"({\rtf1 \li120\fi-720 x\par})");
+    EXPECT_DOUBLE_EQ(doc->firstBlock().blockFormat().textIndent(), -8.0);
+    EXPECT_DOUBLE_EQ(doc->firstBlock().blockFormat().leftMargin(), 8.0);
+}
+
+TEST_F(RtfReaderTest, TheHelpFilesReadWithTheirBulletsAligned) {
+    for (const char* name : {"ArchProgDescript.rtf", "datahelp.rtf", "scalefactorhelp.rtf"}) {
+        QFile file(QStringLiteral(QUORVEL_SOURCE_RESOURCES "/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const auto doc = laidOut(file.readAll());
+        ASSERT_GT(doc->blockCount(), 10) << name;
+        int bullets = 0;
+        for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+            if (b.text().startsWith(u"\u2022\t")) {
+                ++bullets;
+                EXPECT_NEAR(xOf(b, 2), b.blockFormat().leftMargin(), 0.5)
+                    << name << ": " << b.text().toStdString();
+            }
+        }
+        EXPECT_GT(bullets, 0) << name;
     }
 }
 
