@@ -4,12 +4,14 @@
 #include <charconv>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace quorvel {
 namespace {
 
+// A carriage return is not among them: it ends the number like any other character.
 bool isIgnored(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\n';
 }
 
 bool isDigit(char c) {
@@ -75,8 +77,10 @@ double parseNumber(std::string_view text) noexcept {
     const auto result = std::from_chars(first, last, value);
     if (result.ec == std::errc::result_out_of_range) {
         // Too small reads as 0; too large stays finite so no drawing meets an infinity.
-        const bool tiny =
-            compact.find("e-") != std::string::npos || compact.find("E-") != std::string::npos;
+        // Only the number's own exponent decides; text after it does not.
+        const std::string_view number(first, static_cast<std::size_t>(last - first));
+        const bool tiny = number.find("e-") != std::string_view::npos ||
+                          number.find("E-") != std::string_view::npos;
         const double huge = std::numeric_limits<double>::max();
         return tiny ? 0.0 : (negative ? -huge : huge);
     }

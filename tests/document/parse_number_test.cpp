@@ -13,13 +13,14 @@ struct ParseCase {
     double value;
 };
 
+// A carriage return is no blank (a quoted file item may hold one): "1\r2" reads as 1.
 TEST(ParseNumber, ReadsTheLeadingDecimalNumber) {
     const ParseCase cases[] = {
-        {".5", 0.5},    {"12.5mm", 12.5}, {"1 2", 12},     {"-3", -3},  {"", 0},
-        {"abc", 0},     {"356", 356},     {"+4", 4},       {" 7 ", 7},  {"1.2.3", 1.2},
-        {"1e3", 1000},  {"1e", 1},        {"2E-1x", 0.2},  {"-", 0},    {".", 0},
-        {"\t1\n5", 15}, {"- 5", -5},      {"1,5", 1},      {"0x10", 0}, {"5-3", 5},
-        {"1e+", 1},     {"00012", 12},    {"-.25", -0.25}, {"e5", 0},   {"1 e 2", 100},
+        {".5", 0.5},    {"12.5mm", 12.5}, {"1 2", 12}, {"-3", -3},     {"", 0},         {"abc", 0},
+        {"356", 356},   {"+4", 4},        {" 7 ", 7},  {"1.2.3", 1.2}, {"1e3", 1000},   {"1e", 1},
+        {"2E-1x", 0.2}, {"-", 0},         {".", 0},    {"\t1\n5", 15}, {"- 5", -5},     {"1,5", 1},
+        {"0x10", 0},    {"5-3", 5},       {"1e+", 1},  {"00012", 12},  {"-.25", -0.25}, {"e5", 0},
+        {"1 e 2", 100}, {"1\r2", 1},      {"\r5", 0},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(parseNumber(c.text), c.value) << "text: \"" << c.text << "\"";
@@ -30,6 +31,8 @@ TEST(ParseNumber, HugeAndTinyExponentsStayFinite) {
     EXPECT_GT(parseNumber("1e999"), 1e300);
     EXPECT_LT(parseNumber("-1e999"), -1e300);
     EXPECT_EQ(parseNumber("1e-999"), 0.0);
+    // A huge number followed by text holding "e-" was taken for a tiny one.
+    EXPECT_GT(parseNumber("1e999mm see-through"), 1e300);
 }
 
 // A comma-decimal locale must not change how "." reads (the windows set the process locale).
