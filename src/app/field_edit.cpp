@@ -20,10 +20,15 @@ void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+int FieldEdit::caretPosition() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
 void FieldEdit::focusInEvent(QFocusEvent* event) {
     // Qt selects everything when tabbing in; the fields select from the caret instead, so the
-    // caret is put back where it stood before the handler runs.
-    const int caret = cursorPosition();
+    // caret is put back where it stood before the handler runs. A selection counts from its
+    // start, as the field's own selection does.
+    const int caret = caretPosition();
     QLineEdit::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
         setCursorPosition(caret);
@@ -32,7 +37,13 @@ void FieldEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void FieldEdit::focusOutEvent(QFocusEvent* event) {
+    // Qt drops the selection on leaving and leaves the caret at its far end; the caret goes
+    // back to the selection's start so that coming back in selects the same text again.
+    const int caret = caretPosition();
     QLineEdit::focusOutEvent(event);
+    if (!hasSelectedText()) {
+        setCursorPosition(caret);
+    }
     emit lostFocus();
 }
 

@@ -1,4 +1,4 @@
-// A text field that reports clicks and focus changes, the events the main window's fields react to.
+// A text field that reports clicks and focus changes, the events the windows' fields react to.
 #pragma once
 
 #include <QLineEdit>
@@ -20,6 +20,10 @@ class FieldEdit final : public QLineEdit {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    // Where a selection from the caret would start: the selection's start, else the caret.
+    int caretPosition() const;
 };
 
 }  // namespace quorvel

@@ -227,10 +227,16 @@ void MainWindow::buildSlopesFrame() {
         {1440, "Label18", "Slope at Lcor", "Text16", Field::SlopeLowerCorner},
         {1800, "Label14", "Slope at Lbout", "Text14", Field::SlopeLowerBout},
     };
+    // The frame's Arial is its own caption's: its labels and fields keep the window's font.
+    // Marked as set in full, or the frame's font would still be inherited over it.
+    QFont windowFont = font();
+    windowFont.setResolveMask(QFont::AllPropertiesResolved);
     for (const SlopeRow& row : rows) {
-        addLabel(frame3_, row.label, row.caption, {240, row.top, 1330, 250}, Qt::AlignHCenter);
-        fields_[static_cast<int>(row.value)] =
-            addField(frame3_, row.field, {1560, row.top, 370, 300});
+        addLabel(frame3_, row.label, row.caption, {240, row.top, 1330, 250}, Qt::AlignHCenter)
+            ->setFont(windowFont);
+        FieldEdit* field = addField(frame3_, row.field, {1560, row.top, 370, 300});
+        field->setFont(windowFont);
+        fields_[static_cast<int>(row.value)] = field;
     }
 }
 

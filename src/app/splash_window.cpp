@@ -32,18 +32,6 @@ QLabel* textLabel(QWidget* parent, const char* name, const QString& text, const 
 
 }  // namespace
 
-QString splashPlatformName() {
-#if defined(Q_OS_WIN)
-    return QStringLiteral("Windows");
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("macOS");
-#elif defined(Q_OS_LINUX)
-    return QStringLiteral("Linux");
-#else
-    return QSysInfo::productType();
-#endif
-}
-
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
@@ -65,7 +53,7 @@ SplashWindow::SplashWindow(QWidget* parent)
 
     textLabel(frame_, "lblCompanyProduct", QStringLiteral("Quorvel"), arial(36, true), 2760, 840);
     auto* platform =
-        textLabel(frame_, "lblPlatform", splashPlatformName(), arial(13.85), 5760, 3240);
+        textLabel(frame_, "lblPlatform", QStringLiteral("Windows"), arial(13.85), 5760, 3240);
     platform->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* version =
         textLabel(frame_, "verlabel", QStringLiteral("Version 12.2"), arial(12.18), 5654, 3597);

@@ -23,7 +23,4 @@ class SplashWindow final : public QWidget {
     QFrame* frame_ = nullptr;
 };
 
-// The platform's name as the splash shows it.
-QString splashPlatformName();
-
 }  // namespace quorvel

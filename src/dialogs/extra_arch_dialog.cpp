@@ -1,12 +1,10 @@
 // The extra-arch dialog: fields bound to the extra arch's draft, range check and the row commands.
 #include "dialogs/extra_arch_dialog.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
+#include "app/field_edit.h"
 #include "app/twips.h"
 #include "dialogs/line_edit_binding.h"
 #include "dialogs/select_from_caret.h"
@@ -49,7 +47,7 @@ constexpr std::array<FieldPlace, kColumnCount> kValuePlaces{{
     {"Text8", "Label8", "Shape factor", 5160, 492, 5160, 120, 612, 372},
 }};
 
-QLineEdit* makeField(QWidget* parent, const FieldPlace& place, const QFont& font) {
+FieldEdit* makeField(QWidget* parent, const FieldPlace& place, const QFont& font) {
     auto* label = new QLabel(QString::fromUtf8(place.caption), parent);
     label->setObjectName(QString::fromUtf8(place.label));
     label->setGeometry(
@@ -58,7 +56,9 @@ QLineEdit* makeField(QWidget* parent, const FieldPlace& place, const QFont& font
     label->setWordWrap(true);
     label->setFont(sansSerifFont(kDefaultPointSize, false));
 
-    auto* field = new QLineEdit(parent);
+    // A field that keeps its caret when tabbed into, so only the fields with a behaviour of
+    // their own select anything.
+    auto* field = new FieldEdit(parent);
     field->setObjectName(QString::fromUtf8(place.field));
     field->setGeometry(twipsRect(place.fieldLeft, kFieldTop, place.fieldWidth, kFieldHeight));
     field->setAlignment(Qt::AlignCenter);
@@ -73,11 +73,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
     button->setGeometry(twipsRect(left, kButtonTop, width, kButtonHeight));
     button->setFont(sansSerifFont(kDefaultPointSize, false));
     return button;
-}
-
-bool isLeftRelease(const QEvent* event) {
-    return event->type() == QEvent::MouseButtonRelease &&
-           static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 
 }  // namespace
@@ -108,13 +103,16 @@ void ExtraArchDialog::buildFields() {
     forwardEdits(nameField_, [this](std::string text) { doc_.setDraftName(std::move(text)); });
     const QFont valueFont = sansSerifFont(7.2, true);
     for (int c = 0; c < kColumnCount; ++c) {
-        QLineEdit* field = makeField(this, kValuePlaces[c], valueFont);
+        FieldEdit* field = makeField(this, kValuePlaces[c], valueFont);
         const auto column = static_cast<Column>(c);
         forwardEdits(field, [this, column](std::string text) {
             doc_.setDraftText(column, std::move(text));
         });
         if (c < kMeasuredColumnCount) {
-            field->installEventFilter(this);
+            // Text1 .. Text6: a click selects from the click point to the end, entering from
+            // the caret.
+            connect(field, &FieldEdit::clicked, field, [field] { selectFromCaret(field); });
+            connect(field, &FieldEdit::gotFocus, field, [field] { selectFromCaret(field); });
         }
         valueFields_[c] = field;
     }
@@ -158,15 +156,6 @@ void ExtraArchDialog::onDocumentChange(const DocumentChange& change) {
         default:
             break;
     }
-}
-
-bool ExtraArchDialog::eventFilter(QObject* watched, QEvent* event) {
-    // Text1 .. Text6: a click selects from the click point to the end, entering from the caret.
-    // The press has already placed the caret when the release arrives.
-    if (event->type() == QEvent::FocusIn || isLeftRelease(event)) {
-        selectFromCaret(qobject_cast<QLineEdit*>(watched));
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void ExtraArchDialog::insertArch() {

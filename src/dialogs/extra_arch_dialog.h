@@ -24,9 +24,6 @@ class ExtraArchDialog final : public QWidget {
     ExtraArchDialog(const ExtraArchDialog&) = delete;
     ExtraArchDialog& operator=(const ExtraArchDialog&) = delete;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void buildFields();
     void buildButtons();

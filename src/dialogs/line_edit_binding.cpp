@@ -15,6 +15,9 @@ void showText(QLineEdit* edit, const std::string& text) {
     }
     const QSignalBlocker blocker(edit);
     edit->setText(shown);
+    // A text put in by the program leaves the caret at its start (Qt would put it at the end),
+    // so entering the field afterwards selects the whole text.
+    edit->setCursorPosition(0);
 }
 
 void forwardEdits(QLineEdit* edit, std::function<void(std::string)> write) {

@@ -8,8 +8,8 @@ class QLineEdit;
 
 namespace quorvel {
 
-// Shows the document's text in the field; the field's own change signal stays silent, so the
-// document is not written back to.
+// Shows the document's text in the field with the caret at its start; the field's own change
+// signal stays silent, so the document is not written back to.
 void showText(QLineEdit* edit, const std::string& text);
 
 // Hands every change of the field's text (typed or set) to write, as UTF-8.

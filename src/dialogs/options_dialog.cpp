@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "app/field_edit.h"
 #include "app/twips.h"
 #include "dialogs/line_edit_binding.h"
 #include "document/arching_document.h"
@@ -67,7 +68,8 @@ void OptionsDialog::buildDirectoryFrame() {
     label->setGeometry(twipsRect(1560, 360, 1930, 250));
     label->setAlignment(Qt::AlignCenter);
 
-    dirField_ = new QLineEdit(frame);
+    // Entering the field keeps its caret: it has no behaviour of its own.
+    dirField_ = new FieldEdit(frame);
     dirField_->setObjectName(QStringLiteral("Text1"));
     dirField_->setGeometry(twipsRect(240, 600, 4450, 300));
     dirField_->setAlignment(Qt::AlignCenter);

@@ -15,6 +15,7 @@
 #include "app/twips.h"
 #include "document/program_files.h"
 #include "render/qt/picture_box.h"
+#include "render/qt/window_fonts.h"
 #include "support/scripted_dialogs.h"
 
 namespace quorvel {
@@ -82,6 +83,16 @@ TEST_F(MainWindowTest, TooSmallWindowDoesNotFail) {
     EXPECT_EQ(child("Picture1")->geometry(), before);
 }
 
+// The slopes frame's labels and fields took the frame's Arial instead of the window's font.
+TEST_F(MainWindowTest, SlopesFrameKeepsTheWindowFontInside) {
+    EXPECT_EQ(child<QGroupBox>("Frame3")->font().family(), arialFont(7.2).family());
+    for (const char* name : {"Label15", "Label14", "Text15", "Text14"}) {
+        EXPECT_EQ(child(name)->font().toString().toStdString(),
+                  window->font().toString().toStdString())
+            << name;
+    }
+}
+
 TEST_F(MainWindowTest, HeadingsAndSlot5FollowTheExtraRow) {
     const auto headingTop = [this] { return child("Label12")->y(); };
     EXPECT_EQ(headingTop(), twipsToPixels(710));
@@ -135,6 +146,23 @@ TEST_F(MainWindowTest, ClickAndFocusSelectFromTheCaret) {
     lower->insert("1");
     EXPECT_EQ(lower->text(), "12");
     EXPECT_EQ(lower->selectedText(), "2");
+}
+
+// A field filled by the program, or left with a selection, selected nothing when tabbed into.
+TEST_F(MainWindowTest, TabbingInSelectsFromTheStartOfTheTextOrOfTheSelectionLeft) {
+    FieldEdit* plate = field("Text7");
+    for (int visit = 0; visit < 2; ++visit) {
+        test::focusEvent(plate, QEvent::FocusIn);
+        EXPECT_EQ(plate->selectedText(), "356") << visit;
+        test::focusEvent(plate, QEvent::FocusOut);
+    }
+    // Entering one field of a column selects the others too; tabbing on into one of them
+    // keeps that selection.
+    test::focusEvent(field("Text2_3"), QEvent::FocusIn);
+    test::focusEvent(field("Text2_3"), QEvent::FocusOut);
+    test::focusEvent(field("Text2_1"), QEvent::FocusIn);
+    EXPECT_EQ(field("Text2_1")->selectedText(), field("Text2_1")->text());
+    EXPECT_FALSE(field("Text2_1")->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, TableColumnsSelectAsAWhole) {

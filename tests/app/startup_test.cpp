@@ -55,6 +55,21 @@ TEST_F(StartupTest, ClickOnTheSplashFrameClosesIt) {
     EXPECT_TRUE(closed);
 }
 
+// The platform label showed the running system's name instead of its fixed caption.
+TEST(Splash, ShowsItsFixedTexts) {
+    test::ensureApplication();
+    const SplashWindow splash;
+    const std::pair<const char*, const char*> texts[] = {{"lblCompanyProduct", "Quorvel"},
+                                                         {"lblPlatform", "Windows"},
+                                                         {"verlabel", "Version 12.2"},
+                                                         {"lblCompany", ""}};
+    for (const auto& [name, text] : texts) {
+        const auto* label = splash.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->text(), QString::fromLatin1(text)) << name;
+    }
+}
+
 TEST_F(StartupTest, WindowIsPreparedAndFilledFromTheProgramFolder) {
     doc.setClearOnRedraw(false);
     runStartup(window, doc, dialogs, folder.home(), [](SplashWindow&) {});

@@ -238,6 +238,34 @@ TEST_F(ExtraArchDialogTest, ClickAndFocusSelectFromTheCaretInTheMeasuredFields) 
     EXPECT_FALSE(name->hasSelectedText());
 }
 
+// Tabbing into a field whose caret stood at the end selected its whole text, and a text put in
+// by the program left the caret at its end.
+TEST_F(ExtraArchDialogTest, TabbingInSelectsFromTheCaretOnly) {
+    struct Case {
+        const char* field;
+        bool programSet;  // through the document, else typed (caret at the end)
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"Text2", false, ""}, {"Text2", true, "15.5"}, {"Text7", false, ""}, {"Text7", true, ""}};
+    for (const Case& c : cases) {
+        QLineEdit* edit = field(c.field);
+        if (c.programSet) {
+            edit->setText("x");
+            doc.setDraftText(Column::ArchHeight, "15.5");
+            doc.setDraftName("15.5");
+        } else {
+            edit->setText("15.5");
+        }
+        ASSERT_EQ(edit->text(), "15.5");
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &focus);
+        EXPECT_EQ(edit->selectedText(), c.selected) << c.field << " " << c.programSet;
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &leave);
+    }
+}
+
 TEST_F(ExtraArchDialogTest, ControlsStandAtTheDesignedPlaces) {
     struct Place {
         const char* name;
