@@ -227,9 +227,11 @@ void PaintSurface::deviceLine(double x1, double y1, double x2, double y2) {
     if (pending_.isEmpty() || pending_.constLast() != from) {
         flushLines();
         pending_.append(from);
-    } else if (pending_.size() >= 2 && closerThanHalfADot(pending_[pending_.size() - 2], to)) {
+    } else if (pending_.size() >= 2 && closerThanHalfADot(pending_[pending_.size() - 2], to) &&
+               closerThanHalfADot(from, to)) {
         // Samples finer than the device can show (an edge zone is sampled every 0.01 mm, a
-        // quarter of a 600 dpi dot): the held point moves on instead of adding another.
+        // quarter of a 600 dpi dot): the held point moves on instead of adding another. Both
+        // steps are short, so no point left out lies more than a dot from the line drawn.
         pending_.last() = to;
         return;
     }
