@@ -9,6 +9,7 @@
 
 #include "crossarch/cross_arch_commands.h"
 #include "crossarch/cross_arch_profile.h"
+#include "render/silent_dialogs.h"
 
 namespace quorvel {
 namespace {
@@ -53,17 +54,6 @@ class NullSurface final : public DrawingSurface {
     void deviceSetting(const char*, double) override {}
 };
 
-class NoDialogs final : public Dialogs {
-  public:
-    void message(const std::string&, const std::string&) override {}
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    std::optional<std::string> chooseFile(const FileDialogRequest&) override { return {}; }
-    std::unique_ptr<DrawingSurface> choosePrinter() override { return nullptr; }
-};
-
 // Six rows' profiles built and sampled as a Draw samples them: arch and both edge zones.
 void BM_SixCrossArchProfilesSampled(benchmark::State& state) {
     ArchingDocument doc;
@@ -94,7 +84,7 @@ void BM_DrawCrossArchesNullSurface(benchmark::State& state) {
     loadSixRows(doc);
     doc.setCrossArchMode(state.range(0) == 0 ? CrossArchMode::Full : CrossArchMode::Half);
     NullSurface picture;
-    NoDialogs dialogs;
+    SilentDialogs dialogs;
     const std::function<void()> noEvents;
     for (auto _ : state) {
         benchmark::DoNotOptimize(drawCrossArches(doc, picture, dialogs, noEvents));

@@ -7,7 +7,7 @@
 
 #include "document/arching_document.h"
 #include "longarch/long_arch_profile.h"
-#include "render/dialogs.h"
+#include "render/silent_dialogs.h"
 
 namespace {
 
@@ -15,19 +15,7 @@ using quorvel::ArchingDocument;
 using quorvel::Column;
 using quorvel::Field;
 
-// Answers nothing: the search's message costs no time here.
-class SilentDialogs final : public quorvel::Dialogs {
-  public:
-    void message(const std::string&, const std::string&) override {}
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    std::optional<std::string> chooseFile(const quorvel::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::unique_ptr<quorvel::DrawingSurface> choosePrinter() override { return nullptr; }
-};
+using quorvel::SilentDialogs;
 
 // The 356 mm violin plate of the worked example.
 ArchingDocument violin() {

@@ -13,6 +13,7 @@
 
 #include "crossarch/cross_arch_commands.h"
 #include "render/qt/paint_surface.h"
+#include "render/silent_dialogs.h"
 
 namespace quorvel {
 namespace {
@@ -56,21 +57,6 @@ void loadWorkedExample(ArchingDocument& doc) {
     doc.setClearOnRedraw(true);
 }
 
-// Answers nothing and remembers whether any message came: a Draw that stops at a check would
-// time a shorter job than the one meant.
-class SilentDialogs final : public Dialogs {
-  public:
-    void message(const std::string&, const std::string&) override { messaged = true; }
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    std::optional<std::string> chooseFile(const FileDialogRequest&) override { return {}; }
-    std::unique_ptr<DrawingSurface> choosePrinter() override { return nullptr; }
-
-    bool messaged = false;
-};
-
 // The whole Draw, clear included, as the window's picture does it: an RGB image at 96 dpi.
 void BM_DrawCrossArchesPicture1600x1000(benchmark::State& state) {
     ensureGuiApplication();
@@ -92,7 +78,7 @@ void BM_DrawCrossArchesPicture1600x1000(benchmark::State& state) {
         benchmark::DoNotOptimize(drawCrossArches(doc, picture, dialogs, noEvents));
     }
     picture.endPainting();
-    if (dialogs.messaged) {
+    if (!dialogs.messages.empty()) {
         state.SkipWithError("the Draw showed a message instead of drawing");
     }
 }

@@ -10,22 +10,9 @@
 #include "document/arching_document.h"
 #include "document/arching_file.h"
 #include "document/file_error.h"
-#include "render/dialogs.h"
+#include "render/silent_dialogs.h"
 
 namespace {
-
-class SilentDialogs final : public quorvel::Dialogs {
-  public:
-    void message(const std::string&, const std::string&) override {}
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    std::optional<std::string> chooseFile(const quorvel::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::unique_ptr<quorvel::DrawingSurface> choosePrinter() override { return nullptr; }
-};
 
 std::string scratchPath(const char* name) {
     return "/tmp/quorvel-fuzz-" + std::to_string(getpid()) + "-" + name;
@@ -49,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string output = scratchPath("output.arh");
     writeBytes(input, data, size);
 
-    SilentDialogs dialogs;
+    quorvel::SilentDialogs dialogs;
     quorvel::ArchingDocument doc;
     quorvel::readArchingFile(doc, input, dialogs);
 

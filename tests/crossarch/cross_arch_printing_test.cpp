@@ -9,6 +9,7 @@
 
 #include "crossarch/cross_arch_commands.h"
 #include "crossarch/worked_example.h"
+#include "render/silent_dialogs.h"
 #include "support/scripted_dialogs.h"
 
 namespace quorvel {
@@ -349,20 +350,13 @@ class FailingPrinter final : public DrawingSurface {
     std::vector<std::string>& log_;
 };
 
-class FailingPrinterDialogs final : public Dialogs {
+class FailingPrinterDialogs final : public SilentDialogs {
   public:
     explicit FailingPrinterDialogs(int failAt) : failAt_(failAt) {}
-    void message(const std::string& text, const std::string&) override { messages.push_back(text); }
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    std::optional<std::string> chooseFile(const FileDialogRequest&) override { return {}; }
     std::unique_ptr<DrawingSurface> choosePrinter() override {
         return std::make_unique<FailingPrinter>(failAt_, log);
     }
 
-    std::vector<std::string> messages;
     std::vector<std::string> log;
 
   private:

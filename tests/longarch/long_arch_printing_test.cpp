@@ -7,6 +7,7 @@
 #include "long_arch_designs.h"
 #include "longarch/long_arch_commands.h"
 #include "longarch/long_arch_profile.h"
+#include "render/silent_dialogs.h"
 #include "support/recording_surface.h"
 #include "support/scripted_dialogs.h"
 
@@ -264,17 +265,10 @@ class FailingPrinter final : public DrawingSurface {
     int lines_ = 0;
 };
 
-class FailingPrinterDialogs final : public Dialogs {
+class FailingPrinterDialogs final : public SilentDialogs {
   public:
     std::shared_ptr<std::vector<std::string>> ends = std::make_shared<std::vector<std::string>>();
-    std::vector<std::string> messages;
 
-    void message(const std::string& text, const std::string&) override { messages.push_back(text); }
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    std::optional<std::string> chooseFile(const FileDialogRequest&) override { return {}; }
     std::unique_ptr<DrawingSurface> choosePrinter() override {
         return std::make_unique<FailingPrinter>(ends);
     }
