@@ -10,29 +10,20 @@
 #include "crossarch/cross_arch_commands.h"
 #include "crossarch/cross_arch_profile.h"
 #include "render/silent_dialogs.h"
+#include "support/worked_example_design.h"
 
 namespace quorvel {
 namespace {
 
 // The worked example's five rows and an extra arch above them.
 void loadSixRows(ArchingDocument& doc) {
-    const std::array<std::array<const char*, kColumnCount>, kSlotCount> rows = {{
-        {"62", "16.5", "205", "8", "1.5", "4", "1"},
-        {"120", "15", "170", "8", "1.5", "4", "1"},
-        {"178", "13.5", "110", "7", "1.2", "4", "1.2"},
-        {"232", "14.5", "155", "8", "1.5", "4", "1"},
-        {"290", "14", "165", "8", "1.5", "4", "1"},
-        {"330", "14", "140", "8", "1.5", "4", "1"},
-    }};
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        for (int c = 0; c < kColumnCount; ++c) {
-            doc.setRowText(slot, static_cast<Column>(c), rows[slot][c]);
-        }
+    test::loadWorkedExample(doc);
+    const std::array<const char*, kColumnCount> extra = {"330", "14", "140", "8", "1.5", "4", "1"};
+    for (int c = 0; c < kColumnCount; ++c) {
+        doc.setRowText(5, static_cast<Column>(c), extra[c]);
     }
     doc.setRowName(5, "Extra Arch");
     doc.setExtraArchPresent(true);
-    doc.setText(Field::DesignTitle, "Sample");
-    doc.setText(Field::PrinterScaleFactor, "1");
 }
 
 // A picture that measures text like a 96 dpi screen and throws every call away.

@@ -8,6 +8,7 @@
 #include "document/arching_document.h"
 #include "longarch/long_arch_profile.h"
 #include "render/silent_dialogs.h"
+#include "support/worked_example_design.h"
 
 namespace {
 
@@ -20,21 +21,7 @@ using quorvel::SilentDialogs;
 // The 356 mm violin plate of the worked example.
 ArchingDocument violin() {
     ArchingDocument doc;
-    const std::array<std::array<const char*, 7>, 5> rows = {{
-        {"62", "16.5", "205", "8", "1.5", "4", "1"},
-        {"120", "15", "170", "8", "1.5", "4", "1"},
-        {"178", "13.5", "110", "7", "1.2", "4", "1.2"},
-        {"232", "14.5", "155", "8", "1.5", "4", "1"},
-        {"290", "14", "165", "8", "1.5", "4", "1"},
-    }};
-    for (int slot = 0; slot < 5; ++slot) {
-        for (int c = 0; c < 7; ++c) {
-            doc.setRowText(slot, static_cast<Column>(c), rows[slot][c]);
-        }
-    }
-    doc.setText(Field::PlateLength, "356");
-    doc.setText(Field::LowerBoutShape, "2");
-    doc.setText(Field::UpperBoutShape, "2");
+    quorvel::test::loadWorkedExample(doc);
     return doc;
 }
 

@@ -14,6 +14,7 @@
 #include "crossarch/cross_arch_commands.h"
 #include "render/qt/paint_surface.h"
 #include "render/silent_dialogs.h"
+#include "support/worked_example_design.h"
 
 namespace quorvel {
 namespace {
@@ -37,31 +38,11 @@ void ensureGuiApplication() {
     static QGuiApplication app(argc, argv);
 }
 
-// The worked example's five rows, its title and its scale factor.
-void loadWorkedExample(ArchingDocument& doc) {
-    const std::array<std::array<const char*, kColumnCount>, 5> rows = {{
-        {"62", "16.5", "205", "8", "1.5", "4", "1"},
-        {"120", "15", "170", "8", "1.5", "4", "1"},
-        {"178", "13.5", "110", "7", "1.2", "4", "1.2"},
-        {"232", "14.5", "155", "8", "1.5", "4", "1"},
-        {"290", "14", "165", "8", "1.5", "4", "1"},
-    }};
-    for (int slot = 0; slot < static_cast<int>(rows.size()); ++slot) {
-        for (int c = 0; c < kColumnCount; ++c) {
-            doc.setRowText(slot, static_cast<Column>(c), rows[slot][c]);
-        }
-    }
-    doc.setText(Field::DesignTitle, "Sample");
-    doc.setText(Field::PlateLength, "356");
-    doc.setText(Field::PrinterScaleFactor, "1");
-    doc.setClearOnRedraw(true);
-}
-
 // The whole Draw, clear included, as the window's picture does it: an RGB image at 96 dpi.
 void BM_DrawCrossArchesPicture1600x1000(benchmark::State& state) {
     ensureGuiApplication();
     ArchingDocument doc;
-    loadWorkedExample(doc);
+    test::loadWorkedExample(doc);
     doc.setCrossArchMode(state.range(0) == 0 ? CrossArchMode::Full : CrossArchMode::Half);
 
     QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);

@@ -8,27 +8,9 @@
 
 #include "document/arching_document.h"
 #include "support/recording_surface.h"
+#include "support/worked_example_design.h"
 
 namespace quorvel::test {
-
-// Lower bout to upper bout: position, height, width, edge length, rise, thickness, shape.
-inline void loadWorkedExample(ArchingDocument& doc) {
-    const std::array<std::array<const char*, kColumnCount>, kStandardRowCount> rows = {{
-        {"62", "16.5", "205", "8", "1.5", "4", "1"},
-        {"120", "15", "170", "8", "1.5", "4", "1"},
-        {"178", "13.5", "110", "7", "1.2", "4", "1.2"},
-        {"232", "14.5", "155", "8", "1.5", "4", "1"},
-        {"290", "14", "165", "8", "1.5", "4", "1"},
-    }};
-    for (int slot = 0; slot < kStandardRowCount; ++slot) {
-        for (int c = 0; c < kColumnCount; ++c) {
-            doc.setRowText(slot, static_cast<Column>(c), rows[slot][c]);
-        }
-    }
-    doc.setText(Field::DesignTitle, "Sample");
-    doc.setText(Field::PlateLength, "356");
-    doc.setText(Field::PrinterScaleFactor, "1");
-}
 
 // A sixth row above the upper bout, set directly so the tests do not lean on insertion.
 inline void addTopExtraRow(ArchingDocument& doc) {

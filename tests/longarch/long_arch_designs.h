@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/arching_document.h"
+#include "support/worked_example_design.h"
 
 namespace quorvel::test {
 
@@ -15,25 +16,6 @@ using RowTexts = std::array<std::string, kColumnCount>;
 inline void setRow(ArchingDocument& doc, int slot, const RowTexts& texts) {
     for (int c = 0; c < kColumnCount; ++c) {
         doc.setRowText(slot, static_cast<Column>(c), texts[static_cast<std::size_t>(c)]);
-    }
-}
-
-// The worked example: a 356 mm violin plate titled "Sample", both bout shapes 2.
-inline void loadWorkedExample(ArchingDocument& doc) {
-    setRow(doc, 0, {"62", "16.5", "205", "8", "1.5", "4", "1"});
-    setRow(doc, 1, {"120", "15", "170", "8", "1.5", "4", "1"});
-    setRow(doc, 2, {"178", "13.5", "110", "7", "1.2", "4", "1.2"});
-    setRow(doc, 3, {"232", "14.5", "155", "8", "1.5", "4", "1"});
-    setRow(doc, 4, {"290", "14", "165", "8", "1.5", "4", "1"});
-    doc.setText(Field::DesignTitle, "Sample");
-    doc.setText(Field::PlateLength, "356");
-    doc.setText(Field::PrinterScaleFactor, "1");
-    doc.setText(Field::LowerBoutShape, "2");
-    doc.setText(Field::UpperBoutShape, "2");
-    doc.setDraftName("Extra Arch");
-    const RowTexts draft = {"150", "14", "140", "8", "1.5", "4", "1"};
-    for (int c = 0; c < kColumnCount; ++c) {
-        doc.setDraftText(static_cast<Column>(c), draft[static_cast<std::size_t>(c)]);
     }
 }
 
