@@ -12,6 +12,7 @@
 
 #include "app/field_edit.h"
 #include "app/gui_test_support.h"
+#include "app/main_window_fixture.h"
 #include "app/twips.h"
 #include "document/program_files.h"
 #include "render/qt/picture_box.h"
@@ -22,37 +23,6 @@ namespace quorvel {
 namespace {
 
 using test::ScriptedDialogs;
-
-class MainWindowTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() { test::ensureApplication(); }
-
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(doc, dialogs, QString::fromStdString(folder.home()),
-                                              QStringList{});
-        window->prepareControls();
-        loadProgramFolder(doc, folder.home(), dialogs);
-        window->show();
-        window->resize(900, 620);
-        QApplication::processEvents();
-        ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text;
-    }
-
-    template <typename T = QWidget>
-    T* child(const char* name) const {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    FieldEdit* field(const char* name) const { return child<FieldEdit>(name); }
-    QRect pixels(const TwipsRect& r) const { return twipsRect(r.left, r.top, r.width, r.height); }
-    bool shown(const char* name) const { return child(name)->isVisibleTo(window.get()); }
-
-    test::ProgramFolder folder;
-    ArchingDocument doc;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
-};
 
 TEST_F(MainWindowTest, LayoutIsAppliedToTheWidgetsOnResize) {
     for (const QSize size : {QSize(900, 620), QSize(1300, 800)}) {

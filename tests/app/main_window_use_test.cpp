@@ -9,6 +9,7 @@
 #include "app/field_edit.h"
 #include "app/gui_test_support.h"
 #include "app/main_window.h"
+#include "app/main_window_fixture.h"
 #include "document/program_files.h"
 #include "render/qt/picture_box.h"
 #include "support/scripted_dialogs.h"
@@ -18,19 +19,8 @@ namespace {
 
 using test::ScriptedDialogs;
 
-class MainWindowUseTest : public ::testing::Test {
+class MainWindowUseTest : public MainWindowTest {
   protected:
-    static void SetUpTestSuite() { test::ensureApplication(); }
-
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(doc, dialogs, QString::fromStdString(folder.home()),
-                                              QStringList{});
-        window->prepareControls();
-        loadProgramFolder(doc, folder.home(), dialogs);
-        window->show();
-        QApplication::processEvents();
-    }
-
     QWidget* named(QWidget* in, const char* name) const {
         QWidget* found = in->findChild<QWidget*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -44,11 +34,6 @@ class MainWindowUseTest : public ::testing::Test {
     void press(QWidget* in, const char* button) {
         static_cast<QPushButton*>(named(in, button))->click();
     }
-
-    test::ProgramFolder folder;
-    ArchingDocument doc;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowUseTest, SavedDesignComesBackOnRetrieveAndThePictureWaitsForDraw) {
