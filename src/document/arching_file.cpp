@@ -231,6 +231,9 @@ ScannedItems scanItems(const fs::path& file) {
             if (!item) {
                 break;
             }
+            if (reader.overlong()) {
+                throw FileError(ErrorNumber::Overflow);  // no field holds such an item
+            }
             scanned.items.push_back(std::move(*item));
         } else if (!reader.skip()) {
             break;

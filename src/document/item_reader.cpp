@@ -1,6 +1,8 @@
 // The comma-delimited item rules shared by the arching file reader and Dirfile.ini.
 #include "document/item_reader.h"
 
+#include <algorithm>
+
 namespace quorvel {
 namespace {
 
@@ -59,9 +61,7 @@ void ItemReader::readQuoted(std::string* text) {
         while (stop < end_ && buffer_[stop] != '"') {
             ++stop;
         }
-        if (text != nullptr) {
-            text->append(buffer_.data() + pos_, stop - pos_);
-        }
+        keep(text, pos_, stop);
         const bool closed = stop < end_;
         pos_ = closed ? stop + 1 : stop;
         if (closed) {
@@ -78,15 +78,25 @@ void ItemReader::readUnquoted(std::string* text) {
         while (stop < end_ && !isSeparator(buffer_[stop])) {
             ++stop;
         }
-        if (text != nullptr) {
-            text->append(buffer_.data() + pos_, stop - pos_);
-        }
+        keep(text, pos_, stop);
         pos_ = stop;
         if (stop < end_) {
             consumeSeparator();
             return;
         }
     }
+}
+
+void ItemReader::keep(std::string* text, std::size_t from, std::size_t to) {
+    if (text == nullptr) {
+        return;
+    }
+    const std::size_t room = kMaxItemBytes - std::min(text->size(), kMaxItemBytes);
+    if (to - from > room) {
+        overlong_ = true;
+        to = from + room;
+    }
+    text->append(buffer_.data() + from, to - from);
 }
 
 bool ItemReader::consumeSeparator() {

@@ -16,7 +16,14 @@ namespace quorvel {
 // empty item. Items are the file's bytes, not yet decoded.
 class ItemReader final {
   public:
+    // No field holds more than this many bytes; a longer item is cut here and flagged, so a
+    // damaged file cannot fill memory or a text box with megabytes.
+    static constexpr std::size_t kMaxItemBytes = 32767;
+
     explicit ItemReader(std::streambuf& input) : in_(input) {}
+
+    // An item read so far was longer than kMaxItemBytes.
+    bool overlong() const noexcept { return overlong_; }
 
     // The next item, or nothing at the end of the input.
     std::optional<std::string> next() { return read(true); }
@@ -28,6 +35,7 @@ class ItemReader final {
     void skipBlanks();
     void readQuoted(std::string* text);
     void readUnquoted(std::string* text);
+    void keep(std::string* text, std::size_t from, std::size_t to);
     // Consumes a comma or line end at the current place, if there is one; true if it did.
     bool consumeSeparator();
     // The next byte without taking it, or -1 at the end of the input.
@@ -38,6 +46,7 @@ class ItemReader final {
     std::array<char, 65536> buffer_{};
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    bool overlong_ = false;
 };
 
 }  // namespace quorvel

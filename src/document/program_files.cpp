@@ -42,7 +42,11 @@ std::optional<std::string> firstItemOf(const std::string& path) {
         return std::nullopt;
     }
     ItemReader reader(buffer);
-    return reader.next();
+    std::optional<std::string> item = reader.next();
+    if (reader.overlong()) {
+        return std::nullopt;  // no folder path is that long: read as a damaged file
+    }
+    return item;
 }
 
 void readDirFile(ArchingDocument& doc, const std::string& home) {

@@ -131,8 +131,9 @@ TEST(FaultCases, HugeFilesAreRefusedWithoutReadingThemIntoMemory) {
         const std::string& bytes;
         const char* message;
     } cases[] = {
-        // Read by the short layout: the huge item lands in one field, the stations fail.
-        {"one 10 MB item after the flag", tenMegabytes, kStationsOutOfOrderMessage},
+        // Regression: the item landed in a text field, which took the window seconds and
+        // hundreds of megabytes to lay out. No field holds more than 32,767 bytes.
+        {"one 10 MB item after the flag", tenMegabytes, "error is  6 Overflow"},
         {"a million items", millionItems, "error is  6 Overflow"},
     };
     for (const auto& c : cases) {
@@ -141,11 +142,18 @@ TEST(FaultCases, HugeFilesAreRefusedWithoutReadingThemIntoMemory) {
         ArchingDocument doc;
         ScriptedDialogs dialogs;
         readArchingFile(doc, folder.file("huge.arh"), dialogs);
-        ASSERT_FALSE(dialogs.messages.empty()) << c.name;
-        EXPECT_EQ(dialogs.messages.front().text, c.message) << c.name;
+        EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{c.message}) << c.name;
+        EXPECT_EQ(doc.row(0).text(Column::ArchPosition), "") << c.name;  // nothing was read
         // The file's size in memory several times over would show here.
         EXPECT_LT(peakMemoryKb() - before, 64 * 1024) << c.name;
     }
+
+    // A Dirfile.ini of one huge line is no folder path: the program folder stands instead.
+    writeBytes(folder.path() / "Dirfile.ini", std::string(100'000, 'd'));
+    ArchingDocument doc;
+    ScriptedDialogs dialogs;
+    loadProgramFolder(doc, folder.path().string(), dialogs);
+    EXPECT_EQ(doc.text(Field::ArchingFilesDir), folder.path().string());
 }
 
 }  // namespace
