@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -100,6 +102,26 @@ TEST_F(MainWindowUseTest, ChosenLineWidthIsThePrintersPen) {
     ASSERT_NE(dialogs.lastPrinter, nullptr);
     EXPECT_EQ(dialogs.lastPrinter->settings("DrawWidth"), std::vector<double>{14});
     EXPECT_TRUE(dialogs.lastPrinter->ended());
+}
+
+TEST_F(MainWindowUseTest, BitmapExportSavesTheCrossArchPictureInEitherView) {
+    press(window.get(), "DrawCrossArches");
+    press(window.get(), "LongArchDraw");  // the long-arch view: Picture1 is hidden, not cleared
+    const QImage crossArches = window->picture1().image().convertToFormat(QImage::Format_RGB32);
+    const QString path = QDir(folder.path()).filePath("shots/top.bmp");
+    dialogs.inputAnswers.push_back(path.toStdString());
+    trigger("SaveBitMapmnu");
+    const QImage saved(path, "BMP");
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), crossArches);
+
+    press(window.get(), "Command1");  // "Clear Drawing"
+    dialogs.inputAnswers.push_back(path.toStdString());
+    trigger("SaveBitMapmnu");
+    const QImage blank = QImage(path, "BMP").convertToFormat(QImage::Format_RGB32);
+    QImage empty(crossArches.size(), QImage::Format_RGB32);
+    empty.fill(window->picture1().backgroundColour());
+    EXPECT_EQ(blank, empty);  // a blank picture of the picture's size
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace
