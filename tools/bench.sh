@@ -108,26 +108,7 @@ fi
 
 # --- Start-up and the window's memory, under Xvfb: launch to the shown main window. The window
 # is polled every 10 ms (xdotool's own --sync polls only every half second).
-start_xvfb() {
-    local n _
-    for n in $(seq 90 140); do
-        if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then continue; fi
-        Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb_pid=$!
-        for _ in $(seq 1 50); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            if [ "$({ tr -d ' \n' <"/tmp/.X$n-lock"; } 2>/dev/null)" = "$xvfb_pid" ] &&
-                DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
-    done
-    return 1
-}
+source "$root/tools/xvfb.sh"
 startup_figure="start-up to the shown main window"
 memory_figure="peak memory, window (VmHWM)"
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -x "$quorvel" ] &&

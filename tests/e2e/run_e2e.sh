@@ -48,36 +48,9 @@ fail() {
 # The prefix that runs the program as another user; empty: as ourselves.
 as_user=()
 
-# --- the X server: the first free display from :90 up. Xvfb takes the display's lock itself,
-# so of two runs racing for one number the loser sees another pid in the lock and moves on.
-start_xvfb() {
-    local n
-    for n in $(seq 90 140); do
-        if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then
-            continue
-        fi
-        Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        local _
-        for _ in $(seq 1 50); do
-            if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-                break
-            fi
-            # The lock names the server that won the number: ours, or another run's.
-            if [ "$({ tr -d ' \n' <"/tmp/.X$n-lock"; } 2>/dev/null)" = "$xvfb_pid" ] &&
-                DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
-    done
-    echo "SKIP: no free X display could be started"
-    exit $skip
-}
+# --- the X server: a private one, shared with the bench command.
+# shellcheck source=../../tools/xvfb.sh
+source "$(dirname "$0")/../../tools/xvfb.sh"
 
 # --- the program folder: the design as quorvel.par and a Dirfile.ini of our own.
 home="$work/home"
@@ -286,7 +259,10 @@ case_exit_into_read_only_folder() {
     same_bytes "$home/Dirfile.ini" "$work/Dirfile.expected" "Dirfile.ini differs after Exit"
 }
 
-start_xvfb
+if ! start_xvfb "$work/xvfb.log"; then
+    echo "SKIP: no free X display could be started"
+    exit $skip
+fi
 case "$case_name" in
     draw-and-exit) case_draw_and_exit ;;
     exit-into-read-only-folder) case_exit_into_read_only_folder ;;
