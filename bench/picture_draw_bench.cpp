@@ -22,7 +22,6 @@ namespace {
 constexpr int kPictureWidth = 1600;
 constexpr int kPictureHeight = 1000;
 constexpr double kScreenDpi = 96.0;
-constexpr double kMmPerInch = 25.4;
 
 // Text measures and fonts need a GUI application; the offscreen one needs no display.
 void ensureGuiApplication() {

@@ -32,7 +32,6 @@ using Kind = CommandRequest::Kind;
 constexpr int kExitStopped = 1;
 constexpr int kExitUsage = 2;
 constexpr double kPictureDpi = 96.0;
-constexpr double kMmPerInch = 25.4;
 
 std::string std8(const QString& s) {
     return s.toStdString();

@@ -5,6 +5,8 @@
 
 namespace quorvel {
 
+inline constexpr double kMmPerInch = 25.4;
+
 // The pen and text rules live here, once; a device only draws segments and texts where it is
 // told. Coordinates are millimetres of the surface, origin top-left, y downward.
 class DrawingSurface {

@@ -10,19 +10,11 @@
 #include <QPushButton>
 
 #include "dialogs/select_from_caret.h"
+#include "gui_test_app.h"
 #include "support/scripted_dialogs.h"
 
 namespace quorvel {
 namespace {
-
-void ensureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "test_dialogs";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);  // lives for the whole test run
-    }
-}
 
 bool sameTable(const CrossArchTable& a, const CrossArchTable& b) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -37,7 +29,7 @@ bool sameTable(const CrossArchTable& a, const CrossArchTable& b) {
 const char* const kPositionText = "Position of new cross arch is outside of long arch dimensions";
 
 struct ApplicationGuard {
-    ApplicationGuard() { ensureApplication(); }
+    ApplicationGuard() { test::guiTestApp(); }
 };
 
 // The worked example's stations, 62, 120, 178, 232 and 290 on a plate of 356, with the dialog
@@ -191,7 +183,7 @@ TEST_F(ExtraArchDialogTest, ShowsTheDraftItIsBuiltOver) {
 }
 
 TEST(SelectFromCaret, SelectsFromTheCaretToTheEnd) {
-    ensureApplication();
+    test::guiTestApp();
     const std::pair<int, QString> cases[] = {{0, "12.5mm"}, {2, ".5mm"}, {6, ""}};
     for (const auto& [caret, selected] : cases) {
         QLineEdit edit("12.5mm");

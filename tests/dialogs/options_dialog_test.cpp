@@ -10,21 +10,13 @@
 #include <QPushButton>
 
 #include "document/arching_document.h"
+#include "gui_test_app.h"
 
 namespace quorvel {
 namespace {
 
-void ensureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "test_dialogs";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);  // lives for the whole test run
-    }
-}
-
 struct ApplicationGuard {
-    ApplicationGuard() { ensureApplication(); }
+    ApplicationGuard() { test::guiTestApp(); }
 };
 
 class OptionsDialogTest : public ::testing::Test {

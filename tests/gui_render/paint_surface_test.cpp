@@ -14,7 +14,6 @@ namespace {
 
 using test::GrayPage;
 
-constexpr double kMmPerInch = 25.4;
 
 QImage whiteImage(double widthMm, double heightMm, double dpi) {
     QImage image(static_cast<int>(widthMm / kMmPerInch * dpi),

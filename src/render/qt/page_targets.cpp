@@ -19,7 +19,6 @@
 namespace quorvel {
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr int kFileDpi = 600;
 constexpr double kMarginMm = 6.35;
 

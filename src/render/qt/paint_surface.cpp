@@ -15,7 +15,6 @@
 namespace quorvel {
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr double kPointsPerInch = 72.0;
 
 // How far beyond the drawable area a segment is kept. Past that it is cut off: the visible

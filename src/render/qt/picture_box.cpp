@@ -11,11 +11,7 @@
 #include "render/qt/paint_surface.h"
 
 namespace quorvel {
-namespace {
-
-constexpr double kMmPerInch = 25.4;
-
-}  // namespace
+namespace {}  // namespace
 
 // The surface of a picture box: each drawing also asks the widget to repaint.
 class PictureSurface final : public PaintSurface {
