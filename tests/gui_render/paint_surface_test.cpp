@@ -14,7 +14,6 @@ namespace {
 
 using test::GrayPage;
 
-
 QImage whiteImage(double widthMm, double heightMm, double dpi) {
     QImage image(static_cast<int>(widthMm / kMmPerInch * dpi),
                  static_cast<int>(heightMm / kMmPerInch * dpi), QImage::Format_RGB32);
