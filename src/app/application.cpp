@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QStringList>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/program_folder.h"
+#include "app/program_logo.h"
 #include "app/qt_dialogs.h"
 #include "app/startup.h"
 #include "document/arching_document.h"
@@ -70,14 +72,19 @@ int runWindow(int argc, char** argv, const WindowOptions& options) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    // The desktop entry's name ties the window to its launcher and icon on the desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
+    QApplication::setWindowIcon(programIcon());
     installFontSubstitutes();
 
-    const QString home = resolveProgramFolder(currentProgramFolderSources(options.home));
+    const QString home = resolveProgramFolder(options.home);
+    const QStringList dataFolders = dataSearchFolders(home);
+    seedSettingsFile(home, dataFolders);
     const std::string homePath = QDir::toNativeSeparators(home).toStdString();
     ArchingDocument doc;
     doc.setDecimalSeparator(QLocale().decimalPoint().toStdString());
     QtDialogs dialogs;
-    MainWindow window(doc, dialogs, QString::fromStdString(homePath), helpSearchFolders(home));
+    MainWindow window(doc, dialogs, QString::fromStdString(homePath), dataFolders);
     dialogs.setMainWindow(&window);
     runStartup(window, doc, dialogs, homePath, waitProcessingEvents(kSplashTime));
     if (!options.designFile.isEmpty()) {

@@ -1,17 +1,26 @@
-// Chooses the program folder and the help files' search folders.
+// Gathers the facts the program folder depends on; the rules themselves are the platform's.
 #include "app/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "document/platform.h"
 
 namespace quorvel {
 
 namespace {
 
-QString madeAbsolute(const QString& folder) {
-    QDir dir(folder);
+constexpr const char* kSettingsFile = "quorvel.par";
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+QString madeAbsolute(const std::string& folder) {
+    const QDir dir(QString::fromStdString(folder));
     // A missing folder named on purpose is created rather than refused, so the first Exit can
     // write its files there.
     if (!dir.exists()) {
@@ -25,33 +34,57 @@ bool writableFolder(const QString& folder) {
     return !folder.isEmpty() && info.isDir() && info.isWritable();
 }
 
+QString configuredDataFolder() {
+#ifdef QUORVEL_DATA_DIR
+    return QStringLiteral(QUORVEL_DATA_DIR);
+#else
+    return {};
+#endif
+}
+
 }  // namespace
 
-QString resolveProgramFolder(const ProgramFolderSources& sources) {
-    if (!sources.homeOption.isEmpty()) {
-        return madeAbsolute(sources.homeOption);
-    }
-    if (!sources.homeVariable.isEmpty()) {
-        return madeAbsolute(sources.homeVariable);
-    }
-    if (writableFolder(sources.executableDir)) {
-        return QDir::cleanPath(QDir(sources.executableDir).absolutePath());
-    }
-    return madeAbsolute(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+QString resolveProgramFolder(const QString& homeOption) {
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const QString shipped =
+        QString::fromStdString(installedDataFolder(utf8(executableFolder), nativePlatform()));
+    ProgramFolderFacts facts;
+    facts.homeOption = utf8(homeOption);
+    facts.homeVariable = utf8(qEnvironmentVariable("QUORVEL_HOME"));
+    facts.executableFolder = utf8(executableFolder);
+    facts.executableFolderWritable = writableFolder(executableFolder);
+    facts.installedTree = QFileInfo(shipped).isDir();
+    facts.userDataFolder = utf8(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return madeAbsolute(chooseProgramFolder(facts, nativePlatform()));
 }
 
-ProgramFolderSources currentProgramFolderSources(const QString& homeOption) {
-    return {homeOption, qEnvironmentVariable("QUORVEL_HOME"),
-            QCoreApplication::applicationDirPath()};
-}
-
-QStringList helpSearchFolders(const QString& programFolder) {
-    QStringList folders{programFolder, QStringLiteral(QUORVEL_DATA_DIR),
-                        QCoreApplication::applicationDirPath(),
-                        QStringLiteral(QUORVEL_SOURCE_RESOURCES)};
-    folders.removeAll(QString());
+QStringList dataSearchFolders(const QString& programFolder) {
+    QStringList folders;
+    for (const std::string& folder :
+         dataSearchFolders(utf8(programFolder), utf8(QCoreApplication::applicationDirPath()),
+                           utf8(configuredDataFolder()), nativePlatform())) {
+        folders << QDir::cleanPath(QString::fromStdString(folder));
+    }
     folders.removeDuplicates();
     return folders;
+}
+
+void seedSettingsFile(const QString& programFolder, const QStringList& dataFolders) {
+    const QString target = QDir(programFolder).filePath(QLatin1String(kSettingsFile));
+    if (QFileInfo::exists(target)) {
+        return;
+    }
+    for (const QString& folder : dataFolders) {
+        const QString shipped = QDir(folder).filePath(QLatin1String(kSettingsFile));
+        if (QDir::cleanPath(folder) != QDir::cleanPath(programFolder) &&
+            QFileInfo(shipped).isFile()) {
+            if (QFile::copy(shipped, target)) {
+                // A file copied from a read-only install is read-only too; Exit must replace it.
+                QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+            }
+            return;
+        }
+    }
 }
 
 }  // namespace quorvel

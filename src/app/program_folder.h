@@ -6,22 +6,17 @@
 
 namespace quorvel {
 
-// Where the folder may come from, in order of precedence; empty texts are absent.
-struct ProgramFolderSources {
-    QString homeOption;     // --home DIR
-    QString homeVariable;   // QUORVEL_HOME
-    QString executableDir;  // used when writable (a portable install)
-};
+// The chosen folder as an absolute path, made when missing: --home, QUORVEL_HOME, the
+// executable's folder when it is a writable portable install, else the per-user data folder.
+QString resolveProgramFolder(const QString& homeOption);
 
-// The chosen folder as an absolute path; it is created when missing. Falls back to the per-user
-// data folder when the executable's folder is not writable.
-QString resolveProgramFolder(const ProgramFolderSources& sources);
+// Folders searched for the help texts and the shipped settings file: the program folder first,
+// then where the program was installed.
+QStringList dataSearchFolders(const QString& programFolder);
 
-// The sources of this run: the option given, the environment and the running executable.
-ProgramFolderSources currentProgramFolderSources(const QString& homeOption);
-
-// Folders searched for the help files: the program folder, the installed data folder, the
-// executable's folder and the source tree's resources, without repeats.
-QStringList helpSearchFolders(const QString& programFolder);
+// A program folder without a settings file gets the one shipped with the program (the sample
+// design), so a first start opens on a design instead of a "not found" message. Never replaces
+// an existing file; a copy that fails leaves the start-up's own message to tell.
+void seedSettingsFile(const QString& programFolder, const QStringList& dataFolders);
 
 }  // namespace quorvel

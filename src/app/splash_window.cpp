@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "app/splash_logo.h"
+#include "app/program_logo.h"
 #include "app/twips.h"
 #include "render/qt/window_fonts.h"
 

@@ -68,14 +68,14 @@ bool writeBitmap(const QString& path, const QImage& picture, Dialogs& dialogs) {
 }  // namespace
 
 void saveArchesToBitmap(const ArchingDocument& doc, Dialogs& dialogs, const QImage& picture) {
-    const PathStyle style = nativePathStyle();
+    const Platform platform = nativePlatform();
     const std::string proposed =
-        proposedBitmapPath(doc.text(Field::DesignTitle), style, QDir::homePath().toStdString());
+        proposedBitmapPath(doc.text(Field::DesignTitle), platform, QDir::homePath().toStdString());
     const std::string answer = dialogs.inputBox(kBitmapPrompt, proposed, kProgramTitle);
     if (answer.empty()) {
         return;
     }
-    const BitmapTarget target = splitBitmapPath(answer, style);
+    const BitmapTarget target = splitBitmapPath(answer, platform);
     switch (target.problem) {
         case BitmapPathProblem::NoFolder:
             dialogs.message(kCannotSave + "\"" + answer +

@@ -1,18 +1,11 @@
-// The bitmap export's path rules without any toolkit: the proposal, the folder and the name.
+// The bitmap export's answer split into its folder and file name, without any toolkit.
 #pragma once
 
 #include <string>
 
+#include "document/platform.h"
+
 namespace quorvel {
-
-// Windows reads both "\" and "/" as separators and has drive roots; elsewhere only "/" counts.
-enum class PathStyle { Windows, Posix };
-
-PathStyle nativePathStyle() noexcept;
-
-// "C:\QuorvelBitmaps\<title>.bmp" on Windows, "<home>/QuorvelBitmaps/<title>.bmp" elsewhere.
-std::string proposedBitmapPath(const std::string& title, PathStyle style,
-                               const std::string& homeFolder);
 
 enum class BitmapPathProblem { None, NoFolder, InvalidName };
 
@@ -23,6 +16,6 @@ struct BitmapTarget {
 };
 
 // Splits the user's answer at its last separator and checks the file name part.
-BitmapTarget splitBitmapPath(const std::string& answer, PathStyle style);
+BitmapTarget splitBitmapPath(const std::string& answer, Platform platform);
 
 }  // namespace quorvel

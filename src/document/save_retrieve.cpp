@@ -1,12 +1,12 @@
 // Save and retrieve: the file dialog requests and what follows the user's choice.
 #include "document/save_retrieve.h"
 
-#include <filesystem>
 #include <optional>
 
 #include "document/arching_file.h"
 #include "document/file_error.h"
 #include "document/file_path.h"
+#include "document/platform.h"
 #include "document/program_files.h"
 #include "document/windows1252.h"
 
@@ -16,20 +16,13 @@ namespace {
 // The characters a saved name loses to become the title (the ".arh" of a name that has it).
 constexpr std::size_t kExtensionLength = 4;
 
-std::vector<FileFilter> archingFileFilters() {
-    return {{"All Files (*.*)", "*.*"},
-            {"Arching files(*.arh)", "*.arh"},
-            {"Batch Files (*.bat)", "*.bat"}};
-}
-
 FileDialogRequest requestFor(FileDialogRequest::Mode mode, const std::string& home,
                              const std::string& name) {
     FileDialogRequest request;
     request.mode = mode;
     // Joined as text: a title is a name, never a path that replaces the folder.
-    request.proposedPath = archingFilesFolder(home) +
-                           static_cast<char>(std::filesystem::path::preferred_separator) + name;
-    request.filters = archingFileFilters();
+    request.proposedPath = joinPath(archingFilesFolder(home), name, nativePlatform());
+    request.filters = archingFileFilters(nativePlatform());
     request.selectedFilter = 1;
     return request;
 }

@@ -1,10 +1,11 @@
-// The program folder's precedence and the help files' search order.
+// The program folder as the running program finds it, and the first start's settings file.
 #include "app/program_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "app/gui_test_support.h"
@@ -12,50 +13,61 @@
 namespace quorvel {
 namespace {
 
-TEST(ProgramFolderChoice, OptionThenVariableThenWritableExecutableFolder) {
-    test::ensureApplication();
-    QTemporaryDir option, variable, executable;
-    const QString o = option.path(), v = variable.path(), e = executable.path();
-    struct Case {
-        ProgramFolderSources sources;
-        QString expected;
-    };
-    const Case cases[] = {
-        {{o, v, e}, o},
-        {{{}, v, e}, v},
-        {{{}, {}, e}, e},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(resolveProgramFolder(c.sources), QDir::cleanPath(c.expected));
-    }
-}
-
-TEST(ProgramFolderChoice, MissingFolderIsCreatedAndNoWritableExecutableFallsBackToUserData) {
+TEST(ProgramFolderChoice, NamedFolderWinsAndIsMadeWhenMissing) {
     test::ensureApplication();
     QTemporaryDir root;
     const QString named = root.filePath(QStringLiteral("new/home"));
-    EXPECT_EQ(resolveProgramFolder({named, {}, {}}), named);
+    qputenv("QUORVEL_HOME", root.filePath(QStringLiteral("variable")).toLocal8Bit());
+    EXPECT_EQ(resolveProgramFolder(named), named);
     EXPECT_TRUE(QDir(named).exists());
-
-    qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toLocal8Bit());
-    const QString fallback = resolveProgramFolder({{}, {}, root.filePath("missing")});
-    qunsetenv("XDG_DATA_HOME");
-    EXPECT_TRUE(fallback.startsWith(root.filePath(QStringLiteral("data"))))
-        << fallback.toStdString();
-    EXPECT_TRUE(QDir(fallback).exists());
+    EXPECT_EQ(resolveProgramFolder({}), root.filePath(QStringLiteral("variable")));
+    qunsetenv("QUORVEL_HOME");
 }
 
-TEST(ProgramFolderChoice, HelpIsSearchedInTheProgramFolderFirst) {
+TEST(ProgramFolderChoice, HelpAndSampleAreSearchedInTheProgramFolderFirst) {
     test::ensureApplication();
-    const QStringList folders = helpSearchFolders(QStringLiteral("/some/home"));
-    ASSERT_GE(folders.size(), 3);
+    const QStringList folders = dataSearchFolders(QStringLiteral("/some/home"));
+    ASSERT_GE(folders.size(), 2);
     EXPECT_EQ(folders[0], "/some/home");
-    EXPECT_EQ(folders[1], QStringLiteral(QUORVEL_DATA_DIR));
-    EXPECT_EQ(folders.back(), QStringLiteral(QUORVEL_SOURCE_RESOURCES));
     EXPECT_TRUE(folders.contains(QCoreApplication::applicationDirPath()));
-    EXPECT_EQ(helpSearchFolders(QCoreApplication::applicationDirPath())
+    EXPECT_EQ(dataSearchFolders(QCoreApplication::applicationDirPath())
                   .count(QCoreApplication::applicationDirPath()),
               1);
+}
+
+TEST(ProgramFolderChoice, FirstStartGetsTheShippedSettingsFileOnceAndWritable) {
+    test::ensureApplication();
+    QTemporaryDir home, shipped;
+    const QString sample = shipped.filePath(QStringLiteral("quorvel.par"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_FIXTURES "/worked_example.arh"), sample));
+    // An installed copy is read-only to its users.
+    ASSERT_TRUE(QFile::setPermissions(sample, QFile::ReadOwner | QFile::ReadOther));
+
+    const QString settings = QDir(home.path()).filePath(QStringLiteral("quorvel.par"));
+    seedSettingsFile(home.path(), {home.path(), shipped.path()});
+    QFile copied(settings);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    QFile original(sample);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), original.readAll());
+    EXPECT_TRUE(QFile::permissions(settings) & QFileDevice::WriteOwner);
+    copied.close();
+
+    // The design of the last Exit is never replaced by the sample.
+    QFile last(settings);
+    ASSERT_TRUE(last.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    last.write("last design");
+    last.close();
+    seedSettingsFile(home.path(), {shipped.path()});
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    EXPECT_EQ(last.readAll(), "last design");
+}
+
+TEST(ProgramFolderChoice, NoShippedFileLeavesTheFolderAsItWas) {
+    test::ensureApplication();
+    QTemporaryDir home, empty;
+    seedSettingsFile(home.path(), {home.path(), empty.path()});
+    EXPECT_TRUE(QDir(home.path()).isEmpty());
 }
 
 }  // namespace

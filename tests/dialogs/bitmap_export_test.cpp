@@ -17,43 +17,35 @@
 namespace quorvel {
 namespace {
 
-TEST(BitmapPath, ProposalFollowsThePlatform) {
-    EXPECT_EQ(proposedBitmapPath("Top plate", PathStyle::Windows, "/home/maker"),
-              "C:\\QuorvelBitmaps\\Top plate.bmp");
-    EXPECT_EQ(proposedBitmapPath("Top plate", PathStyle::Posix, "/home/maker"),
-              "/home/maker/QuorvelBitmaps/Top plate.bmp");
-    EXPECT_EQ(proposedBitmapPath("Back", PathStyle::Posix, "/"), "/QuorvelBitmaps/Back.bmp");
-}
-
 TEST(BitmapPath, FolderIsTheTextBeforeTheLastSeparator) {
     struct Case {
         const char* answer;
-        PathStyle style;
+        Platform platform;
         BitmapPathProblem problem;
         const char* folder;
         const char* name;
     };
     using enum BitmapPathProblem;
     const Case cases[] = {
-        {"C:\\QuorvelBitmaps\\Top plate.bmp", PathStyle::Windows, None, "C:\\QuorvelBitmaps",
+        {"C:\\QuorvelBitmaps\\Top plate.bmp", Platform::Windows, None, "C:\\QuorvelBitmaps",
          "Top plate.bmp"},
-        {"D:/plates\\top", PathStyle::Windows, None, "D:/plates", "top"},
-        {"C:\\top.bmp", PathStyle::Windows, None, "C:\\", "top.bmp"},
-        {"\\\\server\\share\\top.bmp", PathStyle::Windows, None, "\\\\server\\share", "top.bmp"},
-        {"/home/maker//top.bmp", PathStyle::Posix, None, "/home/maker", "top.bmp"},
-        {"/top.bmp", PathStyle::Posix, None, "/", "top.bmp"},
-        {"plates\\top.bmp", PathStyle::Posix, NoFolder, "", ""},
-        {"top.bmp", PathStyle::Windows, NoFolder, "", ""},
-        {"C:\\plates\\", PathStyle::Windows, InvalidName, "C:\\plates", ""},
-        {"/tmp/..", PathStyle::Posix, InvalidName, "/tmp", ".."},
-        {"C:\\plates\\top?.bmp", PathStyle::Windows, InvalidName, "C:\\plates", "top?.bmp"},
-        {"C:\\plates\\a:b", PathStyle::Windows, InvalidName, "C:\\plates", "a:b"},
-        {"C:\\plates\\con.bmp", PathStyle::Windows, InvalidName, "C:\\plates", "con.bmp"},
-        {"C:\\plates\\top.", PathStyle::Windows, InvalidName, "C:\\plates", "top."},
-        {"/tmp/top?.bmp", PathStyle::Posix, None, "/tmp", "top?.bmp"},
+        {"D:/plates\\top", Platform::Windows, None, "D:/plates", "top"},
+        {"C:\\top.bmp", Platform::Windows, None, "C:\\", "top.bmp"},
+        {"\\\\server\\share\\top.bmp", Platform::Windows, None, "\\\\server\\share", "top.bmp"},
+        {"/home/maker//top.bmp", Platform::Posix, None, "/home/maker", "top.bmp"},
+        {"/top.bmp", Platform::Posix, None, "/", "top.bmp"},
+        {"plates\\top.bmp", Platform::Posix, NoFolder, "", ""},
+        {"top.bmp", Platform::Windows, NoFolder, "", ""},
+        {"C:\\plates\\", Platform::Windows, InvalidName, "C:\\plates", ""},
+        {"/tmp/..", Platform::Posix, InvalidName, "/tmp", ".."},
+        {"C:\\plates\\top?.bmp", Platform::Windows, InvalidName, "C:\\plates", "top?.bmp"},
+        {"C:\\plates\\a:b", Platform::Windows, InvalidName, "C:\\plates", "a:b"},
+        {"C:\\plates\\con.bmp", Platform::Windows, InvalidName, "C:\\plates", "con.bmp"},
+        {"C:\\plates\\top.", Platform::Windows, InvalidName, "C:\\plates", "top."},
+        {"/tmp/top?.bmp", Platform::Posix, None, "/tmp", "top?.bmp"},
     };
     for (const auto& c : cases) {
-        const BitmapTarget t = splitBitmapPath(c.answer, c.style);
+        const BitmapTarget t = splitBitmapPath(c.answer, c.platform);
         EXPECT_EQ(t.problem, c.problem) << c.answer;
         if (c.problem != NoFolder) {
             EXPECT_EQ(t.folder, c.folder) << c.answer;

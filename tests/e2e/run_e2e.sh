@@ -3,8 +3,13 @@
 # Draw button, then File > Exit, which must write both settings files back unchanged; and an
 # Exit into a read-only program folder, which must keep the program open and the design intact.
 #
+# The installed-program case starts an installed Quorvel the way the desktop does on a
+# double-click of a design (its desktop entry's Exec line), with a fresh user home: the design
+# opens, the sample settings file is given to the first start, the help texts are found, and
+# Exit keeps the user's files in the per-user folder, never beside the program.
+#
 # Usage: run_e2e.sh QUORVEL_BINARY DESIGN.arh CASE
-#   CASE: draw-and-exit | exit-into-read-only-folder
+#   CASE: draw-and-exit | exit-into-read-only-folder | installed-program
 # Exit status 77 means the case could not be arranged on this machine (skipped).
 set -euo pipefail
 
@@ -62,6 +67,8 @@ cp "$home/Dirfile.ini" "$work/Dirfile.expected"
 runtime="$work/runtime"
 mkdir -p "$runtime"
 chmod 700 "$runtime"
+program_cmd=("$quorvel" --home "$home")
+user_home=$runtime
 
 # Polls for a shown window whose name matches, for up to TENTHS tenths of a second, and prints
 # its id. A search can fail while another window is being destroyed (xdotool then stops with
@@ -101,8 +108,9 @@ start_program() {
     fi
     # The X server above on its own platform plugin, whatever the harness set, and a runtime
     # folder of the program's own.
-    env HOME="$runtime" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb "${sanitizer[@]}" \
-        "${as_user[@]}" "$quorvel" --home "$home" >"$work/app.log" 2>&1 &
+    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u QUORVEL_HOME HOME="$user_home" \
+        XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb "${sanitizer[@]}" \
+        "${as_user[@]}" "${program_cmd[@]}" >"$work/app.log" 2>&1 &
     app_pid=$!
     main_window=$(wait_for_window '^Quorvel Home Page$' 150) ||
         fail "the main window did not appear"
@@ -259,6 +267,71 @@ case_exit_into_read_only_folder() {
     same_bytes "$home/Dirfile.ini" "$work/Dirfile.expected" "Dirfile.ini differs after Exit"
 }
 
+# The desktop entry's Exec line with %f standing for the file, split at blanks as the desktop
+# does for a line without quotes.
+exec_line_for() {
+    local entry=$1 file=$2 line word
+    line=$(sed -n 's/^Exec=//p' "$entry" | head -1)
+    [ -n "$line" ] || fail "$entry has no Exec line"
+    program_cmd=()
+    for word in $line; do
+        if [ "$word" = "%f" ]; then program_cmd+=("$file"); else program_cmd+=("$word"); fi
+    done
+}
+
+case_installed_program() {
+    local bin_dir prefix data user_folder
+    bin_dir=$(cd "$(dirname "$quorvel")" && pwd)
+    prefix=$(dirname "$bin_dir")
+    data="$prefix/share/quorvel"
+    user_home="$work/user"
+    user_folder="$user_home/.local/share/quorvel"
+    mkdir -p "$user_home" "$work/designs"
+    cp "$design" "$work/designs/Double clicked.arh"
+    exec_line_for "$prefix/share/applications/quorvel.desktop" "$work/designs/Double clicked.arh"
+    export PATH="$bin_dir:$PATH"
+
+    start_program
+    screenshot installed-start
+    ! wait_for_window '^Quorvel$' 5 >/dev/null || fail "a message box appeared at the first start"
+    same_bytes "$user_folder/quorvel.par" "$data/quorvel.par" \
+        "the first start did not get the shipped sample as its settings file"
+
+    # Help > Program Description: File, then two menus to the right, its first item.
+    open_file_menu
+    xdotool key Right Right Return
+    local help_window
+    help_window=$(wait_for_window '^Program Description$' 50) || {
+        screenshot help-failed
+        fail "the help window did not open"
+    }
+    sleep 0.5
+    screenshot help
+    ! wait_for_window '^Quorvel$' 3 >/dev/null || fail "a message box came with the help window"
+    eval "$(xdotool getwindowgeometry --shell "$help_window")"
+    local text
+    text=$(dark_pixels help $((X + 20)) $((Y + 20)) $((WIDTH - 40)) $((HEIGHT / 2)))
+    [ "$text" -gt 500 ] || fail "the help window shows no text ($text dark pixels)"
+    # "Close Help" (Command1) stands at 7440, 120 twips, 1212 x 252.
+    xdotool mousemove $((X + (7440 + 606) / 15)) $((Y + (120 + 126) / 15)) click 1
+    local _
+    for _ in $(seq 1 30); do
+        wait_for_window '^Program Description$' 1 >/dev/null || break
+        sleep 0.1
+    done
+    ! wait_for_window '^Program Description$' 1 >/dev/null || fail "Close Help left the help open"
+
+    choose_exit
+    wait_for_end
+    same_bytes "$user_folder/quorvel.par" "$design" \
+        "Exit did not keep the double-clicked design as the settings file"
+    [ -f "$user_folder/Dirfile.ini" ] || fail "Exit wrote no Dirfile.ini in the per-user folder"
+    local beside
+    for beside in quorvel.par Dirfile.ini arching-files; do
+        [ ! -e "$bin_dir/$beside" ] || fail "the installed program wrote $beside beside itself"
+    done
+}
+
 if ! start_xvfb "$work/xvfb.log"; then
     echo "SKIP: no free X display could be started"
     exit $skip
@@ -266,6 +339,7 @@ fi
 case "$case_name" in
     draw-and-exit) case_draw_and_exit ;;
     exit-into-read-only-folder) case_exit_into_read_only_folder ;;
+    installed-program) case_installed_program ;;
     *)
         echo "unknown case $case_name"
         exit 2

@@ -1,8 +1,9 @@
-// Draws the logo with QPainter, so the program ships no picture file.
-#include "app/splash_logo.h"
+// Draws the logo with QPainter, so the picture and the icon files never drift apart.
+#include "app/program_logo.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace quorvel {
 
@@ -26,13 +27,11 @@ QPainterPath violinOutline() {
 
 }  // namespace
 
-QPixmap makeSplashLogo(QSize size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+void paintProgramLogo(QPainter& painter, const QRectF& box) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const double height = size.height() * 0.94;
-    painter.translate(size.width() / 2.0, size.height() * 0.03);
+    const double height = std::min(box.height() * 0.94, box.width() * 0.94 / 0.88);
+    painter.translate(box.center().x(), box.center().y() - height / 2.0);
     painter.scale(height, height);
 
     const QPainterPath outline = violinOutline();
@@ -40,21 +39,40 @@ QPixmap makeSplashLogo(QSize size) {
     painter.setBrush(QColor(196, 132, 62));
     painter.drawPath(outline);
 
-    // Contour lines of the arching: the outline shrunk towards the plate's highest point.
+    // Contour lines of the arching: the outline shrunk towards the plate's highest point. Small
+    // pictures get fewer, bolder lines, so the rings still read at icon sizes.
+    const double boldness = std::max(1.0, 48.0 / height);
+    const int rings = height < 40.0 ? 2 : 4;
     const QPointF apex(0.0, 0.6);
-    for (int ring = 1; ring <= 4; ++ring) {
-        const double s = 1.0 - ring * 0.19;
+    painter.setBrush(Qt::NoBrush);
+    for (int ring = 1; ring <= rings; ++ring) {
+        const double s = 1.0 - ring * 0.76 / rings;
         QTransform shrink;
         shrink.translate(apex.x(), apex.y());
         shrink.scale(s, s);
         shrink.translate(-apex.x(), -apex.y());
-        painter.setPen(QPen(QColor(110, 62, 20), 0.006));
-        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(110, 62, 20), 0.006 * boldness));
         painter.drawPath(shrink.map(outline));
     }
-    painter.setPen(QPen(QColor(70, 36, 10), 0.012));
+    painter.setPen(QPen(QColor(70, 36, 10), 0.012 * boldness));
     painter.drawPath(outline);
+    painter.restore();
+}
+
+QPixmap makeSplashLogo(QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintProgramLogo(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(makeSplashLogo(QSize(side, side)));
+    }
+    return icon;
 }
 
 }  // namespace quorvel
