@@ -18,4 +18,11 @@ install(FILES ${quorvel_resources}/quorvel.desktop
 install(FILES ${quorvel_resources}/quorvel-mime.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME quorvel.xml)
 install(DIRECTORY ${QUORVEL_ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${quorvel_resources}/quorvel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Manual pages are installed compressed, as man-db expects them.
+set(quorvel_manual ${PROJECT_BINARY_DIR}/quorvel.1.gz)
+add_custom_command(OUTPUT ${quorvel_manual}
+    COMMAND gzip -9n -c ${quorvel_resources}/quorvel.1 > ${quorvel_manual}
+    DEPENDS ${quorvel_resources}/quorvel.1
+    COMMENT "Compressing the manual page")
+add_custom_target(quorvel_manual ALL DEPENDS ${quorvel_manual})
+install(FILES ${quorvel_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -4,10 +4,11 @@ set(CPACK_PACKAGE_VENDOR "Quorvel")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-size arching templates for violin plates")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Quorvel computes the cross arches and the long arch of a violin plate from a table of
-dimensions, draws them to scale, prints them at full size on the system printer as carving
-templates, exports the cross-arch picture as a bitmap and keeps each design in a small text
-file (.arh). Its commands also print and draw without a display.")
+    "Quorvel computes the cross arches and the long arch of a violin plate from
+a table of dimensions, draws them to scale, prints them at full size on the
+system printer as carving templates, exports the cross-arch picture as a
+bitmap and keeps each design in a small text file (.arh). Its commands also
+print and draw without a display.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY quorvel)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)

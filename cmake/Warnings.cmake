@@ -1,10 +1,18 @@
 # One target carries the project's warning and floating-point flags; every target of our own links it.
 add_library(quorvel_flags INTERFACE)
-target_compile_options(quorvel_flags INTERFACE
-    -Wall -Wextra -Wpedantic -Werror
-    # Single-precision sampling is part of the behaviour (sample counts): no fused multiply-add.
-    -ffp-contract=off)
-if(QUORVEL_SANITIZE)
+if(MSVC)
+    # A Windows build with Microsoft's compiler: strict conformance, UTF-8 sources, and precise
+    # floating point without /fp:contract, so no multiply and add are fused. Warnings are made
+    # errors by the g++ and clang builds that the tests run.
+    target_compile_options(quorvel_flags INTERFACE /W4 /permissive- /utf-8 /fp:precise)
+else()
+    target_compile_options(quorvel_flags INTERFACE
+        -Wall -Wextra -Wpedantic -Werror
+        # Single-precision sampling is part of the behaviour (sample counts): no fused
+        # multiply-add.
+        -ffp-contract=off)
+endif()
+if(QUORVEL_SANITIZE AND NOT MSVC)
     target_compile_options(quorvel_flags INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(quorvel_flags INTERFACE -fsanitize=address,undefined)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quorvel and runs every test: the suite, the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (clang), and a bounded run of each fuzzer.
+# AddressSanitizer and UndefinedBehaviorSanitizer (clang), a bounded run of each fuzzer, and the
+# Debian package installed and run on a clean Debian 12.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -27,3 +28,13 @@ ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== fuzzing"
 bash tools/fuzz.sh build-asan 20
+
+echo "== the Debian package, installed on a clean Debian 12"
+deb=$(bash tools/package.sh | tail -1)
+status=0
+bash tools/check-deb.sh "$deb" || status=$?
+if [ "$status" -eq 77 ]; then
+    echo "(skipped: the clean system cannot be made here)"
+elif [ "$status" -ne 0 ]; then
+    exit "$status"
+fi

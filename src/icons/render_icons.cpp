@@ -2,12 +2,14 @@
 // the splash never differ: OUT/hicolor/scalable/apps/quorvel.svg and a PNG for each theme size.
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "app/program_logo.h"
@@ -61,8 +63,12 @@ bool madeFolder(const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A build machine may have no display: the pictures need none.
+    // A build machine may have no display and no session: the pictures need neither.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: render_icons OUTPUT_FOLDER\n");

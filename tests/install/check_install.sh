@@ -44,7 +44,7 @@ expected=(
     share/applications/quorvel.desktop
     share/mime/packages/quorvel.xml
     share/icons/hicolor/scalable/apps/quorvel.svg
-    share/man/man1/quorvel.1
+    share/man/man1/quorvel.1.gz
 )
 for size in 16 22 24 32 48 64 128 256 512; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/quorvel.png")
@@ -83,8 +83,10 @@ done
 grep -q '<svg width="256" height="256"' "$share/icons/hicolor/scalable/apps/quorvel.svg" ||
     fail "the SVG icon has no pixel size"
 
-[ "$("$prefix/bin/quorvel" --version)" = "quorvel $(sed -n 's/^.*Quorvel \([0-9.]*\)".*$/\1/p' \
-    "$share/man/man1/quorvel.1")" ] || fail "the installed program and its manual disagree on the version"
+version=$("$prefix/bin/quorvel" --version)
+manual=$(gzip -dc "$share/man/man1/quorvel.1.gz" | sed -n '1s/.*"Quorvel \([0-9.]*\)".*/\1/p')
+[ "$version" = "quorvel $manual" ] ||
+    fail "the program says '$version' but its manual page 'Quorvel $manual'"
 
 if [ "$failures" -gt 0 ]; then
     exit 1

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Installs a Quorvel package on a clean Debian 12 made with debootstrap and runs it there:
+# apt-get must find every dependency, `quorvel --version` must answer, the installed program
+# must print a template with no display, and the .arh file type must be registered.
+#
+# Usage: check-deb.sh QUORVEL.deb
+# Needs root (debootstrap and chroot) and Debian's mirror; exit status 77 when it cannot run.
+set -euo pipefail
+
+deb=$(realpath "$1")
+readonly skip=77
+mirror=${QUORVEL_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+security=${QUORVEL_DEBIAN_SECURITY:-http://deb.debian.org/debian-security}
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: a clean Debian 12 can only be made as root"
+    exit $skip
+fi
+if ! command -v debootstrap >/dev/null; then
+    echo "SKIP: debootstrap is not installed"
+    exit $skip
+fi
+
+root=$(mktemp -d /tmp/quorvel-debian12.XXXXXX)
+mounted=""
+cleanup() {
+    if [ -n "$mounted" ]; then umount "$root/proc" 2>/dev/null || true; fi
+    rm -rf "$root" "$root.log"
+}
+trap cleanup EXIT
+log="$root.log"
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+fail() {
+    echo "FAIL: $*"
+    [ -f "$log" ] && tail -40 "$log"
+    exit 1
+}
+
+echo "-- making a clean Debian 12 (bookworm) in $root"
+debootstrap --variant=minbase bookworm "$root" "$mirror" >"$log" 2>&1 ||
+    fail "debootstrap could not make a Debian 12 system"
+cat >"$root/etc/apt/sources.list" <<SOURCES
+deb $mirror bookworm main
+deb $mirror bookworm-updates main
+deb $security bookworm-security main
+SOURCES
+mount -t proc proc "$root/proc" && mounted=yes
+
+echo "-- installing $(basename "$deb") with apt-get"
+cp "$deb" "$root/tmp/"
+in_root apt-get update -q >>"$log" 2>&1 || fail "apt-get update failed in the clean system"
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$(basename "$deb")" \
+    >>"$log" 2>&1 || fail "apt-get could not install the package"
+
+version=$(in_root quorvel --version 2>&1) || fail "quorvel --version failed: $version"
+echo "-- quorvel --version: $version"
+[[ "$version" == "quorvel "* ]] || fail "quorvel --version printed '$version'"
+
+# A whole command with no display: the shipped sample design printed as a full-size PDF.
+output=$(in_root quorvel print cross /usr/share/quorvel/quorvel.par -o /tmp/cross.pdf 2>&1) ||
+    fail "quorvel print cross failed in the clean system: $output"
+[ "$(head -c 5 "$root/tmp/cross.pdf")" = "%PDF-" ] || fail "quorvel print cross wrote no PDF"
+
+missing=$(in_root sh -c 'ldd /usr/bin/quorvel | grep "not found"' || true)
+[ -z "$missing" ] || fail "libraries missing in the clean system: $missing"
+grep -q '^application/x-quorvel-arching:' "$root/usr/share/mime/globs" ||
+    fail "the .arh file type was not registered by shared-mime-info"
+rm -f "$log"
+echo "PASS: $(basename "$deb") installs and runs on a clean Debian 12"
