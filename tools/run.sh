@@ -6,5 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 
-home=${QUORVEL_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/quorvel}
+data=${XDG_DATA_HOME:-$HOME/.local/share}
+home=${QUORVEL_HOME:-$data/quorvel}
+# Earlier versions of this command kept the designs in .../Quorvel: they move, once, to the
+# folder the installed program uses too.
+if [ -z "${QUORVEL_HOME:-}" ] && [ -d "$data/Quorvel" ] && [ ! -e "$home" ]; then
+    mv "$data/Quorvel" "$home"
+fi
 exec build/src/quorvel --home "$home" "$@"
