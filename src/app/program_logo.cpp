@@ -25,12 +25,15 @@ QPainterPath violinOutline() {
     return outline;
 }
 
+// The outline's width over its height: the lower bout, twice 0.44.
+constexpr double kWidthOverHeight = 0.88;
+
 }  // namespace
 
 void paintProgramLogo(QPainter& painter, const QRectF& box) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const double height = std::min(box.height() * 0.94, box.width() * 0.94 / 0.88);
+    const double height = std::min(box.height() * 0.94, box.width() * 0.94 / kWidthOverHeight);
     painter.translate(box.center().x(), box.center().y() - height / 2.0);
     painter.scale(height, height);
 
