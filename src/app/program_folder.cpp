@@ -8,12 +8,11 @@
 #include <QStandardPaths>
 
 #include "document/platform.h"
+#include "document/program_files.h"
 
 namespace quorvel {
 
 namespace {
-
-constexpr const char* kSettingsFile = "quorvel.par";
 
 std::string utf8(const QString& text) {
     return text.toStdString();
@@ -70,12 +69,12 @@ QStringList dataSearchFolders(const QString& programFolder) {
 }
 
 void seedSettingsFile(const QString& programFolder, const QStringList& dataFolders) {
-    const QString target = QDir(programFolder).filePath(QLatin1String(kSettingsFile));
+    const QString target = QString::fromStdString(settingsPath(utf8(programFolder)));
     if (QFileInfo::exists(target)) {
         return;
     }
     for (const QString& folder : dataFolders) {
-        const QString shipped = QDir(folder).filePath(QLatin1String(kSettingsFile));
+        const QString shipped = QString::fromStdString(settingsPath(utf8(folder)));
         if (QDir::cleanPath(folder) != QDir::cleanPath(programFolder) &&
             QFileInfo(shipped).isFile()) {
             if (QFile::copy(shipped, target)) {
