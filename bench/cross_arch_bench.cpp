@@ -9,7 +9,7 @@
 
 #include "crossarch/cross_arch_commands.h"
 #include "crossarch/cross_arch_profile.h"
-#include "render/silent_dialogs.h"
+#include "ports/silent_dialogs.h"
 #include "support/worked_example_design.h"
 
 namespace quorvel {

@@ -7,7 +7,7 @@
 
 #include "document/arching_document.h"
 #include "longarch/long_arch_profile.h"
-#include "render/silent_dialogs.h"
+#include "ports/silent_dialogs.h"
 #include "support/worked_example_design.h"
 
 namespace {

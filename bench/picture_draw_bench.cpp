@@ -12,9 +12,9 @@
 #include <string>
 
 #include "crossarch/cross_arch_commands.h"
-#include "render/qt/paint_surface.h"
-#include "render/silent_dialogs.h"
+#include "ports/silent_dialogs.h"
 #include "support/worked_example_design.h"
+#include "surfaces/paint_surface.h"
 
 namespace quorvel {
 namespace {

@@ -18,12 +18,3 @@ if(QUORVEL_SANITIZE AND NOT MSVC)
     target_link_options(quorvel_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Sources of a folder, found by pattern so that adding a file needs no edit here.
-function(quorvel_sources out)
-    set(result)
-    foreach(dir IN LISTS ARGN)
-        file(GLOB found CONFIGURE_DEPENDS "${dir}/*.cpp")
-        list(APPEND result ${found})
-    endforeach()
-    set(${out} ${result} PARENT_SCOPE)
-endfunction()

@@ -10,7 +10,7 @@
 #include "document/arching_document.h"
 #include "document/arching_file.h"
 #include "document/file_error.h"
-#include "render/silent_dialogs.h"
+#include "ports/silent_dialogs.h"
 
 namespace {
 

@@ -1,26 +1,18 @@
-// Fuzzes the RTF reader end to end: bytes to a QTextDocument, never a crash, hang or leak.
-#include <QGuiApplication>
+// Fuzzes the RTF parser of the help texts: any bytes give a document or a reason, never a crash,
+// hang or leak.
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
+#include <string>
 
-#include "dialogs/rtf_reader.h"
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Lives for the whole run: the text documents need the font database.
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
+#include "rtf/rtf_parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto result =
-        quorvel::readRtf(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
-    if (!result.ok() && result.error.isEmpty()) {
+    const auto result = quorvel::rtf::parse(std::string(reinterpret_cast<const char*>(data), size));
+    if (!result.ok() && result.error.empty()) {
         std::abort();  // a failure must say why
     }
     if (result.ok()) {
-        (void)result.document->toPlainText();
+        (void)result.content->plainText();
     }
     return 0;
 }

@@ -13,6 +13,7 @@ jobs=$(nproc)
 echo "== style"
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}"
+bash tools/check-layers.sh
 
 echo "== tests"
 ctest --test-dir build --output-on-failure -j "$jobs"

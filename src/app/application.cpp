@@ -1,5 +1,5 @@
 // The program's entry: command-line commands run without a display, anything else opens the window.
-#include "app/application.h"
+#include "application.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,15 +9,15 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/command_line.h"
-#include "app/main_window.h"
-#include "app/program_folder.h"
-#include "app/program_logo.h"
-#include "app/qt_dialogs.h"
-#include "app/startup.h"
+#include "cli/command_line.h"
 #include "document/arching_document.h"
 #include "document/arching_file.h"
-#include "render/qt/window_fonts.h"
+#include "surfaces/window_fonts.h"
+#include "windows/main_window.h"
+#include "windows/program_folder.h"
+#include "windows/program_logo.h"
+#include "windows/qt_dialogs.h"
+#include "windows/startup.h"
 
 namespace quorvel {
 

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "app/program_logo.h"
+#include "windows/program_logo.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "cli/program_run.h"
-#include "gui_render/page_raster.h"
+#include "gui/surfaces/page_raster.h"
 
 namespace quorvel {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "render/drawing_surface.h"
+#include "ports/drawing_surface.h"
 
 namespace quorvel::test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "render/dialogs.h"
+#include "ports/dialogs.h"
 #include "support/recording_surface.h"
 
 namespace quorvel::test {

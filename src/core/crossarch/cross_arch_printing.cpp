@@ -1,0 +1,208 @@
+// The cross-arch Print command: every row at full size on one landscape page.
+#include <exception>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "crossarch/cross_arch_commands.h"
+#include "crossarch/cross_arch_profile.h"
+#include "crossarch/cross_arch_steps.h"
+#include "document/number_format.h"
+#include "document/parse_number.h"
+
+namespace quorvel {
+namespace {
+
+using namespace crossarch_steps;
+
+constexpr float kEdgeStepPaper = 0.01f;
+constexpr float kTick = 2.0f;  // half the length of a tick mark, paper millimetres
+constexpr double kTitlePoints = 10.0;
+constexpr double kLabelPoints = 7.8;
+
+// What every row of the page needs besides its own values.
+struct Page {
+    DrawingSurface& s;
+    const ArchingDocument& doc;
+    float scale;  // printerScaleFactor, applied to the arch curve alone
+};
+
+float printerScale(const ArchingDocument& doc) {
+    return single(parseNumber(doc.text(Field::PrinterScaleFactor)));
+}
+
+std::string number(const Page& page, float value) {
+    return formatGeneral(value, page.doc.decimalSeparator());
+}
+
+void printTitle(const Page& page) {
+    const std::string& title = page.doc.text(Field::DesignTitle);
+    page.s.setCurrentX(single(page.s.scaleWidth() / 2.0 - page.s.textWidth(title) / 2.0));
+    page.s.print(title);
+    page.s.setFontSize(kLabelPoints);
+}
+
+struct Label {
+    float above;  // millimetres above the baseline
+    std::string text;
+};
+
+void printLabels(DrawingSurface& s, double x, float y0,
+                 const std::initializer_list<Label>& labels) {
+    for (const Label& label : labels) {
+        printAt(s, x, single(y0 - static_cast<double>(label.above)), label.text);
+    }
+}
+
+void printFullRow(const Page& page, const CrossArchRow& row, float y0) {
+    DrawingSurface& s = page.s;
+    const CrossArchProfile a(row);
+    const float w = a.width();
+    const double p = page.scale;
+    const float x0 = single(s.scaleWidth() / 2.0 - w / 2.0);
+    moveTo(s, x0, y0);
+    for (float c : stepSequence(0.0f, -a.edgeLength(), -kEdgeStepPaper)) {
+        const float u = -c;
+        s.lineTo(single(x0 - static_cast<double>(u)),
+                 single(y0 - static_cast<double>(a.edgeRise(u))));
+    }
+    moveTo(s, x0, y0);
+    s.line(x0, y0 - kTick, x0, y0 + kTick);
+    s.setCurrentY(y0);
+    for (const ArchSample& sample : archSamples(ArchSweep::Whole)) {
+        const ArchPoint pt = a.archPoint(sample);
+        if (isApexSample(sample.theta)) {
+            const double cx = s.currentX();
+            const double cy = s.currentY();
+            s.line(cx, cy + kTick, cx, cy - kTick);
+            moveTo(s, cx, cy);
+        }
+        s.lineTo(single(x0 + p * pt.x), single(y0 - p * pt.y));
+    }
+    const double cx = s.currentX();
+    const double cy = s.currentY();
+    s.line(cx, cy - kTick, cx, cy + kTick);
+    s.setCurrentY(cy);
+    for (float c : stepSequence(w, w + a.edgeLength(), kEdgeStepPaper)) {
+        const float u = c - w;
+        s.lineTo(single(static_cast<double>(x0) + w + u),
+                 single(y0 - static_cast<double>(a.edgeRise(u))));
+    }
+    const float xL = single(s.currentX() - 6.0);
+    printLabels(s, xL, y0,
+                {{23.0f, row.rowName},
+                 {20.0f, "Width = " + number(page, w) + " (mm)"},
+                 {17.0f, "Height = " + number(page, a.archRise()) + " (mm)"},
+                 {14.0f, "Edge = " + row.text(Column::EdgeLength) + " (mm)"},
+                 {11.0f, "Rise = " + row.text(Column::EdgeHeight) + " (mm)"},
+                 {8.0f, "Shape Factor = " + row.text(Column::ShapeFactor)}});
+}
+
+void printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
+    DrawingSurface& s = page.s;
+    const CrossArchProfile a(row);
+    const float e = a.edgeLength();
+    const double p = page.scale;
+    moveTo(s, 0.0, y0);
+    // From the rim inward: the first segment is the rim's vertical line.
+    for (float c : stepSequence(0.0f, e, kEdgeStepPaper)) {
+        s.lineTo(c, single(y0 - static_cast<double>(a.edgeRise(e - c))));
+    }
+    const float xf = single(s.currentX());
+    const double yBeforeTick = s.currentY();
+    s.line(xf, y0 - kTick, xf, y0 + kTick);
+    s.setCurrentY(yBeforeTick);
+    for (const ArchSample& sample : archSamples(ArchSweep::LeftHalf)) {
+        const ArchPoint pt = a.archPoint(sample);
+        s.lineTo(single(xf + p * pt.x), single(y0 - p * pt.y));
+    }
+    const double xa = s.currentX();
+    const double ya = s.currentY();
+    s.setCurrentY(ya + kTick);
+    s.lineTo(xa, ya - kTick);
+    s.line(0.0, y0, s.scaleWidth(), y0);
+    printLabels(s, xf, y0,
+                {{23.0f, row.rowName},
+                 {20.0f, "Width = " + number(page, a.width()) + " (mm)"},
+                 {17.0f, "Height = " + number(page, a.archRise()) + " (mm)"},
+                 {14.0f, "Edge = " + number(page, e) + " (mm)"},
+                 {11.0f, "Rise = " + number(page, a.edgeHeight()) + " (mm)"},
+                 {8.0f, "Shape Factor = " + number(page, a.shapeFactor())}});
+}
+
+// Rows bottom-up: row 0 2 mm above the bottom, each next one a band of SH / N higher.
+template <typename PrintRow>
+void printRows(const Page& page, PrintRow printRow) {
+    const int n = page.doc.rowCount();
+    const float band = single(page.s.scaleHeight() / n);
+    float y0 = single(page.s.scaleHeight() - 2.0);
+    for (int i = 0; i < n; ++i) {
+        printRow(page, page.doc.row(i), y0);
+        y0 = y0 - band;
+    }
+}
+
+void setUpFull(DrawingSurface& s, const ArchingDocument& doc) {
+    s.setOrientation(2);
+    s.setScaleMode(6);
+    s.setColorMode(1);
+    s.setForeColor(0);
+    s.setDrawWidth(doc.printerLineWidth());
+    s.setCurrentY(1.0);
+    s.setFontSize(kTitlePoints);
+}
+
+// The half page keeps the new document's colour mode, colour and pen height.
+void setUpHalf(DrawingSurface& s, const ArchingDocument& doc) {
+    s.setOrientation(2);
+    s.setScaleMode(6);
+    s.setDrawWidth(doc.printerLineWidth());
+    s.setFontSize(kTitlePoints);
+}
+
+// Check, printer dialog, the page. A device failure after the dialog ends the command without
+// a message; the unfinished document is dropped so no half page comes out of the printer.
+template <typename SetUp, typename PrintRow>
+CommandOutcome printPage(const ArchingDocument& doc, Dialogs& dialogs, SetUp setUp,
+                         PrintRow printRow) {
+    const float scale = printerScale(doc);
+    if (!passesCheck(doc, dialogs, false)) {
+        return CommandOutcome::Stopped;
+    }
+    std::unique_ptr<DrawingSurface> printer = dialogs.choosePrinter();
+    if (!printer) {
+        return CommandOutcome::Cancelled;
+    }
+    try {
+        setUp(*printer, doc);
+        const Page page{*printer, doc, scale};
+        printTitle(page);
+        printRows(page, printRow);
+        printer->endDoc();
+    } catch (const std::exception&) {
+        try {
+            printer->abortDoc();
+        } catch (const std::exception&) {
+            // The device is gone; there is nothing left to drop.
+        }
+        return CommandOutcome::Cancelled;
+    }
+    return CommandOutcome::Completed;
+}
+
+}  // namespace
+
+CommandOutcome printCrossArches(const ArchingDocument& doc, Dialogs& dialogs) {
+    return doc.crossArchMode() == CrossArchMode::Full ? printFullCrossArches(doc, dialogs)
+                                                      : printHalfCrossArches(doc, dialogs);
+}
+
+CommandOutcome printFullCrossArches(const ArchingDocument& doc, Dialogs& dialogs) {
+    return printPage(doc, dialogs, setUpFull, printFullRow);
+}
+
+CommandOutcome printHalfCrossArches(const ArchingDocument& doc, Dialogs& dialogs) {
+    return printPage(doc, dialogs, setUpHalf, printHalfRow);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,24 @@
+// The File menu's save and retrieve commands: a file dialog, then the arching file writer or
+// reader.
+#pragma once
+
+#include <string>
+
+#include "document/arching_document.h"
+#include "ports/dialogs.h"
+
+namespace quorvel {
+
+// The dialog both commands show, with the proposed name in home's arching-files folder.
+FileDialogRequest saveRequest(const ArchingDocument& doc, const std::string& home);
+FileDialogRequest retrieveRequest(const ArchingDocument& doc, const std::string& home);
+
+// Saves under the chosen name; the title becomes that name less its last four characters.
+// Cancel, a name of fewer than four characters and a failed write end it silently (the
+// writer leaves any old file whole); the title changes only after a successful write.
+void saveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home);
+
+// Reads the chosen file; the reader reports its own failures.
+void retrieveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home);
+
+}  // namespace quorvel

@@ -1,0 +1,24 @@
+// The long-arch Draw and Print commands' drawing parts, shared by the window and the command line.
+#pragma once
+
+#include <functional>
+
+#include "document/arching_document.h"
+#include "ports/command_outcome.h"
+#include "ports/dialogs.h"
+#include "ports/drawing_surface.h"
+
+namespace quorvel {
+
+// The Draw button's work on the picture after the window has switched to the long-arch view:
+// clear when clearOnRedraw is set, one pass of pending events, then drawLongArch.
+CommandOutcome drawLongArchCommand(const ArchingDocument& doc, DrawingSurface& picture,
+                                   Dialogs& dialogs, const std::function<void()>& processEvents);
+
+void drawLongArch(const ArchingDocument& doc, DrawingSurface& picture, Dialogs& dialogs);
+
+// The Print button: the print sequence (its solver messages come first), the printer dialog,
+// the header and the strips on one landscape letter page, EndDoc.
+CommandOutcome printLongArchCommand(const ArchingDocument& doc, Dialogs& dialogs);
+
+}  // namespace quorvel

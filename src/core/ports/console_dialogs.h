@@ -1,0 +1,40 @@
+// The dialogs of the command line: messages to standard error, the printer is the output file.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ports/dialogs.h"
+
+namespace quorvel {
+
+class ConsoleDialogs final : public Dialogs {
+  public:
+    // Makes the surface choosePrinter hands out (the -o file); empty: the printer is cancelled.
+    using PrinterFactory = std::function<std::unique_ptr<DrawingSurface>()>;
+
+    explicit ConsoleDialogs(std::ostream& err, PrinterFactory printer = {});
+
+    // Every message as shown, in order (questions are shown too but not listed).
+    const std::vector<std::string>& messages() const { return messages_; }
+
+    void message(const std::string& text, const std::string& title) override;
+    // Nobody is there to answer: No.
+    bool askYesNo(const std::string& text, const std::string& title) override;
+    // Nobody is there to answer: Cancel.
+    std::string inputBox(const std::string& prompt, const std::string& proposed,
+                         const std::string& title) override;
+    std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
+    std::unique_ptr<DrawingSurface> choosePrinter() override;
+
+  private:
+    std::ostream& err_;
+    PrinterFactory printer_;
+    std::vector<std::string> messages_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,50 @@
+// What the program asks of the user and of the printer, apart from any toolkit: the windows
+// implement it with Qt, tests with a fake that records the questions and replays answers.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ports/drawing_surface.h"
+
+namespace quorvel {
+
+inline constexpr const char* kProgramTitle = "Quorvel";
+
+struct FileFilter {
+    std::string label;    // "Arching files(*.arh)"
+    std::string pattern;  // "*.arh"
+};
+
+struct FileDialogRequest {
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    std::string proposedPath;  // folder and proposed name
+    std::vector<FileFilter> filters;
+    int selectedFilter = 0;        // index into filters
+    bool overwritePrompt = false;  // ask before replacing an existing file
+    bool hideReadOnly = false;
+};
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+
+    // A modal message with an OK button.
+    virtual void message(const std::string& text, const std::string& title = kProgramTitle) = 0;
+    // A modal question with a question icon and Yes / No; true for Yes.
+    virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
+    // A modal input box; empty text for Cancel.
+    virtual std::string inputBox(const std::string& prompt, const std::string& proposed,
+                                 const std::string& title = kProgramTitle) = 0;
+    // The standard open or save dialog; nothing for Cancel.
+    virtual std::optional<std::string> chooseFile(const FileDialogRequest& request) = 0;
+    // The standard printer dialog; a surface over the chosen printer, or nothing for Cancel.
+    virtual std::unique_ptr<DrawingSurface> choosePrinter() = 0;
+    // Shows the main window if it is not shown yet, so a start-up message stands over it.
+    virtual void revealMainWindow() {}
+};
+
+}  // namespace quorvel

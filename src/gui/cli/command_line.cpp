@@ -1,0 +1,237 @@
+// The command line without a window: print and draw to files, show the design as text.
+#include "cli/command_line.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "cli/command_line_arguments.h"
+#include "crossarch/cross_arch_commands.h"
+#include "document/arching_file.h"
+#include "document/atomic_file.h"
+#include "document/design_listing.h"
+#include "document/file_error.h"
+#include "longarch/long_arch_commands.h"
+#include "ports/console_dialogs.h"
+#include "surfaces/paint_surface.h"
+
+namespace quorvel {
+namespace {
+
+using Action = CommandRequest::Action;
+using Format = CommandRequest::Format;
+using Kind = CommandRequest::Kind;
+
+constexpr int kExitStopped = 1;
+constexpr int kExitUsage = 2;
+constexpr double kPictureDpi = 96.0;
+
+std::string std8(const QString& s) {
+    return s.toStdString();
+}
+
+void reportWriteFailure(const QString& error) {
+    std::cerr << (error.isEmpty() ? errorMessage(static_cast<int>(ErrorNumber::DeviceIoError),
+                                                 standardDescription(ErrorNumber::DeviceIoError))
+                                  : std8(error))
+              << '\n';
+}
+
+// Reads the design as the window's Retrieve would. False when the read failed: a message
+// other than the out-of-order warning, which the window shows without stopping.
+bool readDesign(ArchingDocument& doc, const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isReadable()) {
+        // The reader ends silently on a file it may not open; here that must still fail.
+        std::cerr << errorMessage(static_cast<int>(ErrorNumber::PermissionDenied),
+                                  standardDescription(ErrorNumber::PermissionDenied))
+                  << '\n';
+        return false;
+    }
+    ConsoleDialogs dialogs(std::cerr);
+    readArchingFile(doc, std8(path), dialogs);
+    for (const std::string& text : dialogs.messages()) {
+        if (text != kStationsOutOfOrderMessage) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int runPrint(const ArchingDocument& doc, const CommandRequest& r) {
+    auto outcome = std::make_shared<FileOutcome>();
+    ConsoleDialogs dialogs(std::cerr, [&r, outcome]() {
+        return r.format == Format::Svg ? makeSvgSurface(r.output, outcome)
+                                       : makePdfSurface(r.output, outcome);
+    });
+    const CommandOutcome result =
+        r.kind == Kind::Cross ? printCrossArches(doc, dialogs) : printLongArchCommand(doc, dialogs);
+    if (result == CommandOutcome::Stopped) {
+        return kExitStopped;
+    }
+    if (!outcome->written) {
+        reportWriteFailure(outcome->error);
+        return kExitStopped;
+    }
+    return 0;
+}
+
+CommandOutcome drawOn(const ArchingDocument& doc, Kind kind, DrawingSurface& surface,
+                      Dialogs& dialogs) {
+    const auto noEvents = [] {};
+    return kind == Kind::Cross ? drawCrossArches(doc, surface, dialogs, noEvents)
+                               : drawLongArchCommand(doc, surface, dialogs, noEvents);
+}
+
+int drawSvg(const ArchingDocument& doc, const CommandRequest& r) {
+    auto outcome = std::make_shared<FileOutcome>();
+    ConsoleDialogs dialogs(std::cerr);
+    auto surface =
+        makeSvgPictureSurface(r.output, r.size.width(), r.size.height(), kPictureDpi, outcome);
+    if (drawOn(doc, r.kind, *surface, dialogs) != CommandOutcome::Completed) {
+        surface->abortDoc();
+        return kExitStopped;
+    }
+    surface->endDoc();
+    if (!outcome->written) {
+        reportWriteFailure(outcome->error);
+        return kExitStopped;
+    }
+    return 0;
+}
+
+int drawBitmap(const ArchingDocument& doc, const CommandRequest& r) {
+    QImage image(r.size, QImage::Format_RGB32);
+    if (image.isNull()) {
+        reportWriteFailure(QStringLiteral("Not enough memory for a picture of that size"));
+        return kExitStopped;
+    }
+    const int dotsPerMeter = static_cast<int>(std::lround(kPictureDpi / kMmPerInch * 1000.0));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    ConsoleDialogs dialogs(std::cerr);
+    {
+        PaintSurface surface(&image, r.size.width() / kPictureDpi * kMmPerInch,
+                             r.size.height() / kPictureDpi * kMmPerInch);
+        if (drawOn(doc, r.kind, surface, dialogs) != CommandOutcome::Completed) {
+            return kExitStopped;
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, r.format == Format::Bmp ? "BMP" : "PNG")) {
+        reportWriteFailure({});
+        return kExitStopped;
+    }
+    try {
+        writeFileAtomically(std8(r.output),
+                            std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    } catch (const FileError& error) {
+        std::cerr << errorMessage(error) << '\n';
+        return kExitStopped;
+    }
+    return 0;
+}
+
+int runCommand(const CommandRequest& r) {
+    ArchingDocument doc;
+    doc.setDecimalSeparator(std8(QLocale().decimalPoint()));
+    if (!readDesign(doc, r.design)) {
+        return kExitStopped;
+    }
+    if (r.action == Action::Show) {
+        std::cout << listDesign(doc);
+        std::cout.flush();
+        return 0;
+    }
+    doc.setPrinterLineWidth(r.lineWidth);
+    doc.setCrossArchMode(r.half ? CrossArchMode::Half : CrossArchMode::Full);
+    if (r.yScale) {
+        doc.setText(Field::YScaleFactor, std8(*r.yScale));
+    }
+    if (r.action == Action::Print) {
+        return runPrint(doc, r);
+    }
+    return r.format == Format::Svg ? drawSvg(doc, r) : drawBitmap(doc, r);
+}
+
+// Qt's own diagnostics (a missing runtime folder, a font fallback) would mix with the program's
+// messages on standard error, which scripts read: only its critical errors are let through.
+void criticalQtMessagesOnly(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << text.toStdString() << '\n';
+    }
+}
+
+struct QtMessageFilter {
+    QtMessageHandler previous = qInstallMessageHandler(criticalQtMessagesOnly);
+    ~QtMessageFilter() { qInstallMessageHandler(previous); }
+    QtMessageFilter() = default;
+    QtMessageFilter(const QtMessageFilter&) = delete;
+    QtMessageFilter& operator=(const QtMessageFilter&) = delete;
+};
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList words;
+    for (int i = 1; i < argc; ++i) {
+        words << QString::fromLocal8Bit(argv[i]);
+    }
+    return words;
+}
+
+}  // namespace
+
+bool isCommandLineInvocation(int argc, char** argv) {
+    if (argc < 2) {
+        return false;
+    }
+    const std::string_view first = argv[1];
+    return first == "print" || first == "draw" || first == "show";
+}
+
+int runCommandLine(int argc, char** argv) {
+    const ParsedArguments parsed = parseCommandArguments(argumentsOf(argc, argv));
+    if (!parsed.request) {
+        std::cerr << "quorvel: " << parsed.error << '\n' << commandLineUsage();
+        return kExitUsage;
+    }
+    const CommandRequest& r = *parsed.request;
+    if (r.action == Action::Help) {
+        std::cout << commandLineUsage();
+        return 0;
+    }
+    if (r.action == Action::Version) {
+        std::cout << "quorvel " << QUORVEL_VERSION << '\n';
+        return 0;
+    }
+    // No display is needed: without a platform chosen the offscreen one is used.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const QtMessageFilter filter;
+    std::optional<QGuiApplication> app;
+    if (QCoreApplication::instance() == nullptr) {
+        app.emplace(argc, argv);
+    }
+    return runCommand(r);
+}
+
+std::string commandLineUsage() {
+    return "Usage:\n"
+           "  quorvel print cross [--half] DESIGN.arh -o OUT.pdf|OUT.svg [--line-width N]\n"
+           "  quorvel print long DESIGN.arh -o OUT.pdf|OUT.svg [--line-width N]\n"
+           "  quorvel draw cross [--half] DESIGN.arh -o OUT.bmp|OUT.png|OUT.svg [--size WxH]\n"
+           "  quorvel draw long DESIGN.arh -o OUT.bmp|OUT.png|OUT.svg [--size WxH] [--y-scale F]\n"
+           "  quorvel show DESIGN.arh\n";
+}
+
+}  // namespace quorvel

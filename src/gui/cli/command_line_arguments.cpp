@@ -1,0 +1,189 @@
+// Checking the command line: which command, which design, which output, which options.
+#include "cli/command_line_arguments.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace quorvel {
+namespace {
+
+using Action = CommandRequest::Action;
+using Format = CommandRequest::Format;
+using Kind = CommandRequest::Kind;
+
+constexpr int kMaxLineWidth = 32767;
+// A picture larger than this would take hundreds of megabytes.
+constexpr int kMaxPictureSide = 10000;
+
+struct Options {
+    QCommandLineOption output{{"o", "output"}, "Output file.", "FILE"};
+    QCommandLineOption half{"half", "Half arches."};
+    QCommandLineOption lineWidth{"line-width", "Printer line width in dots.", "N"};
+    QCommandLineOption size{"size", "Picture size in pixels.", "WxH"};
+    QCommandLineOption yScale{"y-scale", "Long-arch y scale factor.", "F"};
+    QCommandLineOption help{{"h", "help"}, "Show the usage."};
+    QCommandLineOption version{{"v", "version"}, "Show the version."};
+};
+
+ParsedArguments failure(const QString& why) {
+    return {std::nullopt, why.toStdString()};
+}
+
+std::optional<Format> formatOf(const QString& path, Action action) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "pdf" && action == Action::Print) {
+        return Format::Pdf;
+    }
+    if (suffix == "svg") {
+        return Format::Svg;
+    }
+    if (suffix == "bmp" && action == Action::Draw) {
+        return Format::Bmp;
+    }
+    if (suffix == "png" && action == Action::Draw) {
+        return Format::Png;
+    }
+    return std::nullopt;
+}
+
+std::optional<QSize> sizeOf(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,6})[xX](\\d{1,6})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    if (size.width() < 1 || size.height() < 1 || size.width() > kMaxPictureSide ||
+        size.height() > kMaxPictureSide) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+// Options that belong to another command are refused rather than ignored.
+QString misplacedOption(const QCommandLineParser& parser, const Options& o,
+                        const CommandRequest& r) {
+    if (parser.isSet(o.half) && (r.action == Action::Show || r.kind != Kind::Cross)) {
+        return "--half is for cross arches";
+    }
+    if (parser.isSet(o.lineWidth) && r.action != Action::Print) {
+        return "--line-width is for print";
+    }
+    if (parser.isSet(o.size) && r.action != Action::Draw) {
+        return "--size is for draw";
+    }
+    if (parser.isSet(o.yScale) && !(r.action == Action::Draw && r.kind == Kind::Long)) {
+        return "--y-scale is for draw long";
+    }
+    if (parser.isSet(o.output) && r.action == Action::Show) {
+        return "show writes to standard output";
+    }
+    return {};
+}
+
+// The values of the options the command takes; an empty text when they are all good.
+QString readValues(const QCommandLineParser& parser, const Options& o, CommandRequest& r) {
+    r.half = parser.isSet(o.half);
+    if (parser.isSet(o.lineWidth)) {
+        bool ok = false;
+        r.lineWidth = parser.value(o.lineWidth).toInt(&ok);
+        if (!ok || r.lineWidth < 1 || r.lineWidth > kMaxLineWidth) {
+            return "--line-width needs a whole number of dots from 1 to 32767";
+        }
+    }
+    r.size = r.kind == Kind::Cross ? QSize(1200, 900) : QSize(1600, 500);
+    if (parser.isSet(o.size)) {
+        const auto size = sizeOf(parser.value(o.size));
+        if (!size) {
+            return "--size needs WxH, each from 1 to 10000 pixels";
+        }
+        r.size = *size;
+    }
+    if (parser.isSet(o.yScale)) {
+        const QString text = parser.value(o.yScale).trimmed();
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (!ok || !std::isfinite(value)) {
+            return "--y-scale needs a number";
+        }
+        r.yScale = text;
+    }
+    if (r.action != Action::Show) {
+        r.output = parser.value(o.output);
+        if (r.output.isEmpty()) {
+            return "an output file is needed (-o FILE)";
+        }
+        const auto format = formatOf(r.output, r.action);
+        if (!format) {
+            return r.action == Action::Print ? "print writes .pdf or .svg"
+                                             : "draw writes .bmp, .png or .svg";
+        }
+        r.format = *format;
+    }
+    return {};
+}
+
+// The command words: print|draw cross|long DESIGN, or show DESIGN.
+QString readWords(const QStringList& words, CommandRequest& r) {
+    if (words.isEmpty()) {
+        return "no command given";
+    }
+    const QString& command = words.front();
+    if (command == "show") {
+        r.action = Action::Show;
+        if (words.size() != 2) {
+            return "show takes one design file";
+        }
+        r.design = words[1];
+        return {};
+    }
+    if (command != "print" && command != "draw") {
+        return "unknown command " + command;
+    }
+    r.action = command == "print" ? Action::Print : Action::Draw;
+    if (words.size() < 2 || (words[1] != "cross" && words[1] != "long")) {
+        return command + " needs cross or long";
+    }
+    r.kind = words[1] == "cross" ? Kind::Cross : Kind::Long;
+    if (words.size() != 3) {
+        return command + " takes one design file";
+    }
+    r.design = words[2];
+    return {};
+}
+
+}  // namespace
+
+ParsedArguments parseCommandArguments(const QStringList& arguments) {
+    const Options o;
+    QCommandLineParser parser;
+    parser.addOptions({o.output, o.half, o.lineWidth, o.size, o.yScale, o.help, o.version});
+    if (!parser.parse(QStringList{QStringLiteral("quorvel")} + arguments)) {
+        return failure(parser.errorText());
+    }
+    CommandRequest request;
+    if (parser.isSet(o.help)) {
+        request.action = Action::Help;
+        return {request, {}};
+    }
+    if (parser.isSet(o.version)) {
+        request.action = Action::Version;
+        return {request, {}};
+    }
+    QString why = readWords(parser.positionalArguments(), request);
+    if (why.isEmpty()) {
+        why = misplacedOption(parser, o, request);
+    }
+    if (why.isEmpty()) {
+        why = readValues(parser, o, request);
+    }
+    if (!why.isEmpty()) {
+        return failure(why);
+    }
+    return {request, {}};
+}
+
+}  // namespace quorvel

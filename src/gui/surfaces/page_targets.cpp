@@ -1,0 +1,279 @@
+// The page targets: PDF and SVG files and the printer, one landscape letter page each.
+#include <QBuffer>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "document/atomic_file.h"
+#include "document/file_error.h"
+#include "surfaces/paint_surface.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kFileDpi = 600;
+constexpr double kMarginMm = 6.35;
+
+QPageLayout letterLandscape() {
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                       QPageLayout::Millimeter);
+}
+
+std::optional<QPageSize::PageSizeId> paperFromCode(int code) {
+    switch (code) {
+        case 1:
+            return QPageSize::Letter;
+        case 5:
+            return QPageSize::Legal;
+        case 9:
+            return QPageSize::A4;
+        default:
+            return std::nullopt;
+    }
+}
+
+// A page of a document: the end of it writes or spools the page, an abort drops it, and a
+// surface dropped without either counts as an abort.
+class PageSurface : public PaintSurface {
+  public:
+    PageSurface(QPaintDevice* device, double widthMm, double heightMm, const DeviceScale& scale,
+                QPagedPaintDevice* paged)
+        : PaintSurface(device, widthMm, heightMm, scale), paged_(paged) {}
+
+  protected:
+    void deviceSetting(const char* name, double value) override {
+        const auto is = [name](const char* n) { return std::strcmp(name, n) == 0; };
+        if (!std::isfinite(value)) {
+            return;
+        }
+        if (is("Orientation") || is("PaperSize")) {
+            changeLayout(is("Orientation"), static_cast<int>(value));
+        } else if (is("ColorMode")) {
+            changeColourMode(static_cast<int>(value));
+        } else {
+            PaintSurface::deviceSetting(name, value);
+        }
+    }
+
+    void deviceEndDoc() override {
+        if (finished_) {
+            return;
+        }
+        finished_ = true;
+        // A document with nothing drawn still makes its (blank) page; a device that never
+        // opened has no page to hand on.
+        if (!beginPainting()) {
+            discard();
+            return;
+        }
+        endPainting();
+        finish();
+    }
+
+    void deviceAbortDoc() override {
+        if (finished_) {
+            return;
+        }
+        finished_ = true;
+        discard();
+        endPainting();
+    }
+
+    bool finished() const { return finished_; }
+    virtual void finish() = 0;
+    virtual void discard() = 0;
+    virtual void changeColourMode(int) {}
+
+  private:
+    // Orientation and paper go to the device as one page layout so neither resets the other's
+    // margins; they shape the page only before its first drawing.
+    void changeLayout(bool orientation, int code) {
+        if (paged_ == nullptr || isPainting()) {
+            return;
+        }
+        QPageLayout layout = paged_->pageLayout();
+        if (orientation) {
+            if (code != 1 && code != 2) {
+                return;
+            }
+            layout.setOrientation(code == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        } else {
+            const auto paper = paperFromCode(code);
+            if (!paper) {
+                return;
+            }
+            layout.setPageSize(QPageSize(*paper), layout.margins());
+        }
+        if (paged_->setPageLayout(layout)) {
+            const QRectF area = paged_->pageLayout().paintRect(QPageLayout::Millimeter);
+            setExtent(area.width(), area.height());
+        }
+    }
+
+    QPagedPaintDevice* paged_;
+    bool finished_ = false;
+};
+
+// File targets paint into memory and write the file in one piece at the end.
+struct FileTarget {
+    QString path;
+    std::shared_ptr<FileOutcome> outcome;
+    QByteArray bytes;
+    QBuffer buffer{&bytes};
+
+    FileTarget(const QString& p, std::shared_ptr<FileOutcome> o)
+        : path(p), outcome(o ? std::move(o) : std::make_shared<FileOutcome>()) {
+        buffer.open(QIODevice::WriteOnly);
+    }
+
+    void write() {
+        buffer.close();
+        try {
+            writeFileAtomically(
+                path.toStdString(),
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            outcome->written = true;
+        } catch (const FileError& error) {
+            outcome->error = QString::fromStdString(errorMessage(error));
+        }
+    }
+    void drop() { outcome->aborted = true; }
+};
+
+struct PdfDevice {
+    FileTarget target;
+    QPdfWriter writer;
+
+    PdfDevice(const QString& path, std::shared_ptr<FileOutcome> outcome)
+        : target(path, std::move(outcome)), writer(&target.buffer) {
+        writer.setResolution(kFileDpi);
+        writer.setPageLayout(letterLandscape());
+        writer.setCreator(QStringLiteral("Quorvel"));
+    }
+};
+
+class PdfSurface final : private PdfDevice, public PageSurface {
+  public:
+    PdfSurface(const QString& path, std::shared_ptr<FileOutcome> outcome)
+        : PdfDevice(path, std::move(outcome)),
+          PageSurface(&writer, 0.0, 0.0, DeviceScale{}, &writer) {
+        const QRectF area = writer.pageLayout().paintRect(QPageLayout::Millimeter);
+        setExtent(area.width(), area.height());
+    }
+    ~PdfSurface() override {
+        if (!finished()) {
+            deviceAbortDoc();
+        }
+    }
+
+  private:
+    void finish() override { target.write(); }
+    void discard() override { target.drop(); }
+};
+
+struct SvgDevice {
+    FileTarget target;
+    QSvgGenerator generator;
+
+    SvgDevice(const QString& path, std::shared_ptr<FileOutcome> outcome, QSizeF pageMm, int dpi)
+        : target(path, std::move(outcome)) {
+        generator.setOutputDevice(&target.buffer);
+        generator.setResolution(dpi);
+        generator.setSize(QSize(static_cast<int>(std::lround(pageMm.width() / kMmPerInch * dpi)),
+                                static_cast<int>(std::lround(pageMm.height() / kMmPerInch * dpi))));
+        // User units are millimetres, so the picture keeps its true size in any viewer.
+        generator.setViewBox(QRectF(QPointF(0.0, 0.0), pageMm));
+        generator.setTitle(QStringLiteral("Quorvel"));
+    }
+};
+
+class SvgSurface final : private SvgDevice, public PageSurface {
+  public:
+    SvgSurface(const QString& path, std::shared_ptr<FileOutcome> outcome, QSizeF pageMm, int dpi,
+               double marginMm)
+        : SvgDevice(path, std::move(outcome), pageMm, dpi),
+          PageSurface(&generator, pageMm.width() - 2.0 * marginMm, pageMm.height() - 2.0 * marginMm,
+                      DeviceScale{1.0, dpi / kMmPerInch, QPointF(marginMm, marginMm)}, nullptr) {}
+    ~SvgSurface() override {
+        if (!finished()) {
+            deviceAbortDoc();
+        }
+    }
+
+  private:
+    void finish() override { target.write(); }
+    void discard() override { target.drop(); }
+};
+
+struct PrinterDevice {
+    std::unique_ptr<QPrinter> printer;
+};
+
+class PrinterSurface final : private PrinterDevice, public PageSurface {
+  public:
+    explicit PrinterSurface(std::unique_ptr<QPrinter> p)
+        : PrinterDevice{std::move(p)},
+          PageSurface(printer.get(), 0.0, 0.0, DeviceScale{}, printer.get()) {
+        const QRectF area = printer->pageLayout().paintRect(QPageLayout::Millimeter);
+        setExtent(area.width(), area.height());
+    }
+    ~PrinterSurface() override {
+        if (!finished()) {
+            deviceAbortDoc();
+        }
+    }
+
+  private:
+    void finish() override {}
+    void discard() override {
+        if (isPainting()) {
+            printer->abort();
+        }
+    }
+    void changeColourMode(int mode) override {
+        if (mode == 1) {
+            printer->setColorMode(QPrinter::GrayScale);
+        } else if (mode == 2) {
+            printer->setColorMode(QPrinter::Color);
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<DrawingSurface> makePdfSurface(const QString& path,
+                                               std::shared_ptr<FileOutcome> outcome) {
+    return std::make_unique<PdfSurface>(path, std::move(outcome));
+}
+
+std::unique_ptr<DrawingSurface> makeSvgSurface(const QString& path,
+                                               std::shared_ptr<FileOutcome> outcome) {
+    const QRectF page = letterLandscape().fullRect(QPageLayout::Millimeter);
+    return std::make_unique<SvgSurface>(path, std::move(outcome), page.size(), kFileDpi, kMarginMm);
+}
+
+std::unique_ptr<DrawingSurface> makeSvgPictureSurface(const QString& path, int widthPx,
+                                                      int heightPx, double dpi,
+                                                      std::shared_ptr<FileOutcome> outcome) {
+    const QSizeF page(widthPx / dpi * kMmPerInch, heightPx / dpi * kMmPerInch);
+    return std::make_unique<SvgSurface>(path, std::move(outcome), page,
+                                        static_cast<int>(std::lround(dpi)), 0.0);
+}
+
+std::unique_ptr<DrawingSurface> makePrinterSurface(std::unique_ptr<QPrinter> printer) {
+    if (!printer) {
+        return nullptr;
+    }
+    return std::make_unique<PrinterSurface>(std::move(printer));
+}
+
+}  // namespace quorvel

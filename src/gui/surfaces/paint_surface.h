@@ -1,0 +1,129 @@
+// The drawing surface over a Qt paint device, and the page targets built on it (PDF, SVG, printer).
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "ports/drawing_surface.h"
+
+class QPaintDevice;
+class QPrinter;
+
+namespace quorvel {
+
+// How millimetres map onto a device whose user units are not its pixels (an SVG with a mm
+// viewBox): units per millimetre for coordinates, dots per millimetre for line widths, and
+// where the drawable area starts in millimetres.
+struct DeviceScale {
+    double unitsPerMm = 0.0;  // 0: the device's own resolution, read when painting starts
+    double dotsPerMm = 0.0;   // 0: same as unitsPerMm
+    QPointF originMm;
+};
+
+// A DrawingSurface over any QPaintDevice (image, printer, PDF writer, SVG generator), millimetres.
+// The painter opens on the first drawing, so page settings made before it (orientation, paper,
+// colour mode) still reach the page.
+class PaintSurface : public DrawingSurface {
+  public:
+    // device must outlive the surface; widthMm/heightMm are the drawable extent
+    // (ScaleWidth/Height).
+    PaintSurface(QPaintDevice* device, double widthMm, double heightMm);
+    PaintSurface(QPaintDevice* device, double widthMm, double heightMm, const DeviceScale& scale);
+    ~PaintSurface() override;
+
+    // Points the surface at another device (a resized picture); pen and font settings stay.
+    void setDevice(QPaintDevice* device, double widthMm, double heightMm);
+    // Closes the painter; the next drawing opens it again.
+    void endPainting();
+    bool isPainting() const { return painter_.isActive(); }
+    // Draws the lines still held back, so the device shows everything drawn so far.
+    void flushLines();
+
+    // Colour Cls fills with.
+    void setBackground(const QColor& colour) { background_ = colour; }
+    QColor background() const { return background_; }
+
+    // The colour of a sixteen-colour index (0 black ... 15 bright white); others are black.
+    static QColor paletteColour(int index);
+    // The surfaces' default typeface: Arial metrics.
+    static QFont defaultFont(double points);
+
+  protected:
+    double deviceWidth() const override { return widthMm_; }
+    double deviceHeight() const override { return heightMm_; }
+    void deviceClear() override;
+    void deviceLine(double x1, double y1, double x2, double y2) override;
+    void deviceText(double x, double y, const std::string& text) override;
+    double measureText(const std::string& text, double points) const override;
+    double lineHeight(double points) const override;
+    void deviceSetting(const char* name, double value) override;
+    void deviceEndDoc() override;
+    void deviceAbortDoc() override;
+
+    QPaintDevice* device() const { return device_; }
+    void setExtent(double widthMm, double heightMm);
+    // Opens the painter if needed; false when the device cannot be painted on.
+    bool beginPainting();
+
+  private:
+    QPointF toDevice(double x, double y) const;
+    // The area, in millimetres, beyond which drawing is cut off.
+    QRectF keptArea() const;
+    double unitsPerMm() const;
+    double dotsPerMm() const;
+    bool closerThanHalfADot(const QPointF& a, const QPointF& b) const;
+    // The font at the given size, sized so that points are points on this device.
+    QFont fontFor(double points) const;
+    // A metric of the font at the given size, in device units.
+    double fontMetric(double points,
+                      const std::function<double(const QFontMetricsF&)>& metric) const;
+    void applyPen();
+    void discardLines() { pending_.clear(); }
+
+    QPaintDevice* device_;
+    double widthMm_;
+    double heightMm_;
+    DeviceScale scale_;
+    QPainter painter_;
+    QColor background_ = Qt::white;
+    int penDots_ = 1;
+    QColor colour_ = Qt::black;
+    double points_ = 8.25;
+    bool beginFailed_ = false;
+    // Consecutive segments that join end to start are drawn as one polyline: a curve of many
+    // short segments costs one device call instead of hundreds (and one path in a PDF).
+    QPolygonF pending_;
+};
+
+// What became of a file target, for callers that hand the surface on to a drawing routine.
+struct FileOutcome {
+    bool written = false;
+    bool aborted = false;
+    QString error;
+};
+
+// File and printer targets: landscape letter, 6.35 mm margins, 600 dpi for files.
+// Files are written under a temporary name beside the target and renamed by EndDoc, so a
+// failed or abandoned document leaves no file; a surface dropped without EndDoc is abandoned.
+std::unique_ptr<DrawingSurface> makePdfSurface(const QString& path,
+                                               std::shared_ptr<FileOutcome> outcome = {});
+// same page, true size, mm viewBox
+std::unique_ptr<DrawingSurface> makeSvgSurface(const QString& path,
+                                               std::shared_ptr<FileOutcome> outcome = {});
+// An SVG of a picture: widthPx x heightPx at dpi, true size, mm viewBox, no margins.
+std::unique_ptr<DrawingSurface> makeSvgPictureSurface(const QString& path, int widthPx,
+                                                      int heightPx, double dpi,
+                                                      std::shared_ptr<FileOutcome> outcome = {});
+// After the printer dialog: the printable area of the printer's page layout.
+std::unique_ptr<DrawingSurface> makePrinterSurface(std::unique_ptr<QPrinter> printer);
+
+}  // namespace quorvel

@@ -1,0 +1,173 @@
+// The main window's construction, resize layout, views and closing.
+#include "windows/main_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ports/dialogs.h"
+#include "surfaces/picture_box.h"
+#include "surfaces/window_fonts.h"
+#include "widgets/field_edit.h"
+#include "widgets/twips.h"
+#include "windows/extra_arch_dialog.h"
+#include "windows/help_viewer.h"
+#include "windows/options_dialog.h"
+
+namespace quorvel {
+
+MainWindow::MainWindow(ArchingDocument& doc, Dialogs& dialogs, QString programFolder,
+                       QStringList helpFolders, QWidget* parent)
+    : QMainWindow(parent),
+      doc_(doc),
+      dialogs_(dialogs),
+      programFolder_(std::move(programFolder)),
+      helpFolders_(std::move(helpFolders)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quorvel Home Page"));
+    inner_ = new QWidget(this);
+    inner_->setObjectName(QStringLiteral("Form1Inner"));
+    setCentralWidget(inner_);
+    resize(twipsToPixels(12012), twipsToPixels(6864));
+
+    buildTable();
+    buildTopRow();
+    buildLowerFields();
+    buildFrames();
+    buildSlopesFrame();
+    buildPictures();
+    buildMenus();
+    bindFields();
+    showEverything();
+
+    // The extra-arch dialog holds the extra arch's values from the start: the reader fills it.
+    extraArch_ = adoptWindow(new ExtraArchDialog(doc_, dialogs_, this));
+    inner_->installEventFilter(this);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
+}
+
+MainWindow::~MainWindow() {
+    doc_.removeListener(listenerId_);
+    // The base class destroys the fields after this part of the window is gone, and a field that
+    // loses the focus then would call back into it: cut those connections first.
+    for (QObject* child : findChildren<QObject*>()) {
+        disconnect(child, nullptr, this, nullptr);
+    }
+}
+
+template <typename Dialog>
+Dialog* MainWindow::adoptWindow(Dialog* dialog) {
+    // The dialogs are windows of their own that the main window owns.
+    if (!dialog->isWindow()) {
+        dialog->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
+    dialog->hide();
+    return dialog;
+}
+
+OptionsDialog& MainWindow::optionsDialog() {
+    if (options_ == nullptr) {
+        options_ = adoptWindow(new OptionsDialog(doc_, this));
+    }
+    return *options_;
+}
+
+HelpViewer& MainWindow::helpViewer() {
+    if (help_ == nullptr) {
+        help_ = adoptWindow(new HelpViewer(this));
+    }
+    return *help_;
+}
+
+void MainWindow::prepareControls() {
+    doc_.setClearOnRedraw(true);
+    picture2_->hide();
+    doc_.setPrinterLineWidth(6);
+    optionsDialog().selectLineWidthIndex(5);
+    frame3_->hide();
+    const QFont tableFont = sansSerifFont(8, true);
+    for (auto& column : table_) {
+        for (FieldEdit* edit : column) {
+            edit->setFont(tableFont);
+        }
+    }
+}
+
+WindowMetrics MainWindow::metrics() const {
+    const QRect outer = frameGeometry();
+    return {pixelsToTwips(inner_->width()), pixelsToTwips(inner_->height()),
+            pixelsToTwips(outer.width()), pixelsToTwips(outer.height()), pixelsToTwips(outer.x())};
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == inner_ && event->type() == QEvent::Resize) {
+        runLayout();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::runLayout() {
+    geometry_ = layoutMainWindow(geometry_, metrics(), view_, doc_.slot5Visible());
+    applyGeometry();
+}
+
+void MainWindow::applyGeometry() {
+    const auto place = [](QWidget* widget, const TwipsRect& r) {
+        widget->setGeometry(twipsRect(r.left, r.top, r.width, r.height));
+    };
+    place(picture1_, geometry_.picture1);
+    place(picture2_, geometry_.picture2);
+    place(command1_, geometry_.command1);
+    place(check1_, geometry_.check1);
+    place(fields_[static_cast<int>(Field::YScaleFactor)], geometry_.text9);
+    place(label11_, geometry_.label11);
+    place(frame3_, geometry_.frame3);
+    fields_[static_cast<int>(Field::YScaleFactor)]->setVisible(geometry_.yScaleVisible);
+    label11_->setVisible(geometry_.yScaleVisible);
+    for (QLabel* heading : headings_) {
+        heading->move(heading->x(), twipsToPixels(geometry_.headingTop));
+    }
+}
+
+void MainWindow::showView(MainView view) {
+    view_ = view;
+    const bool cross = view == MainView::CrossArch;
+    picture2_->setVisible(!cross);
+    picture2_->setEnabled(!cross);
+    picture1_->setVisible(cross);
+    picture1_->setEnabled(cross);
+    frame3_->setVisible(!cross);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Only a close the user asked for is questioned; the program's own (Exit, or the Yes just
+    // given) and the session's end go straight on.
+    if (!programClosing_ && !sessionEnding_) {
+        if (!dialogs_.askYesNo("Do you really want to exit the application?",
+                               windowTitle().toStdString())) {
+            event->ignore();
+            return;
+        }
+        programClosing_ = true;
+    }
+    event->accept();
+    closeOtherWindows();
+}
+
+void MainWindow::closeOtherWindows() {
+    // The order in which the windows go: this one first (its close is under way), then the
+    // extra-arch dialog, the help viewer, the options dialog and the splash.
+    for (QWidget* window : {static_cast<QWidget*>(extraArch_), static_cast<QWidget*>(help_),
+                            static_cast<QWidget*>(options_), splash_.data()}) {
+        if (window != nullptr) {
+            window->close();
+        }
+    }
+    QCoreApplication::quit();
+}
+
+}  // namespace quorvel

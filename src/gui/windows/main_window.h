@@ -1,0 +1,132 @@
+// The main window: the design's fields, the two pictures, the Draw and Print buttons and the menus.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <string>
+
+#include "document/arching_document.h"
+#include "windows/main_window_layout.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace quorvel {
+
+class Dialogs;
+class ExtraArchDialog;
+class FieldEdit;
+class HelpViewer;
+class OptionsDialog;
+class PictureBox;
+
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // programFolder holds quorvel.par, Dirfile.ini and arching-files; helpFolders are searched in
+    // order for the help texts.
+    MainWindow(ArchingDocument& doc, Dialogs& dialogs, QString programFolder,
+               QStringList helpFolders, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // The controls' state before the settings are read: Check1 ticked, Picture2 and Frame3
+    // hidden, printer line width 6 (options dialog created hidden, item "6" selected), the
+    // table's fields at 8 points.
+    void prepareControls();
+
+    // The window that closes last when the program ends (the splash while it is open).
+    void setSplash(QWidget* splash) { splash_ = splash; }
+
+    // File > Exit: writes the settings files; on success closes every window and ends.
+    void exitProgram();
+
+    MainView view() const { return view_; }
+    const MainWindowGeometry& layoutGeometry() const { return geometry_; }
+    PictureBox& picture1() { return *picture1_; }
+    PictureBox& picture2() { return *picture2_; }
+    ExtraArchDialog& extraArchDialog() { return *extraArch_; }
+    OptionsDialog& optionsDialog();
+    HelpViewer& helpViewer();
+
+    // The window's present metrics in twips, as the layout reads them.
+    WindowMetrics metrics() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // Building (main_window_controls.cpp).
+    void buildTable();
+    void buildTopRow();
+    void buildLowerFields();
+    void buildFrames();
+    void buildSlopesFrame();
+    void buildPictures();
+    void buildMenus();
+    FieldEdit* addField(QWidget* parent, const char* name, const TwipsRect& place);
+    QLabel* addLabel(QWidget* parent, const char* name, const char* caption, const TwipsRect& place,
+                     Qt::Alignment alignment);
+
+    // Fields (main_window_fields.cpp).
+    void bindFields();
+    void bindColumn(int column);
+    void selectColumn(int column);
+    void onDocumentChange(const DocumentChange& change);
+    void showSlot5();
+    void showSettings();
+    void showEverything();
+
+    // Layout and commands (main_window.cpp, main_window_commands.cpp).
+    void runLayout();
+    void applyGeometry();
+    void drawCross();
+    void drawLong();
+    void clearDrawing();
+    void showView(MainView view);
+    void closeOtherWindows();
+    template <typename Dialog>
+    Dialog* adoptWindow(Dialog* dialog);
+
+    ArchingDocument& doc_;
+    Dialogs& dialogs_;
+    QString programFolder_;
+    QStringList helpFolders_;
+    int listenerId_ = 0;
+    MainView view_ = MainView::CrossArch;
+    MainWindowGeometry geometry_;
+    bool programClosing_ = false;
+    bool sessionEnding_ = false;
+
+    QWidget* inner_ = nullptr;
+    // table_[column][slot]: Text1 .. Text6 and Text12, by Column.
+    std::array<std::array<FieldEdit*, kSlotCount>, kColumnCount> table_{};
+    std::array<QLabel*, kSlotCount> rowNames_{};
+    std::array<QLabel*, kColumnCount> headings_{};
+    std::array<FieldEdit*, kFieldCount> fields_{};  // by Field; none for ArchingFilesDir
+    QLabel* label11_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QRadioButton* option1_ = nullptr;
+    QRadioButton* option2_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    QGroupBox* frame3_ = nullptr;
+    PictureBox* picture1_ = nullptr;
+    PictureBox* picture2_ = nullptr;
+    ExtraArchDialog* extraArch_ = nullptr;
+    OptionsDialog* options_ = nullptr;
+    HelpViewer* help_ = nullptr;
+    QPointer<QWidget> splash_;
+};
+
+}  // namespace quorvel

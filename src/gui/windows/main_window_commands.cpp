@@ -1,0 +1,104 @@
+// The main window's menus and the commands its buttons and menu items start.
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+
+#include "crossarch/cross_arch_commands.h"
+#include "document/program_files.h"
+#include "document/save_retrieve.h"
+#include "longarch/long_arch_commands.h"
+#include "surfaces/picture_box.h"
+#include "windows/bitmap_export.h"
+#include "windows/extra_arch_dialog.h"
+#include "windows/help_viewer.h"
+#include "windows/main_window.h"
+#include "windows/options_dialog.h"
+
+namespace quorvel {
+
+namespace {
+
+// The one pass of pending events a Draw makes before it draws, so the window repaints first.
+void processPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
+QAction* addItem(QMenu* menu, const char* name, const char* caption) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption) {
+    QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+}  // namespace
+
+void MainWindow::buildMenus() {
+    const std::string home = programFolder_.toStdString();
+    QMenu* file = addMenu(menuBar(), "Filemnu", "File");
+    connect(addItem(file, "savemnu", "save"), &QAction::triggered, this,
+            [this, home] { saveDesign(doc_, dialogs_, home); });
+    connect(addItem(file, "retreivemnu", "retrieve"), &QAction::triggered, this,
+            [this, home] { retrieveDesign(doc_, dialogs_, home); });
+    connect(addItem(file, "SaveBitMapmnu", "Save Arches to BitMap"), &QAction::triggered, this,
+            [this] { saveArchesToBitmap(doc_, dialogs_, picture1_->image()); });
+    connect(addItem(file, "Exitmnu", "Exit"), &QAction::triggered, this, &MainWindow::exitProgram);
+
+    QMenu* options = addMenu(menuBar(), "Optionsmnu", "Options");
+    connect(addItem(options, "ExtraAmnu", "Extra Arch"), &QAction::triggered, this,
+            [this] { extraArch_->show(); });
+    connect(addItem(options, "Defparmnu", "Default parameters"), &QAction::triggered, this,
+            [this] { optionsDialog().show(); });
+
+    QMenu* help = addMenu(menuBar(), "helpmnu", "Help");
+    const std::pair<const char*, const char*> helpItems[] = {
+        {"ProgDescribeMnu", "Program Description"},
+        {"DatahlpMnu", "Data help"},
+        {"ScalefactMnu", "Scale factors"},
+    };
+    const char* helpFiles[] = {"ArchProgDescript.rtf", "datahelp.rtf", "scalefactorhelp.rtf"};
+    for (int i = 0; i < 3; ++i) {
+        const QString fileName = QString::fromLatin1(helpFiles[i]);
+        connect(addItem(help, helpItems[i].first, helpItems[i].second), &QAction::triggered, this,
+                [this, fileName] { helpViewer().openHelp(fileName, helpFolders_); });
+    }
+}
+
+void MainWindow::drawCross() {
+    showView(MainView::CrossArch);
+    geometry_ = placeBeforeCrossArchDraw(geometry_);
+    applyGeometry();
+    drawCrossArches(doc_, picture1_->surface(), dialogs_, processPendingEvents);
+    // The button is centred over the picture whether or not anything was drawn.
+    geometry_ = placeAfterCrossArchDraw(geometry_);
+    applyGeometry();
+}
+
+void MainWindow::drawLong() {
+    showView(MainView::LongArch);
+    geometry_ = placeForLongArchDraw(geometry_, metrics());
+    applyGeometry();
+    drawLongArchCommand(doc_, picture2_->surface(), dialogs_, processPendingEvents);
+}
+
+void MainWindow::clearDrawing() {
+    picture1_->surface().cls();
+    picture2_->surface().cls();
+}
+
+void MainWindow::exitProgram() {
+    // A failed write has shown its message; the program stays open so nothing is lost.
+    if (!writeExitFiles(doc_, programFolder_.toStdString(), dialogs_)) {
+        return;
+    }
+    programClosing_ = true;
+    close();
+    QCoreApplication::quit();
+}
+
+}  // namespace quorvel

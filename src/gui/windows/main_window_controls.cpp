@@ -1,0 +1,258 @@
+// Builds the main window's controls at their designed places, in twips.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "crossarch/cross_arch_commands.h"
+#include "longarch/long_arch_commands.h"
+#include "surfaces/picture_box.h"
+#include "surfaces/window_fonts.h"
+#include "widgets/field_edit.h"
+#include "widgets/twips.h"
+#include "windows/main_window.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr double kDesignFont = 7.2;
+constexpr double kFieldHeight = 288;
+
+QRect place(const TwipsRect& r) {
+    return twipsRect(r.left, r.top, r.width, r.height);
+}
+
+struct ColumnDesign {
+    const char* field;  // control array name
+    double left;
+    double width;
+    const char* heading;
+    const char* caption;
+    TwipsRect headingPlace;  // top set by the layout
+    Qt::Alignment alignment;
+};
+
+constexpr std::array<ColumnDesign, kColumnCount> kColumns{{
+    {"Text1", 1080, 612, "Label2", "Arch Pos", {1080, 710, 490, 370}, Qt::AlignHCenter},
+    {"Text2", 1680, 612, "Label3", "Arch Height", {1680, 710, 490, 370}, Qt::AlignHCenter},
+    {"Text3", 2400, 610, "Label4", "Arch Width", {2420, 710, 605, 374}, Qt::AlignHCenter},
+    {"Text4", 3120, 490, "Label5", "Edge Length", {3000, 710, 610, 370}, Qt::AlignRight},
+    {"Text5", 3720, 490, "Label6", "Edge Height", {3600, 710, 610, 370}, Qt::AlignHCenter},
+    {"Text6", 4320, 492, "Label7", "Edge Thickness", {4200, 710, 850, 370}, Qt::AlignHCenter},
+    {"Text12", 4920, 492, "Label12", "Shape factor", {5040, 710, 490, 370}, Qt::AlignLeft},
+}};
+
+// Row-name labels by slot: place and size.
+constexpr std::array<TwipsRect, kSlotCount> kRowNamePlaces{{
+    {0, 2470, 1080, 310},
+    {0, 2160, 1080, 252},
+    {0, 1815, 1078, 252},
+    {0, 1452, 1078, 252},
+    {0, 1080, 1080, 252},
+    {0, 720, 1080, 252},
+}};
+
+double fieldTop(const MainWindowGeometry& g, int column, int slot) {
+    // The shape-factor field of slot 3 stands a little higher than the rest of its row.
+    if (column == static_cast<int>(Column::ShapeFactor) && slot == 3) {
+        return 1404;
+    }
+    return g.text1Top[slot];
+}
+
+void setIndexedName(QObject* object, const char* name, int index) {
+    object->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
+    object->setProperty("index", index);
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const char* caption, const TwipsRect& r) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(arialFont(kDesignFont));
+    button->setGeometry(place(r));
+    return button;
+}
+
+QRadioButton* addOption(QWidget* parent, const char* name, const char* caption,
+                        const TwipsRect& r) {
+    auto* option = new QRadioButton(QString::fromLatin1(caption), parent);
+    option->setObjectName(QString::fromLatin1(name));
+    option->setFont(arialFont(kDesignFont));
+    option->setGeometry(place(r));
+    return option;
+}
+
+QGroupBox* addFrame(QWidget* parent, const char* name, const char* caption, const TwipsRect& r) {
+    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setFont(arialFont(kDesignFont));
+    frame->setGeometry(place(r));
+    return frame;
+}
+
+}  // namespace
+
+FieldEdit* MainWindow::addField(QWidget* parent, const char* name, const TwipsRect& r) {
+    auto* edit = new FieldEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(place(r));
+    return edit;
+}
+
+QLabel* MainWindow::addLabel(QWidget* parent, const char* name, const char* caption,
+                             const TwipsRect& r, Qt::Alignment alignment) {
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place(r));
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+void MainWindow::buildTable() {
+    const QFont fieldFont = sansSerifFont(kDesignFont, true);
+    for (int column = 0; column < kColumnCount; ++column) {
+        const ColumnDesign& design = kColumns[column];
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            auto* edit = new FieldEdit(inner_);
+            setIndexedName(edit, design.field, slot);
+            edit->setFont(fieldFont);
+            edit->setGeometry(place(
+                {design.left, fieldTop(geometry_, column, slot), design.width, kFieldHeight}));
+            table_[column][slot] = edit;
+        }
+        headings_[column] =
+            addLabel(inner_, design.heading, design.caption, design.headingPlace, design.alignment);
+        headings_[column]->setFont(arialFont(kDesignFont));
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        auto* label = new QLabel(inner_);
+        setIndexedName(label, "Label1", slot);
+        label->setGeometry(place(kRowNamePlaces[slot]));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setFont(arialFont(kDesignFont));
+        rowNames_[slot] = label;
+    }
+}
+
+void MainWindow::buildTopRow() {
+    auto* title = addField(inner_, "Text10", {1200, 0, 3372, 372});
+    title->setFont(arialFont(kDesignFont));
+    // The title reads as part of the window, in the window's own colour.
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    title->setPalette(palette);
+    fields_[static_cast<int>(Field::DesignTitle)] = title;
+
+    label11_ = addLabel(inner_, "Label11", "   Y scale factor    1 = Xscale factor",
+                        geometry_.label11, Qt::AlignHCenter);
+    label11_->setFont(arialFont(kDesignFont));
+    fields_[static_cast<int>(Field::YScaleFactor)] = addField(inner_, "Text9", geometry_.text9);
+
+    command1_ = addButton(inner_, "Command1", "Clear Drawing", geometry_.command1);
+    check1_ = new QCheckBox(QStringLiteral("Clear Screen on  redraw"), inner_);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setFont(arialFont(kDesignFont));
+    check1_->setGeometry(place(geometry_.check1));
+}
+
+void MainWindow::buildLowerFields() {
+    const QFont fieldFont = sansSerifFont(kDesignFont, true);
+    addLabel(inner_, "Label8", "Total Plate Length", {0, 3000, 1570, 250}, Qt::AlignHCenter)
+        ->setFont(arialFont(kDesignFont));
+    auto* plate = addField(inner_, "Text7", {1560, 3000, 610, kFieldHeight});
+    plate->setFont(fieldFont);
+    fields_[static_cast<int>(Field::PlateLength)] = plate;
+    addLabel(inner_, "Label10", "Printer Scale factor", {2520, 3000, 1452, 252}, Qt::AlignLeft)
+        ->setFont(arialFont(kDesignFont));
+    auto* scale = addField(inner_, "Text8", {3960, 3000, 612, kFieldHeight});
+    scale->setFont(fieldFont);
+    fields_[static_cast<int>(Field::PrinterScaleFactor)] = scale;
+}
+
+void MainWindow::buildFrames() {
+    const QFont fieldFont = sansSerifFont(kDesignFont, true);
+    frame1_ = addFrame(inner_, "Frame1", "Cross Arch Curves", geometry_.frame1);
+    auto* draw = addButton(frame1_, "DrawCrossArches", "Draw", {120, 240, 972, 252});
+    auto* print = addButton(frame1_, "PrintCrossArches", "Print", {1210, 240, 972, 252});
+    option1_ = addOption(frame1_, "Option1", "Full Arches", {720, 600, 1332, 252});
+    option2_ = addOption(frame1_, "Option2", "Half Arches", {720, 960, 1332, 252});
+    option1_->setChecked(true);
+
+    frame2_ = addFrame(inner_, "Frame2", "Long Arch Curves", {2520, 3360, 2292, 1332});
+    auto* longDraw = addButton(frame2_, "LongArchDraw", "Draw", {120, 240, 972, 252});
+    auto* longPrint = addButton(frame2_, "LongArchPrint", "Print", {1210, 240, 972, 252});
+    addLabel(frame2_, "Label9", "LB Shape factor", {120, 600, 1332, 252}, Qt::AlignHCenter)
+        ->setFont(arialFont(kDesignFont));
+    addLabel(frame2_, "Label13", "UB Shape factor", {240, 960, 1212, 252}, Qt::AlignLeft)
+        ->setFont(arialFont(kDesignFont));
+    auto* upper = addField(frame2_, "Text13", {1440, 960, 492, kFieldHeight});
+    upper->setFont(fieldFont);
+    fields_[static_cast<int>(Field::UpperBoutShape)] = upper;
+    // Text11 belongs to the window itself and stands in front of the frame, beside Label9.
+    auto* lower = addField(inner_, "Text11", {3960, 3960, 492, kFieldHeight});
+    lower->setFont(fieldFont);
+    lower->raise();
+    fields_[static_cast<int>(Field::LowerBoutShape)] = lower;
+
+    connect(draw, &QPushButton::clicked, this, &MainWindow::drawCross);
+    connect(longDraw, &QPushButton::clicked, this, &MainWindow::drawLong);
+    connect(print, &QPushButton::clicked, this, [this] { printCrossArches(doc_, dialogs_); });
+    connect(longPrint, &QPushButton::clicked, this,
+            [this] { printLongArchCommand(doc_, dialogs_); });
+}
+
+void MainWindow::buildSlopesFrame() {
+    frame3_ = addFrame(inner_, "Frame3", "Set Slopes at Arch Points", geometry_.frame3);
+    // Its own colours: the scroll-bar shade behind the window text.
+    QPalette palette = frame3_->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Midlight));
+    frame3_->setPalette(palette);
+    frame3_->setAutoFillBackground(true);
+    struct SlopeRow {
+        double top;
+        const char* label;
+        const char* caption;
+        const char* field;
+        Field value;
+    };
+    const SlopeRow rows[] = {
+        {360, "Label15", "Slope at Ubout", "Text15", Field::SlopeUpperBout},
+        {720, "Label16", "Slope at Ucor", "Text18", Field::SlopeUpperCorner},
+        {1080, "Label17", "Slope at Cbout", "Text17", Field::SlopeCBout},
+        {1440, "Label18", "Slope at Lcor", "Text16", Field::SlopeLowerCorner},
+        {1800, "Label14", "Slope at Lbout", "Text14", Field::SlopeLowerBout},
+    };
+    // The frame's Arial is its own caption's: its labels and fields keep the window's font.
+    // Marked as set in full, or the frame's font would still be inherited over it.
+    QFont windowFont = font();
+    windowFont.setResolveMask(QFont::AllPropertiesResolved);
+    for (const SlopeRow& row : rows) {
+        addLabel(frame3_, row.label, row.caption, {240, row.top, 1330, 250}, Qt::AlignHCenter)
+            ->setFont(windowFont);
+        FieldEdit* field = addField(frame3_, row.field, {1560, row.top, 370, 300});
+        field->setFont(windowFont);
+        fields_[static_cast<int>(row.value)] = field;
+    }
+}
+
+void MainWindow::buildPictures() {
+    picture1_ = new PictureBox(inner_);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture2_ = new PictureBox(inner_);
+    picture2_->setObjectName(QStringLiteral("Picture2"));
+    picture1_->setGeometry(place(geometry_.picture1));
+    picture2_->setGeometry(place(geometry_.picture2));
+    for (PictureBox* picture : {picture1_, picture2_}) {
+        // The system's window-background colour; erased once so no part keeps the old shade.
+        picture->setBackgroundColour(palette().color(QPalette::Base));
+        picture->clear();
+    }
+    connect(command1_, &QPushButton::clicked, this, &MainWindow::clearDrawing);
+}
+
+}  // namespace quorvel

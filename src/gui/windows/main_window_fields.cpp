@@ -1,0 +1,140 @@
+// The main window's fields bound both ways to the document, and their click and focus behaviour.
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "widgets/field_edit.h"
+#include "widgets/line_edit_binding.h"
+#include "widgets/select_from_caret.h"
+#include "windows/main_window.h"
+
+namespace quorvel {
+
+void MainWindow::bindFields() {
+    for (int column = 0; column < kColumnCount; ++column) {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            forwardEdits(table_[column][slot], [this, slot, column](std::string text) {
+                doc_.setRowText(slot, static_cast<Column>(column), std::move(text));
+            });
+        }
+        if (column < kMeasuredColumnCount) {
+            bindColumn(column);
+        }
+    }
+    for (int f = 0; f < kFieldCount; ++f) {
+        if (FieldEdit* edit = fields_[f]) {
+            forwardEdits(edit, [this, f](std::string text) {
+                doc_.setText(static_cast<Field>(f), std::move(text));
+            });
+        }
+    }
+    for (Field f : {Field::PlateLength, Field::PrinterScaleFactor, Field::YScaleFactor}) {
+        FieldEdit* edit = fields_[static_cast<int>(f)];
+        connect(edit, &FieldEdit::clicked, edit, [edit] { selectFromCaret(edit); });
+        connect(edit, &FieldEdit::gotFocus, edit, [edit] { selectFromCaret(edit); });
+    }
+    FieldEdit* title = fields_[static_cast<int>(Field::DesignTitle)];
+    connect(title, &FieldEdit::clicked, title, [title] { selectFromCaret(title); });
+    FieldEdit* lowerShape = fields_[static_cast<int>(Field::LowerBoutShape)];
+    connect(lowerShape, &FieldEdit::gotFocus, lowerShape,
+            [lowerShape] { selectFromCaret(lowerShape); });
+    // Text11 also selects on every change of its text, typed or read; both reach the document,
+    // so the listener does it (onDocumentChange).
+
+    connect(check1_, &QCheckBox::toggled, this, [this](bool on) { doc_.setClearOnRedraw(on); });
+    connect(option1_, &QRadioButton::toggled, this, [this](bool on) {
+        doc_.setCrossArchMode(on ? CrossArchMode::Full : CrossArchMode::Half);
+    });
+    listenerId_ =
+        doc_.addListener([this](const DocumentChange& change) { onDocumentChange(change); });
+}
+
+void MainWindow::bindColumn(int column) {
+    const Column value = static_cast<Column>(column);
+    for (FieldEdit* edit : table_[column]) {
+        // Any slot's event acts on the whole column; the mirror copies the extra row's text.
+        connect(edit, &FieldEdit::clicked, this, [this, column, value] {
+            selectColumn(column);
+            doc_.mirrorExtraRow(value);
+        });
+        connect(edit, &FieldEdit::gotFocus, this, [this, column] { selectColumn(column); });
+        connect(edit, &FieldEdit::lostFocus, this, [this, value] { doc_.mirrorExtraRow(value); });
+    }
+}
+
+void MainWindow::selectColumn(int column) {
+    for (FieldEdit* edit : table_[column]) {
+        selectFromCaret(edit);
+    }
+}
+
+void MainWindow::onDocumentChange(const DocumentChange& change) {
+    using Kind = DocumentChange::Kind;
+    switch (change.kind) {
+        case Kind::Field:
+            if (FieldEdit* edit = fields_.at(change.index)) {
+                showText(edit, doc_.text(static_cast<Field>(change.index)));
+                if (static_cast<Field>(change.index) == Field::LowerBoutShape) {
+                    selectFromCaret(edit);
+                }
+            }
+            break;
+        case Kind::RowValue:
+            showText(table_.at(change.index).at(change.slot),
+                     doc_.row(change.slot).text(static_cast<Column>(change.index)));
+            break;
+        case Kind::RowName:
+            rowNames_.at(change.slot)
+                ->setText(QString::fromStdString(doc_.row(change.slot).rowName));
+            break;
+        case Kind::ExtraRow:
+            showSlot5();
+            break;
+        case Kind::Settings:
+            showSettings();
+            break;
+        case Kind::RowId:
+        case Kind::DraftValue:
+        case Kind::DraftName:
+            break;
+    }
+}
+
+void MainWindow::showSlot5() {
+    const bool visible = doc_.slot5Visible();
+    rowNames_[5]->setVisible(visible);
+    for (auto& column : table_) {
+        column[5]->setVisible(visible);
+    }
+    geometry_.headingTop = headingTopFor(geometry_, visible);
+    applyGeometry();
+}
+
+void MainWindow::showSettings() {
+    const QSignalBlocker blockCheck(check1_);
+    const QSignalBlocker blockFull(option1_);
+    const QSignalBlocker blockHalf(option2_);
+    check1_->setChecked(doc_.clearOnRedraw());
+    const bool full = doc_.crossArchMode() == CrossArchMode::Full;
+    option1_->setChecked(full);
+    option2_->setChecked(!full);
+}
+
+void MainWindow::showEverything() {
+    for (int f = 0; f < kFieldCount; ++f) {
+        if (FieldEdit* edit = fields_[f]) {
+            showText(edit, doc_.text(static_cast<Field>(f)));
+        }
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (int column = 0; column < kColumnCount; ++column) {
+            showText(table_[column][slot], doc_.row(slot).text(static_cast<Column>(column)));
+        }
+        rowNames_[slot]->setText(QString::fromStdString(doc_.row(slot).rowName));
+    }
+    showSettings();
+    showSlot5();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,111 @@
+// QMessageBox, QInputDialog, QFileDialog and QPrintDialog behind the program's dialogs.
+#include "windows/qt_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "surfaces/paint_surface.h"
+#include "windows/window_placement.h"
+
+namespace quorvel {
+
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString titleOrDefault(const std::string& title) {
+    return title.empty() ? QString::fromLatin1(kProgramTitle) : qs(title);
+}
+
+}  // namespace
+
+QStringList fileDialogFilters(const std::vector<FileFilter>& filters) {
+    QStringList out;
+    for (const auto& filter : filters) {
+        const QString label = qs(filter.label);
+        const QString pattern = qs(filter.pattern);
+        if (label.contains(QLatin1Char('(') + pattern + QLatin1Char(')'))) {
+            out << label;
+        } else {
+            out << label + QStringLiteral(" (") + pattern + QLatin1Char(')');
+        }
+    }
+    return out;
+}
+
+QWidget* QtDialogs::boxParent() const {
+    return mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
+}
+
+void QtDialogs::message(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, titleOrDefault(title), qs(text), QMessageBox::Ok,
+                    boxParent());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, titleOrDefault(title), qs(text),
+                    QMessageBox::Yes | QMessageBox::No, boxParent());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::string QtDialogs::inputBox(const std::string& prompt, const std::string& proposed,
+                                const std::string& title) {
+    QInputDialog box(boxParent());
+    box.setWindowTitle(titleOrDefault(title));
+    box.setLabelText(qs(prompt));
+    box.setTextValue(qs(proposed));
+    if (box.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return box.textValue().toStdString();
+}
+
+std::optional<std::string> QtDialogs::chooseFile(const FileDialogRequest& request) {
+    QFileDialog dialog(boxParent());
+    // Qt's own dialog behaves the same on every desktop; the native ones differ in filters.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const bool saving = request.mode == FileDialogRequest::Mode::Save;
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The file need not exist for retrieve either: the reader reports a missing one.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    const QStringList filters = fileDialogFilters(request.filters);
+    dialog.setNameFilters(filters);
+    if (request.selectedFilter >= 0 && request.selectedFilter < filters.size()) {
+        dialog.selectNameFilter(filters[request.selectedFilter]);
+    }
+    const QFileInfo proposed(qs(request.proposedPath));
+    dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+std::unique_ptr<DrawingSurface> QtDialogs::choosePrinter() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), boxParent());
+    if (dialog.exec() != QDialog::Accepted) {
+        return nullptr;
+    }
+    return makePrinterSurface(std::move(printer));
+}
+
+void QtDialogs::revealMainWindow() {
+    if (mainWindow_) {
+        showMaximisedCentred(*mainWindow_);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,35 @@
+// The program's messages, questions, file and printer dialogs as Qt shows them.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ports/dialogs.h"
+
+namespace quorvel {
+
+class QtDialogs final : public Dialogs {
+  public:
+    QtDialogs() = default;
+
+    // The window the boxes stand over once it is shown, and that revealMainWindow shows.
+    void setMainWindow(QWidget* window) { mainWindow_ = window; }
+
+    void message(const std::string& text, const std::string& title) override;
+    bool askYesNo(const std::string& text, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& proposed,
+                         const std::string& title) override;
+    std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
+    std::unique_ptr<DrawingSurface> choosePrinter() override;
+    void revealMainWindow() override;
+
+  private:
+    QWidget* boxParent() const;
+
+    QPointer<QWidget> mainWindow_;
+};
+
+// The file dialog's filter texts: "Label (pattern)" unless the label already names the pattern.
+QStringList fileDialogFilters(const std::vector<FileFilter>& filters);
+
+}  // namespace quorvel

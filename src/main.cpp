@@ -1,6 +1,0 @@
-// Starts the window, or runs an export or listing from the command line.
-#include "app/application.h"
-
-int main(int argc, char** argv) {
-    return quorvel::runApplication(argc, argv);
-}

@@ -1,0 +1,198 @@
+// The help viewer: placement and layout in twips, loading and replacing texts, messages, printing.
+#include "windows/help_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QTextFrameFormat>
+
+#include "support/gui_app.h"
+#include "widgets/twips.h"
+
+namespace quorvel {
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray helpText(const char* text) {
+    return QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ") + text + "\\par}";
+}
+
+class HelpViewerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(first.isValid() && second.isValid());
+        writeFile(first.filePath("ArchProgDescript.rtf"), helpText("Program description text"));
+        writeFile(second.filePath("ArchProgDescript.rtf"), helpText("Wrong copy"));
+        writeFile(second.filePath("datahelp.rtf"), helpText("Data help text"));
+        writeFile(second.filePath("scalefactorhelp.rtf"), helpText("Scale factor text"));
+        writeFile(first.filePath("broken.rtf"), "this is not rich text");
+        viewer.setMessageShower([this](const QString& text) { messages << text; });
+        viewer.setPrinterChooser([this](QPrinter& printer, bool hasSelection) {
+            ++printerDialogs;
+            offeredSelection = hasSelection;
+            rangeOffered = printer.printRange();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfPath);
+            return !cancelPrinter;
+        });
+    }
+
+    void open(const char* name) { viewer.openHelp(name, {first.path(), second.path()}); }
+    QString text() const { return viewer.textBox()->toPlainText(); }
+    // Selects the text from the given offset to its end, as a reader would with the mouse.
+    void selectFrom(int offset) {
+        QTextCursor cursor(viewer.textBox()->document());
+        cursor.setPosition(offset);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        viewer.textBox()->setTextCursor(cursor);
+    }
+    QRect screenRect() const { return viewer.screen()->geometry(); }
+
+    QApplication& app = test::guiApp();  // before any widget
+    QTemporaryDir first;
+    QTemporaryDir second;
+    HelpViewer viewer;
+    QStringList messages;
+    int printerDialogs = 0;
+    bool offeredSelection = false;
+    QPrinter::PrintRange rangeOffered = QPrinter::AllPages;
+    bool cancelPrinter = false;
+    QString pdfPath = first.filePath("help.pdf");
+};
+
+TEST_F(HelpViewerTest, EachHelpOpensAtTheScreenCornerWithItsCaptionSizeAndLayout) {
+    for (const char* name : {"ArchProgDescript.rtf", "datahelp.rtf", "scalefactorhelp.rtf"}) {
+        SCOPED_TRACE(name);
+        open(name);
+        EXPECT_TRUE(viewer.isVisible());
+        EXPECT_EQ(viewer.windowTitle(), "Program Description");
+        // On a screen 768 pixels (11520 twips) high this is 11120 twips: 741 pixels.
+        const int outerHeight = twipsToPixels(pixelsToTwips(screenRect().height()) - 400);
+        EXPECT_EQ(viewer.frameGeometry(), QRect(screenRect().topLeft(), QSize(768, outerHeight)));
+        // The text box stands 500 twips below the inner top and reaches its bottom.
+        EXPECT_EQ(viewer.textBox()->geometry(), QRect(0, 33, viewer.width(), viewer.height() - 33));
+    }
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(viewer.findChild<QPushButton*>("Command2")->geometry(), QRect(24, 8, 57, 17));
+    EXPECT_EQ(viewer.findChild<QPushButton*>("Command2")->text(), "Print");
+    EXPECT_EQ(viewer.findChild<QPushButton*>("Command1")->geometry(), QRect(496, 8, 81, 17));
+    EXPECT_EQ(viewer.findChild<QPushButton*>("Command1")->text(), "Close Help");
+    EXPECT_EQ(viewer.textBox()->objectName(), "RichTextBox1");
+    // A caption bar without buttons: "Close Help" is the way out.
+    EXPECT_TRUE(viewer.windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(viewer.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+// A selection left over from loading highlighted the whole help and made Print drop its first
+// character.
+TEST_F(HelpViewerTest, LoadedTextIsIndentedAndNothingIsSelected) {
+    open("datahelp.rtf");
+    EXPECT_FALSE(viewer.textBox()->textCursor().hasSelection());
+    const QTextFrameFormat frame = viewer.textBox()->document()->rootFrame()->frameFormat();
+    EXPECT_EQ(frame.leftMargin(), twipsToPixels(300));
+    EXPECT_EQ(frame.rightMargin(), twipsToPixels(300));
+    EXPECT_TRUE(viewer.textBox()->isReadOnly());
+}
+
+TEST_F(HelpViewerTest, ASecondOpenReplacesTheTextInTheSameWindowAndReturnsToTheCorner) {
+    open("ArchProgDescript.rtf");
+    EXPECT_EQ(text(), "Program description text");  // the first folder holding it wins
+    const QRect corner = viewer.frameGeometry();
+    viewer.move(40, 50);
+    viewer.resize(300, 200);
+    open("datahelp.rtf");
+    EXPECT_EQ(text(), "Data help text");
+    EXPECT_EQ(viewer.frameGeometry(), corner);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(HelpViewerTest, AMissingOrUnreadableFileIsNamedAndLeavesTheViewerEmpty) {
+    for (const char* name : {"nohelp.rtf", "broken.rtf"}) {
+        SCOPED_TRACE(name);
+        open("datahelp.rtf");
+        messages.clear();
+        open(name);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.front().contains(name)) << messages.front().toStdString();
+        EXPECT_TRUE(viewer.isVisible());
+        EXPECT_EQ(viewer.windowTitle(), "Program Description");
+        EXPECT_TRUE(text().isEmpty());
+    }
+}
+
+TEST_F(HelpViewerTest, ResizingAfterAMoveShiftsTheTextBoxByTheDistanceMoved) {
+    open("datahelp.rtf");
+    const QPoint corner = screenRect().topLeft();
+    viewer.move(corner + QPoint(0, twipsToPixels(1000)));
+    viewer.resize(viewer.width() - 20, viewer.height() - 20);
+    // 1000 twips moved plus the 500 of the layout.
+    EXPECT_EQ(viewer.textBox()->geometry(),
+              QRect(0, twipsToPixels(1500), viewer.width(), viewer.height() - 33));
+}
+
+TEST_F(HelpViewerTest, PrintSendsTheSelectionOrTheWholeText) {
+    open("datahelp.rtf");
+    QTextEdit& box = *viewer.textBox();
+    EXPECT_EQ(documentToPrint(box, true)->toPlainText(), "Data help text");
+    selectFrom(1);
+    EXPECT_EQ(documentToPrint(box, true)->toPlainText(), "ata help text");
+    EXPECT_EQ(documentToPrint(box, false)->toPlainText(), "Data help text");
+}
+
+TEST_F(HelpViewerTest, PrintOffersTheSelectionRangeAndCancelPrintsNothing) {
+    open("datahelp.rtf");
+    selectFrom(1);
+    cancelPrinter = true;
+    viewer.findChild<QPushButton*>("Command2")->click();
+    EXPECT_EQ(printerDialogs, 1);
+    EXPECT_TRUE(offeredSelection);
+    EXPECT_EQ(rangeOffered, QPrinter::Selection);
+    EXPECT_FALSE(QFileInfo::exists(pdfPath));
+    EXPECT_TRUE(messages.isEmpty());
+
+    cancelPrinter = false;
+    viewer.printHelp();
+    EXPECT_GT(QFileInfo(pdfPath).size(), 0);
+    EXPECT_TRUE(messages.isEmpty());
+
+    QTextCursor none = viewer.textBox()->textCursor();
+    none.clearSelection();
+    viewer.textBox()->setTextCursor(none);
+    viewer.printHelp();
+    EXPECT_FALSE(offeredSelection);
+    EXPECT_EQ(rangeOffered, QPrinter::AllPages);
+}
+
+TEST_F(HelpViewerTest, APrinterFailureIsReported) {
+    open("datahelp.rtf");
+    pdfPath = first.filePath("missing-folder/help.pdf");
+    viewer.printHelp();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains("could not be printed"));
+}
+
+TEST_F(HelpViewerTest, CloseHelpHidesTheViewerAndKeepsTheText) {
+    open("datahelp.rtf");
+    viewer.findChild<QPushButton*>("Command1")->click();
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_EQ(text(), "Data help text");
+}
+
+}  // namespace
+}  // namespace quorvel

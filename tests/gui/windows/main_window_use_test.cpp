@@ -1,0 +1,128 @@
+// The window used as a maker would: type, save, change, retrieve; insert the extra arch from its
+// dialog; choose a pen width and print.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "document/program_files.h"
+#include "gui/windows/gui_test_support.h"
+#include "gui/windows/main_window_fixture.h"
+#include "support/scripted_dialogs.h"
+#include "surfaces/picture_box.h"
+#include "widgets/field_edit.h"
+#include "windows/main_window.h"
+
+namespace quorvel {
+namespace {
+
+using test::ScriptedDialogs;
+
+class MainWindowUseTest : public MainWindowTest {
+  protected:
+    QWidget* named(QWidget* in, const char* name) const {
+        QWidget* found = in->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    FieldEdit* table(int column, int slot) const {
+        const QString name = QStringLiteral("Text%1_%2").arg(column).arg(slot);
+        return window->findChild<FieldEdit*>(name);
+    }
+    void trigger(const char* action) { window->findChild<QAction*>(action)->trigger(); }
+    void press(QWidget* in, const char* button) {
+        static_cast<QPushButton*>(named(in, button))->click();
+    }
+};
+
+TEST_F(MainWindowUseTest, SavedDesignComesBackOnRetrieveAndThePictureWaitsForDraw) {
+    table(2, 0)->setText("17.25");  // lower bout arch height, typed
+    window->findChild<FieldEdit*>("Text7")->setText("358");
+    press(window.get(), "DrawCrossArches");
+    const QImage drawn = window->picture1().image();
+
+    const std::string path = QDir(folder.path()).filePath("arching-files/Sample.arh").toStdString();
+    dialogs.fileAnswers.push_back(path);
+    trigger("savemnu");
+    EXPECT_EQ(window->findChild<FieldEdit*>("Text10")->text(), "Sample");
+
+    table(2, 0)->setText("9");
+    table(3, 4)->setText("");
+    window->findChild<FieldEdit*>("Text7")->setText("1");
+    dialogs.fileAnswers.push_back(path);
+    trigger("retreivemnu");
+
+    EXPECT_EQ(table(2, 0)->text(), "17.25");
+    EXPECT_EQ(table(3, 4)->text(), "165");
+    EXPECT_EQ(window->findChild<FieldEdit*>("Text7")->text(), "358");
+    EXPECT_EQ(doc.row(0).text(Column::ArchHeight), "17.25");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(window->picture1().image(), drawn);  // nothing redrawn until the next Draw
+}
+
+TEST_F(MainWindowUseTest, ExtraArchFromItsDialogTakesSlotTwoAndIsNotSavedAsAStation) {
+    trigger("ExtraAmnu");
+    QWidget* form2 = named(window.get(), "Form2");
+    ASSERT_TRUE(form2->isVisible());
+    static_cast<QLineEdit*>(named(form2, "Text1"))->setText("150");
+    press(form2, "InsertEXtraArch");
+    EXPECT_FALSE(form2->isVisible());
+    EXPECT_EQ(doc.extraArchIndex(), 2);
+    EXPECT_TRUE(named(window.get(), "Label1_5")->isVisibleTo(window.get()));
+    EXPECT_EQ(window->findChild<QWidget*>("Label1_2")->property("text").toString(), "Extra Arch");
+    EXPECT_FALSE(named(form2, "InsertEXtraArch")->isEnabled());
+
+    // A shape factor typed into the table's extra row stays out of the file.
+    table(12, 2)->setText("3.5");
+    const std::string path = QDir(folder.path()).filePath("arching-files/x.arh").toStdString();
+    dialogs.fileAnswers.push_back(path);
+    trigger("savemnu");
+    const QByteArray saved = test::fileBytes(QString::fromStdString(path));
+    EXPECT_TRUE(saved.startsWith("#TRUE#\r\n\"62\""));
+    EXPECT_FALSE(saved.contains("\"3.5\""));
+    EXPECT_TRUE(saved.contains("\"178\""));  // the C-bout, now in slot 3, is a station
+
+    trigger("ExtraAmnu");
+    press(form2, "RemoveArch");
+    EXPECT_FALSE(doc.extraArchPresent());
+    EXPECT_FALSE(named(window.get(), "Label1_5")->isVisibleTo(window.get()));
+    EXPECT_EQ(table(1, 2)->text(), "178");
+}
+
+TEST_F(MainWindowUseTest, ChosenLineWidthIsThePrintersPen) {
+    trigger("Defparmnu");
+    QWidget* form6 = named(window.get(), "Form6");
+    auto* list = static_cast<QListWidget*>(named(form6, "List1"));
+    EXPECT_EQ(list->currentRow(), 5);  // "6" at start
+    list->setCurrentRow(13);           // "14"
+    press(window.get(), "PrintCrossArches");
+    ASSERT_NE(dialogs.lastPrinter, nullptr);
+    EXPECT_EQ(dialogs.lastPrinter->settings("DrawWidth"), std::vector<double>{14});
+    EXPECT_TRUE(dialogs.lastPrinter->ended());
+}
+
+TEST_F(MainWindowUseTest, BitmapExportSavesTheCrossArchPictureInEitherView) {
+    press(window.get(), "DrawCrossArches");
+    press(window.get(), "LongArchDraw");  // the long-arch view: Picture1 is hidden, not cleared
+    const QImage crossArches = window->picture1().image().convertToFormat(QImage::Format_RGB32);
+    const QString path = QDir(folder.path()).filePath("shots/top.bmp");
+    dialogs.inputAnswers.push_back(path.toStdString());
+    trigger("SaveBitMapmnu");
+    const QImage saved(path, "BMP");
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), crossArches);
+
+    press(window.get(), "Command1");  // "Clear Drawing"
+    dialogs.inputAnswers.push_back(path.toStdString());
+    trigger("SaveBitMapmnu");
+    const QImage blank = QImage(path, "BMP").convertToFormat(QImage::Format_RGB32);
+    QImage empty(crossArches.size(), QImage::Format_RGB32);
+    empty.fill(window->picture1().backgroundColour());
+    EXPECT_EQ(blank, empty);  // a blank picture of the picture's size
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace quorvel
