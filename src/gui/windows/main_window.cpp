@@ -85,10 +85,10 @@ HelpViewer& MainWindow::helpViewer() {
 
 void MainWindow::prepareControls() {
     doc_.setClearOnRedraw(true);
-    picture2_->hide();
+    longPicture_->hide();
     doc_.setPrinterLineWidth(6);
     optionsDialog().selectLineWidthIndex(5);
-    frame3_->hide();
+    slopesFrame_->hide();
     const QFont tableFont = sansSerifFont(8, true);
     for (auto& column : table_) {
         for (FieldEdit* edit : column) {
@@ -119,15 +119,15 @@ void MainWindow::applyGeometry() {
     const auto place = [](QWidget* widget, const TwipsRect& r) {
         widget->setGeometry(twipsRect(r.left, r.top, r.width, r.height));
     };
-    place(picture1_, geometry_.picture1);
-    place(picture2_, geometry_.picture2);
-    place(command1_, geometry_.command1);
-    place(check1_, geometry_.check1);
-    place(fields_[static_cast<int>(Field::YScaleFactor)], geometry_.text9);
-    place(label11_, geometry_.label11);
-    place(frame3_, geometry_.frame3);
+    place(crossPicture_, geometry_.crossPicture);
+    place(longPicture_, geometry_.longPicture);
+    place(clearButton_, geometry_.clearButton);
+    place(clearOnRedrawBox_, geometry_.clearOnRedrawBox);
+    place(fields_[static_cast<int>(Field::YScaleFactor)], geometry_.yScaleField);
+    place(yScaleLabel_, geometry_.yScaleLabel);
+    place(slopesFrame_, geometry_.slopesFrame);
     fields_[static_cast<int>(Field::YScaleFactor)]->setVisible(geometry_.yScaleVisible);
-    label11_->setVisible(geometry_.yScaleVisible);
+    yScaleLabel_->setVisible(geometry_.yScaleVisible);
     for (QLabel* heading : headings_) {
         heading->move(heading->x(), twipsToPixels(geometry_.headingTop));
     }
@@ -136,11 +136,11 @@ void MainWindow::applyGeometry() {
 void MainWindow::showView(MainView view) {
     view_ = view;
     const bool cross = view == MainView::CrossArch;
-    picture2_->setVisible(!cross);
-    picture2_->setEnabled(!cross);
-    picture1_->setVisible(cross);
-    picture1_->setEnabled(cross);
-    frame3_->setVisible(!cross);
+    longPicture_->setVisible(!cross);
+    longPicture_->setEnabled(!cross);
+    crossPicture_->setVisible(cross);
+    crossPicture_->setEnabled(cross);
+    slopesFrame_->setVisible(!cross);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

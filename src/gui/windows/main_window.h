@@ -51,8 +51,8 @@ class MainWindow final : public QMainWindow {
 
     MainView view() const { return view_; }
     const MainWindowGeometry& layoutGeometry() const { return geometry_; }
-    PictureBox& picture1() { return *picture1_; }
-    PictureBox& picture2() { return *picture2_; }
+    PictureBox& crossPicture() { return *crossPicture_; }
+    PictureBox& longPicture() { return *longPicture_; }
     ExtraArchDialog& extraArchDialog() { return *extraArch_; }
     OptionsDialog& optionsDialog();
     HelpViewer& helpViewer();
@@ -113,16 +113,16 @@ class MainWindow final : public QMainWindow {
     std::array<QLabel*, kSlotCount> rowNames_{};
     std::array<QLabel*, kColumnCount> headings_{};
     std::array<FieldEdit*, kFieldCount> fields_{};  // by Field; none for ArchingFilesDir
-    QLabel* label11_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QRadioButton* option1_ = nullptr;
-    QRadioButton* option2_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    QGroupBox* frame3_ = nullptr;
-    PictureBox* picture1_ = nullptr;
-    PictureBox* picture2_ = nullptr;
+    QLabel* yScaleLabel_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QCheckBox* clearOnRedrawBox_ = nullptr;
+    QRadioButton* fullArchesOption_ = nullptr;
+    QRadioButton* halfArchesOption_ = nullptr;
+    QGroupBox* crossArchFrame_ = nullptr;
+    QGroupBox* longArchFrame_ = nullptr;
+    QGroupBox* slopesFrame_ = nullptr;
+    PictureBox* crossPicture_ = nullptr;
+    PictureBox* longPicture_ = nullptr;
     ExtraArchDialog* extraArch_ = nullptr;
     OptionsDialog* options_ = nullptr;
     HelpViewer* help_ = nullptr;

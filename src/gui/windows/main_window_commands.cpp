@@ -46,7 +46,7 @@ void MainWindow::buildMenus() {
     connect(addItem(file, "retreivemnu", "retrieve"), &QAction::triggered, this,
             [this, home] { retrieveDesign(doc_, dialogs_, home); });
     connect(addItem(file, "SaveBitMapmnu", "Save Arches to BitMap"), &QAction::triggered, this,
-            [this] { saveArchesToBitmap(doc_, dialogs_, picture1_->image()); });
+            [this] { saveArchesToBitmap(doc_, dialogs_, crossPicture_->image()); });
     connect(addItem(file, "Exitmnu", "Exit"), &QAction::triggered, this, &MainWindow::exitProgram);
 
     QMenu* options = addMenu(menuBar(), "Optionsmnu", "Options");
@@ -73,7 +73,7 @@ void MainWindow::drawCross() {
     showView(MainView::CrossArch);
     geometry_ = placeBeforeCrossArchDraw(geometry_);
     applyGeometry();
-    drawCrossArches(doc_, picture1_->surface(), dialogs_, processPendingEvents);
+    drawCrossArches(doc_, crossPicture_->surface(), dialogs_, processPendingEvents);
     // The button is centred over the picture whether or not anything was drawn.
     geometry_ = placeAfterCrossArchDraw(geometry_);
     applyGeometry();
@@ -83,12 +83,12 @@ void MainWindow::drawLong() {
     showView(MainView::LongArch);
     geometry_ = placeForLongArchDraw(geometry_, metrics());
     applyGeometry();
-    drawLongArchCommand(doc_, picture2_->surface(), dialogs_, processPendingEvents);
+    drawLongArchCommand(doc_, longPicture_->surface(), dialogs_, processPendingEvents);
 }
 
 void MainWindow::clearDrawing() {
-    picture1_->surface().cls();
-    picture2_->surface().cls();
+    crossPicture_->surface().cls();
+    longPicture_->surface().cls();
 }
 
 void MainWindow::exitProgram() {

@@ -60,7 +60,7 @@ double fieldTop(const MainWindowGeometry& g, int column, int slot) {
     if (column == static_cast<int>(Column::ShapeFactor) && slot == 3) {
         return 1404;
     }
-    return g.text1Top[slot];
+    return g.slotTops[slot];
 }
 
 void setIndexedName(QObject* object, const char* name, int index) {
@@ -148,16 +148,17 @@ void MainWindow::buildTopRow() {
     title->setPalette(palette);
     fields_[static_cast<int>(Field::DesignTitle)] = title;
 
-    label11_ = addLabel(inner_, "Label11", "   Y scale factor    1 = Xscale factor",
-                        geometry_.label11, Qt::AlignHCenter);
-    label11_->setFont(arialFont(kDesignFont));
-    fields_[static_cast<int>(Field::YScaleFactor)] = addField(inner_, "Text9", geometry_.text9);
+    yScaleLabel_ = addLabel(inner_, "Label11", "   Y scale factor    1 = Xscale factor",
+                            geometry_.yScaleLabel, Qt::AlignHCenter);
+    yScaleLabel_->setFont(arialFont(kDesignFont));
+    fields_[static_cast<int>(Field::YScaleFactor)] =
+        addField(inner_, "Text9", geometry_.yScaleField);
 
-    command1_ = addButton(inner_, "Command1", "Clear Drawing", geometry_.command1);
-    check1_ = new QCheckBox(QStringLiteral("Clear Screen on  redraw"), inner_);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setFont(arialFont(kDesignFont));
-    check1_->setGeometry(place(geometry_.check1));
+    clearButton_ = addButton(inner_, "Command1", "Clear Drawing", geometry_.clearButton);
+    clearOnRedrawBox_ = new QCheckBox(QStringLiteral("Clear Screen on  redraw"), inner_);
+    clearOnRedrawBox_->setObjectName(QStringLiteral("Check1"));
+    clearOnRedrawBox_->setFont(arialFont(kDesignFont));
+    clearOnRedrawBox_->setGeometry(place(geometry_.clearOnRedrawBox));
 }
 
 void MainWindow::buildLowerFields() {
@@ -176,21 +177,21 @@ void MainWindow::buildLowerFields() {
 
 void MainWindow::buildFrames() {
     const QFont fieldFont = sansSerifFont(kDesignFont, true);
-    frame1_ = addFrame(inner_, "Frame1", "Cross Arch Curves", geometry_.frame1);
-    auto* draw = addButton(frame1_, "DrawCrossArches", "Draw", {120, 240, 972, 252});
-    auto* print = addButton(frame1_, "PrintCrossArches", "Print", {1210, 240, 972, 252});
-    option1_ = addOption(frame1_, "Option1", "Full Arches", {720, 600, 1332, 252});
-    option2_ = addOption(frame1_, "Option2", "Half Arches", {720, 960, 1332, 252});
-    option1_->setChecked(true);
+    crossArchFrame_ = addFrame(inner_, "Frame1", "Cross Arch Curves", geometry_.crossArchFrame);
+    auto* draw = addButton(crossArchFrame_, "DrawCrossArches", "Draw", {120, 240, 972, 252});
+    auto* print = addButton(crossArchFrame_, "PrintCrossArches", "Print", {1210, 240, 972, 252});
+    fullArchesOption_ = addOption(crossArchFrame_, "Option1", "Full Arches", {720, 600, 1332, 252});
+    halfArchesOption_ = addOption(crossArchFrame_, "Option2", "Half Arches", {720, 960, 1332, 252});
+    fullArchesOption_->setChecked(true);
 
-    frame2_ = addFrame(inner_, "Frame2", "Long Arch Curves", {2520, 3360, 2292, 1332});
-    auto* longDraw = addButton(frame2_, "LongArchDraw", "Draw", {120, 240, 972, 252});
-    auto* longPrint = addButton(frame2_, "LongArchPrint", "Print", {1210, 240, 972, 252});
-    addLabel(frame2_, "Label9", "LB Shape factor", {120, 600, 1332, 252}, Qt::AlignHCenter)
+    longArchFrame_ = addFrame(inner_, "Frame2", "Long Arch Curves", {2520, 3360, 2292, 1332});
+    auto* longDraw = addButton(longArchFrame_, "LongArchDraw", "Draw", {120, 240, 972, 252});
+    auto* longPrint = addButton(longArchFrame_, "LongArchPrint", "Print", {1210, 240, 972, 252});
+    addLabel(longArchFrame_, "Label9", "LB Shape factor", {120, 600, 1332, 252}, Qt::AlignHCenter)
         ->setFont(arialFont(kDesignFont));
-    addLabel(frame2_, "Label13", "UB Shape factor", {240, 960, 1212, 252}, Qt::AlignLeft)
+    addLabel(longArchFrame_, "Label13", "UB Shape factor", {240, 960, 1212, 252}, Qt::AlignLeft)
         ->setFont(arialFont(kDesignFont));
-    auto* upper = addField(frame2_, "Text13", {1440, 960, 492, kFieldHeight});
+    auto* upper = addField(longArchFrame_, "Text13", {1440, 960, 492, kFieldHeight});
     upper->setFont(fieldFont);
     fields_[static_cast<int>(Field::UpperBoutShape)] = upper;
     // Text11 belongs to the window itself and stands in front of the frame, beside Label9.
@@ -207,12 +208,12 @@ void MainWindow::buildFrames() {
 }
 
 void MainWindow::buildSlopesFrame() {
-    frame3_ = addFrame(inner_, "Frame3", "Set Slopes at Arch Points", geometry_.frame3);
+    slopesFrame_ = addFrame(inner_, "Frame3", "Set Slopes at Arch Points", geometry_.slopesFrame);
     // Its own colours: the scroll-bar shade behind the window text.
-    QPalette palette = frame3_->palette();
+    QPalette palette = slopesFrame_->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Midlight));
-    frame3_->setPalette(palette);
-    frame3_->setAutoFillBackground(true);
+    slopesFrame_->setPalette(palette);
+    slopesFrame_->setAutoFillBackground(true);
     struct SlopeRow {
         double top;
         const char* label;
@@ -232,27 +233,27 @@ void MainWindow::buildSlopesFrame() {
     QFont windowFont = font();
     windowFont.setResolveMask(QFont::AllPropertiesResolved);
     for (const SlopeRow& row : rows) {
-        addLabel(frame3_, row.label, row.caption, {240, row.top, 1330, 250}, Qt::AlignHCenter)
+        addLabel(slopesFrame_, row.label, row.caption, {240, row.top, 1330, 250}, Qt::AlignHCenter)
             ->setFont(windowFont);
-        FieldEdit* field = addField(frame3_, row.field, {1560, row.top, 370, 300});
+        FieldEdit* field = addField(slopesFrame_, row.field, {1560, row.top, 370, 300});
         field->setFont(windowFont);
         fields_[static_cast<int>(row.value)] = field;
     }
 }
 
 void MainWindow::buildPictures() {
-    picture1_ = new PictureBox(inner_);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture2_ = new PictureBox(inner_);
-    picture2_->setObjectName(QStringLiteral("Picture2"));
-    picture1_->setGeometry(place(geometry_.picture1));
-    picture2_->setGeometry(place(geometry_.picture2));
-    for (PictureBox* picture : {picture1_, picture2_}) {
+    crossPicture_ = new PictureBox(inner_);
+    crossPicture_->setObjectName(QStringLiteral("Picture1"));
+    longPicture_ = new PictureBox(inner_);
+    longPicture_->setObjectName(QStringLiteral("Picture2"));
+    crossPicture_->setGeometry(place(geometry_.crossPicture));
+    longPicture_->setGeometry(place(geometry_.longPicture));
+    for (PictureBox* picture : {crossPicture_, longPicture_}) {
         // The system's window-background colour; erased once so no part keeps the old shade.
         picture->setBackgroundColour(palette().color(QPalette::Base));
         picture->clear();
     }
-    connect(command1_, &QPushButton::clicked, this, &MainWindow::clearDrawing);
+    connect(clearButton_, &QPushButton::clicked, this, &MainWindow::clearDrawing);
 }
 
 }  // namespace quorvel

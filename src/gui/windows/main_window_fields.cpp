@@ -42,8 +42,9 @@ void MainWindow::bindFields() {
     // Text11 also selects on every change of its text, typed or read; both reach the document,
     // so the listener does it (onDocumentChange).
 
-    connect(check1_, &QCheckBox::toggled, this, [this](bool on) { doc_.setClearOnRedraw(on); });
-    connect(option1_, &QRadioButton::toggled, this, [this](bool on) {
+    connect(clearOnRedrawBox_, &QCheckBox::toggled, this,
+            [this](bool on) { doc_.setClearOnRedraw(on); });
+    connect(fullArchesOption_, &QRadioButton::toggled, this, [this](bool on) {
         doc_.setCrossArchMode(on ? CrossArchMode::Full : CrossArchMode::Half);
     });
     listenerId_ =
@@ -112,13 +113,13 @@ void MainWindow::showSlot5() {
 }
 
 void MainWindow::showSettings() {
-    const QSignalBlocker blockCheck(check1_);
-    const QSignalBlocker blockFull(option1_);
-    const QSignalBlocker blockHalf(option2_);
-    check1_->setChecked(doc_.clearOnRedraw());
+    const QSignalBlocker blockCheck(clearOnRedrawBox_);
+    const QSignalBlocker blockFull(fullArchesOption_);
+    const QSignalBlocker blockHalf(halfArchesOption_);
+    clearOnRedrawBox_->setChecked(doc_.clearOnRedraw());
     const bool full = doc_.crossArchMode() == CrossArchMode::Full;
-    option1_->setChecked(full);
-    option2_->setChecked(!full);
+    fullArchesOption_->setChecked(full);
+    halfArchesOption_->setChecked(!full);
 }
 
 void MainWindow::showEverything() {

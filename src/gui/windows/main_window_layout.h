@@ -28,19 +28,19 @@ enum class MainView { CrossArch, LongArch };
 
 // The controls the layout and the Draw commands move; everything else keeps its designed place.
 struct MainWindowGeometry {
-    TwipsRect picture1{9000, 840, 2992, 6492};
-    TwipsRect picture2{600, 4800, 5052, 1452};
-    TwipsRect command1{8040, 0, 1212, 252};
-    TwipsRect check1{9360, 0, 2120, 243};
-    TwipsRect text9{6120, 0, 492, 288};
-    TwipsRect label11{4800, 0, 1212, 372};
-    TwipsRect frame3{5640, 960, 2170, 2290};
-    TwipsRect frame1{120, 3360, 2292, 1332};
+    TwipsRect crossPicture{9000, 840, 2992, 6492};
+    TwipsRect longPicture{600, 4800, 5052, 1452};
+    TwipsRect clearButton{8040, 0, 1212, 252};
+    TwipsRect clearOnRedrawBox{9360, 0, 2120, 243};
+    TwipsRect yScaleField{6120, 0, 492, 288};
+    TwipsRect yScaleLabel{4800, 0, 1212, 372};
+    TwipsRect slopesFrame{5640, 960, 2170, 2290};
+    TwipsRect crossArchFrame{120, 3360, 2292, 1332};
     // The top slot's shape-factor field fixes where the pictures start.
-    TwipsRect text12Slot5{4920, 720, 492, 288};
+    TwipsRect topShapeField{4920, 720, 492, 288};
     // Tops of the Arch Pos fields of slots 0 to 5, and the heading height above them.
-    std::array<double, 6> text1Top{2520, 2160, 1800, 1440, 1080, 720};
-    double label2Height = 370;
+    std::array<double, 6> slotTops{2520, 2160, 1800, 1440, 1080, 720};
+    double headingHeight = 370;
     // Output of the layout: the headings' top, and whether the y-scale caption and field show.
     double headingTop = 710;
     bool yScaleVisible = true;

@@ -30,12 +30,12 @@ TEST_F(MainWindowTest, LayoutIsAppliedToTheWidgetsOnResize) {
         QApplication::processEvents();
         const WindowMetrics m = window->metrics();
         const MainWindowGeometry& g = window->layoutGeometry();
-        EXPECT_DOUBLE_EQ(g.picture1.width, m.innerWidth - 5812);
-        EXPECT_DOUBLE_EQ(g.picture1.height, m.outerHeight - 400);
-        EXPECT_EQ(child("Picture1")->geometry(), pixels(g.picture1));
-        EXPECT_EQ(child("Picture2")->geometry(), pixels(g.picture2));
-        EXPECT_EQ(child("Command1")->geometry(), pixels(g.command1));
-        EXPECT_EQ(child("Check1")->geometry(), pixels(g.check1));
+        EXPECT_DOUBLE_EQ(g.crossPicture.width, m.innerWidth - 5812);
+        EXPECT_DOUBLE_EQ(g.crossPicture.height, m.outerHeight - 400);
+        EXPECT_EQ(child("Picture1")->geometry(), pixels(g.crossPicture));
+        EXPECT_EQ(child("Picture2")->geometry(), pixels(g.longPicture));
+        EXPECT_EQ(child("Command1")->geometry(), pixels(g.clearButton));
+        EXPECT_EQ(child("Check1")->geometry(), pixels(g.clearOnRedrawBox));
     }
     // The first display hid the y-scale caption and field.
     EXPECT_FALSE(shown("Text9"));
@@ -180,8 +180,8 @@ TEST_F(MainWindowTest, DrawButtonsSwitchTheViews) {
     EXPECT_TRUE(shown("Label11"));
     const MainWindowGeometry placed = placeForLongArchDraw(
         layoutMainWindow({}, window->metrics(), MainView::CrossArch, false), window->metrics());
-    EXPECT_EQ(child("Command1")->geometry(), pixels(placed.command1));
-    EXPECT_EQ(child("Text9")->geometry(), pixels(placed.text9));
+    EXPECT_EQ(child("Command1")->geometry(), pixels(placed.clearButton));
+    EXPECT_EQ(child("Text9")->geometry(), pixels(placed.yScaleField));
 
     child<QPushButton>("DrawCrossArches")->click();
     EXPECT_EQ(window->view(), MainView::CrossArch);
@@ -209,11 +209,11 @@ bool blank(const PictureBox& picture) {
 TEST_F(MainWindowTest, ClearDrawingErasesBothPictures) {
     child<QPushButton>("DrawCrossArches")->click();
     child<QPushButton>("LongArchDraw")->click();
-    ASSERT_FALSE(blank(window->picture1()));
-    ASSERT_FALSE(blank(window->picture2()));
+    ASSERT_FALSE(blank(window->crossPicture()));
+    ASSERT_FALSE(blank(window->longPicture()));
     child<QPushButton>("Command1")->click();
-    EXPECT_TRUE(blank(window->picture1()));
-    EXPECT_TRUE(blank(window->picture2()));
+    EXPECT_TRUE(blank(window->crossPicture()));
+    EXPECT_TRUE(blank(window->longPicture()));
 }
 
 TEST_F(MainWindowTest, CloseBoxAsksAndNeverWrites) {

@@ -42,7 +42,7 @@ TEST_F(MainWindowUseTest, SavedDesignComesBackOnRetrieveAndThePictureWaitsForDra
     table(2, 0)->setText("17.25");  // lower bout arch height, typed
     window->findChild<FieldEdit*>("Text7")->setText("358");
     press(window.get(), "DrawCrossArches");
-    const QImage drawn = window->picture1().image();
+    const QImage drawn = window->crossPicture().image();
 
     const std::string path = QDir(folder.path()).filePath("arching-files/Sample.arh").toStdString();
     dialogs.fileAnswers.push_back(path);
@@ -60,7 +60,7 @@ TEST_F(MainWindowUseTest, SavedDesignComesBackOnRetrieveAndThePictureWaitsForDra
     EXPECT_EQ(window->findChild<FieldEdit*>("Text7")->text(), "358");
     EXPECT_EQ(doc.row(0).text(Column::ArchHeight), "17.25");
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(window->picture1().image(), drawn);  // nothing redrawn until the next Draw
+    EXPECT_EQ(window->crossPicture().image(), drawn);  // nothing redrawn until the next Draw
 }
 
 TEST_F(MainWindowUseTest, ExtraArchFromItsDialogTakesSlotTwoAndIsNotSavedAsAStation) {
@@ -107,7 +107,7 @@ TEST_F(MainWindowUseTest, ChosenLineWidthIsThePrintersPen) {
 TEST_F(MainWindowUseTest, BitmapExportSavesTheCrossArchPictureInEitherView) {
     press(window.get(), "DrawCrossArches");
     press(window.get(), "LongArchDraw");  // the long-arch view: Picture1 is hidden, not cleared
-    const QImage crossArches = window->picture1().image().convertToFormat(QImage::Format_RGB32);
+    const QImage crossArches = window->crossPicture().image().convertToFormat(QImage::Format_RGB32);
     const QString path = QDir(folder.path()).filePath("shots/top.bmp");
     dialogs.inputAnswers.push_back(path.toStdString());
     trigger("SaveBitMapmnu");
@@ -119,7 +119,7 @@ TEST_F(MainWindowUseTest, BitmapExportSavesTheCrossArchPictureInEitherView) {
     trigger("SaveBitMapmnu");
     const QImage blank = QImage(path, "BMP").convertToFormat(QImage::Format_RGB32);
     QImage empty(crossArches.size(), QImage::Format_RGB32);
-    empty.fill(window->picture1().backgroundColour());
+    empty.fill(window->crossPicture().backgroundColour());
     EXPECT_EQ(blank, empty);  // a blank picture of the picture's size
     EXPECT_TRUE(dialogs.messages.empty());
 }
