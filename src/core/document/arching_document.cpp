@@ -227,6 +227,13 @@ void ArchingDocument::setClearOnRedraw(bool clear) {
     }
 }
 
+void ArchingDocument::setMachineSettings(MachineSettings settings) {
+    if (!(machineSettings_ == settings)) {
+        machineSettings_ = std::move(settings);
+        notify({DocumentChange::Kind::Settings});
+    }
+}
+
 void ArchingDocument::mirrorExtraRow(Column c) {
     if (!extraArchPresent_ || static_cast<int>(c) >= kMeasuredColumnCount) {
         return;

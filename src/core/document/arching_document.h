@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "document/machine_settings.h"
+
 namespace quorvel {
 
 // The seven value columns of a table row, in the table's left-to-right order.
@@ -74,7 +76,7 @@ struct DocumentChange {
         DraftValue,  // index: Column
         DraftName,   //
         ExtraRow,    // extra flag, slot, slot-5 visibility, headings, dialog buttons
-        Settings,    // printer line width, cross-arch mode, clear-on-redraw
+        Settings,    // printer line width, cross-arch mode, clear-on-redraw, machine settings
     };
     Kind kind;
     int slot = -1;
@@ -139,6 +141,10 @@ class ArchingDocument {
     const std::string& decimalSeparator() const { return decimalSeparator_; }
     void setDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
 
+    // This machine's printer corrections and remembered files (quorvel.ini), not the design's.
+    const MachineSettings& machineSettings() const { return machineSettings_; }
+    void setMachineSettings(MachineSettings settings);
+
     // Copies the extra row's text of one measured column into the draft (the table's mirror step).
     void mirrorExtraRow(Column c);
 
@@ -160,6 +166,7 @@ class ArchingDocument {
     CrossArchMode crossArchMode_ = CrossArchMode::Full;
     bool clearOnRedraw_ = true;
     std::string decimalSeparator_ = ".";
+    MachineSettings machineSettings_;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextListenerId_ = 1;
 };

@@ -10,6 +10,7 @@
 #include "document/file_error.h"
 #include "document/file_path.h"
 #include "document/item_reader.h"
+#include "document/machine_settings.h"
 #include "document/windows1252.h"
 
 namespace quorvel {
@@ -72,6 +73,7 @@ void loadProgramFolder(ArchingDocument& doc, const std::string& home, Dialogs& d
     ensureArchingFilesFolder(home, dialogs);
     readArchingFile(doc, settingsPath(home), dialogs);
     readDirFile(doc, home);
+    doc.setMachineSettings(readMachineSettings(machineSettingsPath(home)));
     checkStations(doc, dialogs);
 }
 
@@ -80,6 +82,7 @@ bool writeExitFiles(const ArchingDocument& doc, const std::string& home, Dialogs
         writeArchingFile(doc, settingsPath(home), doc.text(Field::DesignTitle));
         writeFileAtomically(dirFilePath(home),
                             utf8ToWindows1252(doc.text(Field::ArchingFilesDir)) + "\r\n");
+        writeMachineSettings(machineSettingsPath(home), doc.machineSettings());
     } catch (const FileError& error) {
         dialogs.message(errorMessage(error));
         return false;

@@ -16,11 +16,13 @@ std::string archingFilesFolder(const std::string& home);
 
 // Start-up's file steps in order: make sure arching-files exists (a failure is shown and
 // start-up goes on), read quorvel.par, take archingFilesDir from Dirfile.ini (the program
-// folder when the file is missing or its first item empty), then check the stations.
+// folder when the file is missing or its first item empty), take the machine settings from
+// quorvel.ini, then check the stations.
 void loadProgramFolder(ArchingDocument& doc, const std::string& home, Dialogs& dialogs);
 
-// The Exit command's writes: quorvel.par with the current title, then Dirfile.ini. On a failure
-// shows "error is ..." and returns false, so the program does not end and the design is kept.
+// The Exit command's writes: quorvel.par with the current title, Dirfile.ini, quorvel.ini. On a
+// failure shows "error is ..." and returns false, so the program does not end and the design is
+// kept.
 bool writeExitFiles(const ArchingDocument& doc, const std::string& home, Dialogs& dialogs);
 
 }  // namespace quorvel

@@ -1,0 +1,146 @@
+// Reading and writing quorvel.ini.
+#include "document/machine_settings.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "document/atomic_file.h"
+#include "document/file_path.h"
+
+namespace quorvel {
+namespace {
+
+constexpr const char* kCorrectionX = "printer_correction_x";
+constexpr const char* kCorrectionY = "printer_correction_y";
+constexpr const char* kCheckBars = "print_check_bars";
+constexpr const char* kMeasuredFile = "measured_arches_file";
+constexpr const char* kOutlineFile = "plate_outline_file";
+// A settings file is a few lines; anything larger is not one.
+constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
+
+std::string_view trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::optional<double> correctionFrom(std::string_view text) {
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !validPrinterCorrection(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void apply(MachineSettings& settings, std::string_view key, std::string_view value) {
+    if (key == kCorrectionX || key == kCorrectionY) {
+        if (const auto factor = correctionFrom(value)) {
+            (key == kCorrectionX ? settings.printerCorrectionX : settings.printerCorrectionY) =
+                *factor;
+        }
+    } else if (key == kCheckBars) {
+        if (value == "true" || value == "false") {
+            settings.printCheckBars = value == "true";
+        }
+    } else if (key == kMeasuredFile) {
+        settings.measuredArchesFile = value;
+    } else if (key == kOutlineFile) {
+        settings.plateOutlineFile = value;
+    } else {
+        settings.otherEntries.emplace_back(key, value);
+    }
+}
+
+// The shortest text that reads back as the same double.
+std::string exactText(double value) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("1");
+}
+
+}  // namespace
+
+bool validPrinterCorrection(double factor) {
+    return factor >= kMinPrinterCorrection && factor <= kMaxPrinterCorrection;
+}
+
+std::string machineSettingsPath(const std::string& home) {
+    return pathToUtf8(pathFromUtf8(home) / "quorvel.ini");
+}
+
+MachineSettings parseMachineSettings(const std::string& text) {
+    MachineSettings settings;
+    std::string_view rest = text;
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF") {
+        rest.remove_prefix(3);  // a byte-order mark an editor may have added
+    }
+    while (!rest.empty()) {
+        const auto end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos || trimmed(line).starts_with('#')) {
+            continue;
+        }
+        const std::string_view key = trimmed(line.substr(0, equals));
+        if (!key.empty()) {
+            apply(settings, key, trimmed(line.substr(equals + 1)));
+        }
+    }
+    return settings;
+}
+
+std::string formatMachineSettings(const MachineSettings& settings) {
+    std::string text;
+    const auto add = [&text](std::string_view key, std::string_view value) {
+        // A value that would break its line is left out rather than written half.
+        if (value.find_first_of("\r\n") != std::string_view::npos) {
+            value = {};
+        }
+        text.append(key).append("=").append(value).append("\r\n");
+    };
+    add(kCorrectionX, exactText(settings.printerCorrectionX));
+    add(kCorrectionY, exactText(settings.printerCorrectionY));
+    add(kCheckBars, settings.printCheckBars ? "true" : "false");
+    add(kMeasuredFile, settings.measuredArchesFile);
+    add(kOutlineFile, settings.plateOutlineFile);
+    for (const auto& [key, value] : settings.otherEntries) {
+        add(key, value);
+    }
+    return text;
+}
+
+MachineSettings readMachineSettings(const std::string& path) {
+    const std::filesystem::path file = pathFromUtf8(path);
+    std::error_code ec;
+    // Only a regular file of a sensible size: a FIFO or a device would never end.
+    if (!std::filesystem::is_regular_file(file, ec) ||
+        std::filesystem::file_size(file, ec) > kMaxSettingsBytes || ec) {
+        return {};
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return {};
+    }
+    std::string text;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (text.size() > kMaxSettingsBytes) {
+        return {};
+    }
+    return parseMachineSettings(text);
+}
+
+void writeMachineSettings(const std::string& path, const MachineSettings& settings) {
+    writeFileAtomically(path, formatMachineSettings(settings));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,43 @@
+// The settings of this machine and its printer, not of a design: quorvel.ini in the program
+// folder, UTF-8 key=value lines. The arching file never holds them.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorvel {
+
+// A correction factor outside this range is a measuring mistake, not a printer.
+inline constexpr double kMinPrinterCorrection = 0.9;
+inline constexpr double kMaxPrinterCorrection = 1.1;
+
+struct MachineSettings {
+    // Factors along the printed page's width (X) and height (Y), as the page is read.
+    double printerCorrectionX = 1.0;
+    double printerCorrectionY = 1.0;
+    bool printCheckBars = true;
+    // The last files the measured-arches dialog and the plate map used; empty for none.
+    std::string measuredArchesFile;
+    std::string plateOutlineFile;
+    // Lines of a newer version, kept as they were so that writing loses nothing.
+    std::vector<std::pair<std::string, std::string>> otherEntries;
+
+    bool operator==(const MachineSettings&) const = default;
+};
+
+bool validPrinterCorrection(double factor);
+
+// quorvel.ini in the program folder `home`.
+std::string machineSettingsPath(const std::string& home);
+
+// The settings a file's text holds; any line or value that does not read keeps its default.
+MachineSettings parseMachineSettings(const std::string& text);
+std::string formatMachineSettings(const MachineSettings& settings);
+
+// Missing, unreadable or damaged: the defaults, and nothing is said.
+MachineSettings readMachineSettings(const std::string& path);
+// Atomic; throws FileError on failure, leaving the old file whole.
+void writeMachineSettings(const std::string& path, const MachineSettings& settings);
+
+}  // namespace quorvel

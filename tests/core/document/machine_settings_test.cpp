@@ -1,0 +1,103 @@
+// quorvel.ini: this machine's printer corrections and remembered files, read leniently and
+// written whole at Exit beside the other two files.
+#include "document/machine_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "document/program_files.h"
+#include "file_test_support.h"
+#include "support/scripted_dialogs.h"
+
+namespace quorvel {
+namespace {
+
+using test::readBytes;
+using test::TempFolder;
+using test::writeBytes;
+namespace fs = std::filesystem;
+
+TEST(MachineSettings, WrittenTextReadsBackExactly) {
+    MachineSettings settings;
+    settings.printerCorrectionX = 100.0 / 100.5;
+    settings.printerCorrectionY = 1.004016;
+    settings.printCheckBars = false;
+    settings.measuredArchesFile = "/home/\xD0\x94/plates/strad, 1715.csv";
+    settings.plateOutlineFile = "C:\\outlines\\=cello=.svg";
+    settings.otherEntries = {{"later_setting", "kept as it was"}};
+    EXPECT_EQ(parseMachineSettings(formatMachineSettings(settings)), settings);
+    EXPECT_EQ(parseMachineSettings(formatMachineSettings(MachineSettings{})), MachineSettings{});
+}
+
+TEST(MachineSettings, DamagedValuesKeepTheirDefaultsSilently) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"not key=value lines", "garbage\n\x01\x02\x03\nno equals sign"},
+        {"a factor that is no number", "printer_correction_x=abc\nprinter_correction_y=1.0.1"},
+        {"a factor with trailing text", "printer_correction_x=1.01mm"},
+        {"factors out of 0.9 .. 1.1", "printer_correction_x=0.5\nprinter_correction_y=1.2"},
+        {"not finite", "printer_correction_x=nan\nprinter_correction_y=inf"},
+        {"a flag that is neither true nor false", "print_check_bars=yes"},
+        {"a comment", "# printer_correction_x=1.05"},
+    };
+    for (const auto& c : cases) {
+        const MachineSettings read = parseMachineSettings(c.text);
+        EXPECT_EQ(read.printerCorrectionX, 1.0) << c.name;
+        EXPECT_EQ(read.printerCorrectionY, 1.0) << c.name;
+        EXPECT_TRUE(read.printCheckBars) << c.name;
+    }
+}
+
+TEST(MachineSettings, ReadsWhatAnEditorLeaves) {
+    const MachineSettings read = parseMachineSettings(
+        "\xEF\xBB\xBFprinter_correction_x = 0.995\r\n  print_check_bars=false  \r\n");
+    EXPECT_EQ(read.printerCorrectionX, 0.995);
+    EXPECT_FALSE(read.printCheckBars);
+}
+
+TEST(MachineSettings, MissingOrNotARegularFileGivesTheDefaults) {
+    TempFolder folder;
+    EXPECT_EQ(readMachineSettings((folder.path() / "quorvel.ini").string()), MachineSettings{});
+    EXPECT_EQ(readMachineSettings(folder.path().string()), MachineSettings{});
+    EXPECT_EQ(readMachineSettings("/dev/zero"), MachineSettings{});
+}
+
+TEST(MachineSettings, ExitWritesThemAndTheNextStartReadsThem) {
+    TempFolder home;
+    test::ScriptedDialogs dialogs;
+    ArchingDocument doc;
+    MachineSettings settings;
+    settings.printerCorrectionX = 0.995025;
+    settings.printCheckBars = false;
+    doc.setMachineSettings(settings);
+    ASSERT_TRUE(writeExitFiles(doc, home.path().string(), dialogs));
+    EXPECT_EQ(readBytes(home.path() / "quorvel.ini"), formatMachineSettings(settings));
+
+    ArchingDocument next;
+    loadProgramFolder(next, home.path().string(), dialogs);
+    EXPECT_EQ(next.machineSettings(), settings);
+}
+
+TEST(MachineSettings, ADamagedFileAtStartUpSaysNothing) {
+    TempFolder home;
+    test::ScriptedDialogs dialogs;
+    ArchingDocument reference;
+    loadProgramFolder(reference, home.path().string(), dialogs);
+    const auto messagesWithout = dialogs.messages.size();
+
+    writeBytes(home.path() / "quorvel.ini", std::string(5000, '\0'));
+    dialogs.messages.clear();
+    ArchingDocument doc;
+    loadProgramFolder(doc, home.path().string(), dialogs);
+    EXPECT_EQ(dialogs.messages.size(), messagesWithout);
+    EXPECT_EQ(doc.machineSettings(), MachineSettings{});
+}
+
+}  // namespace
+}  // namespace quorvel
