@@ -18,6 +18,7 @@
 #include "document/atomic_file.h"
 #include "document/design_listing.h"
 #include "document/file_error.h"
+#include "document/file_identity.h"
 #include "longarch/long_arch_commands.h"
 #include "ports/console_dialogs.h"
 #include "surfaces/paint_surface.h"
@@ -32,6 +33,8 @@ using Kind = CommandRequest::Kind;
 constexpr int kExitStopped = 1;
 constexpr int kExitUsage = 2;
 constexpr double kPictureDpi = 96.0;
+constexpr const char* kOutputIsDesignMessage =
+    "The output file is the design file itself; choose another output file";
 
 std::string std8(const QString& s) {
     return s.toStdString();
@@ -142,7 +145,19 @@ int drawBitmap(const ArchingDocument& doc, const CommandRequest& r) {
     return 0;
 }
 
+// Writing the output must never replace the design it was made from.
+bool outputIsTheDesign(const CommandRequest& r) {
+    if (r.action == Action::Show || !sameFile(std8(r.design), std8(r.output))) {
+        return false;
+    }
+    std::cerr << kOutputIsDesignMessage << '\n';
+    return true;
+}
+
 int runCommand(const CommandRequest& r) {
+    if (outputIsTheDesign(r)) {
+        return kExitStopped;
+    }
     ArchingDocument doc;
     doc.setDecimalSeparator(std8(QLocale().decimalPoint()));
     if (!readDesign(doc, r.design)) {

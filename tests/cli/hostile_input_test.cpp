@@ -1,0 +1,67 @@
+// The command line on hostile paths and files: its own input as the output, files that are not
+// regular files, and global options before the command.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "cli/program_run.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDesign = QUORVEL_FIXTURES "/worked_example.arh";
+
+class HostileInput : public ::testing::Test {
+  protected:
+    test::ProgramRun run(const std::vector<std::string>& words) {
+        return test::runQuorvel(words, scratch.path);
+    }
+    test::ScratchFolder scratch;
+};
+
+// Writing the output over the design replaced the design with the drawing, also through a link.
+TEST_F(HostileInput, OutputThatIsTheDesignIsRefused) {
+    const std::string original = test::fileText(kDesign);
+    struct Case {
+        std::string design;  // the name the design is copied to
+        std::string output;  // how the output names it
+        std::vector<std::string> command;
+    };
+    const std::vector<Case> cases = {
+        {"d.svg", "d.svg", {"print", "cross"}},
+        {"d.svg", "./d.svg", {"print", "long"}},
+        {"d.pdf", "sub/../d.pdf", {"print", "cross", "--half"}},
+        {"d.svg", "link.svg", {"draw", "cross"}},
+        {"d.bmp", "hard.bmp", {"draw", "long"}},
+        {"d.png", "link.png", {"draw", "cross"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command[0] + " " + c.command[1] + " " + c.design + " -o " + c.output);
+        const fs::path design = scratch.path / c.design;
+        fs::copy_file(kDesign, design, fs::copy_options::overwrite_existing);
+        fs::create_directory(scratch.path / "sub");
+        const fs::path named = scratch.path / c.output;
+        if (c.output.starts_with("link")) {
+            fs::create_symlink(design, named);
+        } else if (c.output.starts_with("hard")) {
+            fs::create_hard_link(design, named);
+        }
+        const auto before = fs::last_write_time(design);
+        std::vector<std::string> words = c.command;
+        words.insert(words.end(), {design.string(), "-o", named.string()});
+        const auto result = run(words);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err,
+                  "The output file is the design file itself; choose another output file\n");
+        EXPECT_TRUE(test::fileText(design) == original) << "the design was changed";
+        EXPECT_EQ(fs::last_write_time(design), before);
+        for (const auto& entry : fs::directory_iterator(scratch.path)) {
+            fs::remove_all(entry.path());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvel
