@@ -42,7 +42,7 @@ class NullSurface final : public DrawingSurface {
         return static_cast<double>(text.size()) * 0.2 * points;
     }
     double lineHeight(double points) const override { return 1.2 * points * 25.4 / 72; }
-    void deviceSetting(const char*, double) override {}
+    void deviceSetting(const Setting&) override {}
 };
 
 // Six rows' profiles built and sampled as a Draw samples them: arch and both edge zones.

@@ -23,16 +23,6 @@ std::vector<RecordedCall> Recording::texts() const {
     return out;
 }
 
-std::vector<double> Recording::settings(const std::string& name) const {
-    std::vector<double> out;
-    for (const auto& c : calls) {
-        if (c.op == RecordedCall::Op::Setting && c.text == name) {
-            out.push_back(c.value);
-        }
-    }
-    return out;
-}
-
 const RecordedCall* Recording::findText(const std::string& text) const {
     for (const auto& c : calls) {
         if (c.op == RecordedCall::Op::Text && c.text == text) {
@@ -75,15 +65,22 @@ void RecordingSurface::deviceLine(double x1, double y1, double x2, double y2) {
 }
 
 void RecordingSurface::deviceText(double x, double y, const std::string& text) {
-    recording_->calls.push_back({RecordedCall::Op::Text, x, y, 0, 0, text, fontSize()});
+    RecordedCall c = call(RecordedCall::Op::Text);
+    c.x1 = x;
+    c.y1 = y;
+    c.text = text;
+    c.points = fontSize().points;
+    recording_->calls.push_back(c);
 }
 
 double RecordingSurface::measureText(const std::string& text, double points) const {
     return static_cast<double>(text.size()) * charWidth(points);
 }
 
-void RecordingSurface::deviceSetting(const char* name, double value) {
-    recording_->calls.push_back({RecordedCall::Op::Setting, 0, 0, 0, 0, name, value});
+void RecordingSurface::deviceSetting(const Setting& changed) {
+    RecordedCall c = call(RecordedCall::Op::Setting);
+    c.setting = changed;
+    recording_->calls.push_back(c);
 }
 
 void RecordingSurface::deviceEndDoc() {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "ports/drawing_surface.h"
@@ -13,8 +14,9 @@ struct RecordedCall {
     enum class Op { Clear, Line, Text, Setting, EndDoc, AbortDoc };
     Op op;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Line: both ends; Text: x1, y1 top-left
-    std::string text;                       // Text: the text; Setting: the operation's name
-    double value = 0;                       // Setting: the value; Text: font size
+    std::string text;                       // Text: the text
+    double points = 0;                      // Text: the font size
+    Setting setting{};                      // Setting: what was set, with its value
 };
 
 struct Recording {
@@ -22,8 +24,18 @@ struct Recording {
 
     std::vector<RecordedCall> lines() const;
     std::vector<RecordedCall> texts() const;
-    // Settings by name ("DrawWidth", "FontSize", "Orientation", ...), in call order.
-    std::vector<double> settings(const std::string& name) const;
+    // The settings of one kind (Pen, FontSize, Orientation, ...), in call order.
+    template <typename Kind>
+    std::vector<Kind> settings() const {
+        std::vector<Kind> out;
+        for (const auto& c : calls) {
+            if (const auto* s = std::get_if<Kind>(&c.setting);
+                s && c.op == RecordedCall::Op::Setting) {
+                out.push_back(*s);
+            }
+        }
+        return out;
+    }
     const RecordedCall* findText(const std::string& text) const;
     bool ended() const;
 };
@@ -49,7 +61,7 @@ class RecordingSurface final : public DrawingSurface {
     void deviceText(double x, double y, const std::string& text) override;
     double measureText(const std::string& text, double points) const override;
     double lineHeight(double points) const override { return lineHeightFor(points); }
-    void deviceSetting(const char* name, double value) override;
+    void deviceSetting(const Setting& changed) override;
     void deviceEndDoc() override;
     void deviceAbortDoc() override;
 

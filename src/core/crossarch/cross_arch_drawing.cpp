@@ -94,7 +94,7 @@ void drawFullRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) 
 void drawHalfRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) {
     const CrossArchProfile a(row);
     const float halfW = a.width() / 2.0f;
-    s.setDrawWidth(2);
+    s.setPen(Pen::dots(2));
     s.setCurrentY(y0);
     s.setCurrentX(2.0);
     s.setCurrentY(single(y0 - static_cast<double>(m) * a.archRise()));
@@ -123,8 +123,8 @@ void drawHalfRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) 
 
 CommandOutcome drawFull(const ArchingDocument& doc, DrawingSurface& s, Dialogs& dialogs) {
     const float w0 = rowWidth0(doc);
-    s.setScaleMode(6);
-    s.setDrawWidth(2);
+    s.setScaleMode(ScaleMode::Millimetres);
+    s.setPen(Pen::dots(2));
     drawTitle(doc, s);
     if (!passesCheck(doc, dialogs, true)) {
         return CommandOutcome::Stopped;
@@ -141,7 +141,7 @@ CommandOutcome drawFull(const ArchingDocument& doc, DrawingSurface& s, Dialogs& 
 }
 
 CommandOutcome drawHalf(const ArchingDocument& doc, DrawingSurface& s, Dialogs& dialogs) {
-    s.setScaleMode(6);
+    s.setScaleMode(ScaleMode::Millimetres);
     drawTitle(doc, s);
     const float w0 = rowWidth0(doc);
     if (!passesCheck(doc, dialogs, false)) {

@@ -39,7 +39,7 @@ void printTitle(const Page& page) {
     const std::string& title = page.doc.text(Field::DesignTitle);
     page.s.setCurrentX(single(page.s.scaleWidth() / 2.0 - page.s.textWidth(title) / 2.0));
     page.s.print(title);
-    page.s.setFontSize(kLabelPoints);
+    page.s.setFontSize(FontSize{kLabelPoints});
 }
 
 struct Label {
@@ -143,21 +143,21 @@ void printRows(const Page& page, PrintRow printRow) {
 }
 
 void setUpFull(DrawingSurface& s, const ArchingDocument& doc) {
-    s.setOrientation(2);
-    s.setScaleMode(6);
-    s.setColorMode(1);
-    s.setForeColor(0);
-    s.setDrawWidth(doc.printerLineWidth());
+    s.setOrientation(Orientation::Landscape);
+    s.setScaleMode(ScaleMode::Millimetres);
+    s.setColourMode(ColourMode::Monochrome);
+    s.setColour(Colour::black());
+    s.setPen(Pen::dots(doc.printerLineWidth()));
     s.setCurrentY(1.0);
-    s.setFontSize(kTitlePoints);
+    s.setFontSize(FontSize{kTitlePoints});
 }
 
 // The half page keeps the new document's colour mode, colour and pen height.
 void setUpHalf(DrawingSurface& s, const ArchingDocument& doc) {
-    s.setOrientation(2);
-    s.setScaleMode(6);
-    s.setDrawWidth(doc.printerLineWidth());
-    s.setFontSize(kTitlePoints);
+    s.setOrientation(Orientation::Landscape);
+    s.setScaleMode(ScaleMode::Millimetres);
+    s.setPen(Pen::dots(doc.printerLineWidth()));
+    s.setFontSize(FontSize{kTitlePoints});
 }
 
 // Check, printer dialog, the page. A device failure after the dialog ends the command without

@@ -52,8 +52,8 @@ class LongArchPicture {
 };
 
 CommandOutcome LongArchPicture::draw() {
-    picture_.setScaleMode(6);
-    picture_.setDrawWidth(2);
+    picture_.setScaleMode(ScaleMode::Millimetres);
+    picture_.setPen(Pen::dots(2));
     const auto width = static_cast<float>(picture_.scaleWidth());
     scale_.xs = static_cast<float>(width * 0.9 / profile_.plateLength());
     // A plate length of 0 has no scale: nothing can be drawn to it.
@@ -147,7 +147,7 @@ void LongArchPicture::upperEnd(float width) {
     }
     picture_.setCurrentX(ScreenScale::left - 3);
     picture_.setCurrentY(scale_.base);
-    picture_.setDrawWidth(1);
+    picture_.setPen(Pen::dots(1));
     picture_.lineTo(width, scale_.base);
 }
 

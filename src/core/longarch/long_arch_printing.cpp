@@ -80,12 +80,12 @@ CommandOutcome LongArchPage::print(Dialogs& dialogs) {
 }
 
 void LongArchPage::setUp() {
-    printer_.setPaperSize(1);
-    printer_.setScaleMode(6);
-    printer_.setOrientation(2);
-    printer_.setFontSize(10);
-    printer_.setForeColor(0);
-    printer_.setDrawWidth(doc_.printerLineWidth());
+    printer_.setPaperSize(PaperSize::Letter);
+    printer_.setScaleMode(ScaleMode::Millimetres);
+    printer_.setOrientation(Orientation::Landscape);
+    printer_.setFontSize(FontSize{10});
+    printer_.setColour(Colour::black());
+    printer_.setPen(Pen::dots(doc_.printerLineWidth()));
     pageWidth_ = static_cast<float>(printer_.scaleWidth());
     pageHeight_ = static_cast<float>(printer_.scaleHeight());
 }
@@ -98,14 +98,14 @@ void LongArchPage::header() {
     printer_.setCurrentY(1);
     printer_.setCurrentX(half - printer_.textWidth(title) / 2.0);
     printer_.print(title);
-    printer_.setFontSize(8);
+    printer_.setFontSize(FontSize{8});
     printer_.setCurrentX(half - 20);
     printer_.print("Body length between Minima = " + doc_.text(Field::PlateLength) + " (mm)");
     for (int r = 0; r < doc_.rowCount(); ++r) {
         printer_.setCurrentX(half - 20);
         printer_.print(doc_.row(r).rowName + " " + doc_.row(r).text(Column::ArchHeight) + "(mm)");
     }
-    printer_.setFontSize(10);
+    printer_.setFontSize(FontSize{10});
 }
 
 void LongArchPage::lowerEnd() {

@@ -12,8 +12,8 @@ bool finite(double a, double b) {
 
 }  // namespace
 
-void DrawingSurface::setScaleMode(int mode) {
-    deviceSetting("ScaleMode", mode);
+void DrawingSurface::setScaleMode(ScaleMode mode) {
+    deviceSetting(mode);
 }
 
 void DrawingSurface::cls() {
@@ -41,34 +41,37 @@ void DrawingSurface::print(const std::string& text) {
         deviceText(currentX_, currentY_, text);
     }
     currentX_ = 0.0;
-    currentY_ += lineHeight(fontSize_);
+    currentY_ += lineHeight(font_.points);
 }
 
-void DrawingSurface::setDrawWidth(int pixels) {
-    drawWidth_ = pixels;
-    deviceSetting("DrawWidth", pixels);
+void DrawingSurface::setPen(Pen pen) {
+    pen_ = pen;
+    deviceSetting(pen);
 }
 
-void DrawingSurface::setFontSize(double points) {
-    fontSize_ = points;
-    deviceSetting("FontSize", points);
+void DrawingSurface::setFontSize(FontSize size) {
+    if (!std::isfinite(size.points) || size.points <= 0.0) {
+        return;
+    }
+    font_ = size;
+    deviceSetting(size);
 }
 
-void DrawingSurface::setForeColor(int colorIndex) {
-    foreColor_ = colorIndex;
-    deviceSetting("ForeColor", colorIndex);
+void DrawingSurface::setColour(Colour colour) {
+    colour_ = colour;
+    deviceSetting(colour);
 }
 
-void DrawingSurface::setOrientation(int orientation) {
-    deviceSetting("Orientation", orientation);
+void DrawingSurface::setOrientation(Orientation orientation) {
+    deviceSetting(orientation);
 }
 
-void DrawingSurface::setPaperSize(int paperCode) {
-    deviceSetting("PaperSize", paperCode);
+void DrawingSurface::setPaperSize(PaperSize paper) {
+    deviceSetting(paper);
 }
 
-void DrawingSurface::setColorMode(int mode) {
-    deviceSetting("ColorMode", mode);
+void DrawingSurface::setColourMode(ColourMode mode) {
+    deviceSetting(mode);
 }
 
 void DrawingSurface::endDoc() {

@@ -2,10 +2,45 @@
 #pragma once
 
 #include <string>
+#include <variant>
 
 namespace quorvel {
 
 inline constexpr double kMmPerInch = 25.4;
+
+// What a pen's width counts: a pixel on a picture, a dot on a printer page.
+enum class PenUnit { DeviceDot };
+
+struct Pen {
+    int width = 1;  // 0 or less draws the thinnest line the device has, one dot
+    PenUnit unit = PenUnit::DeviceDot;
+
+    static constexpr Pen dots(int width) { return {width, PenUnit::DeviceDot}; }
+    bool operator==(const Pen&) const = default;
+};
+
+struct FontSize {
+    double points = 8.25;
+
+    bool operator==(const FontSize&) const = default;
+};
+
+// A colour of the sixteen-colour palette (0 black ... 15 bright white).
+struct Colour {
+    int paletteIndex = 0;
+
+    static constexpr Colour black() { return {0}; }
+    bool operator==(const Colour&) const = default;
+};
+
+// Coordinates in millimetres, the only scale the program draws in.
+enum class ScaleMode { Millimetres };
+enum class Orientation { Portrait, Landscape };
+enum class PaperSize { Letter, Legal, A4 };
+enum class ColourMode { Monochrome, Colour };
+
+// One changed setting with its new value, as the device is told of it.
+using Setting = std::variant<ScaleMode, Pen, FontSize, Colour, Orientation, PaperSize, ColourMode>;
 
 // The pen and text rules live here, once; a device only draws segments and texts where it is
 // told. Coordinates are millimetres of the surface, origin top-left, y downward.
@@ -16,43 +51,39 @@ class DrawingSurface {
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
 
-    // 6 = millimetres, the only unit the program uses.
-    void setScaleMode(int mode);
+    void setScaleMode(ScaleMode mode);
     double scaleWidth() const { return deviceWidth(); }
     double scaleHeight() const { return deviceHeight(); }
 
     // Erase the surface; the pen returns to (0, 0).
     void cls();
-    // Segment in the current colour and width; the pen ends at (x2, y2).
+    // Segment in the current pen and colour; the pen ends at (x2, y2).
     void line(double x1, double y1, double x2, double y2);
     // Segment from the pen; successive calls make a polyline.
     void lineTo(double x2, double y2);
     // Text with its top-left corner at the pen, then the line ends: x = 0, y one line lower.
     void print(const std::string& text);
     // Width of the text in the current font, in millimetres.
-    double textWidth(const std::string& text) const { return measureText(text, fontSize_); }
+    double textWidth(const std::string& text) const { return measureText(text, font_.points); }
 
     double currentX() const { return currentX_; }
     double currentY() const { return currentY_; }
     void setCurrentX(double x) { currentX_ = x; }
     void setCurrentY(double y) { currentY_ = y; }
 
-    // Line width in device pixels (printer dots on paper).
-    void setDrawWidth(int pixels);
-    int drawWidth() const { return drawWidth_; }
-    void setFontSize(double points);
-    double fontSize() const { return fontSize_; }
-    // Sixteen-colour index; 0 is black.
-    void setForeColor(int colorIndex);
-    int foreColor() const { return foreColor_; }
+    // The surface keeps the pen, font size and colour; devices read them from here.
+    void setPen(Pen pen);
+    Pen pen() const { return pen_; }
+    // A size that is not a positive number leaves the font as it is.
+    void setFontSize(FontSize size);
+    FontSize fontSize() const { return font_; }
+    void setColour(Colour colour);
+    Colour colour() const { return colour_; }
 
     // Printer extras; pictures accept and ignore them.
-    // 1 portrait, 2 landscape.
-    void setOrientation(int orientation);
-    // 1 = letter.
-    void setPaperSize(int paperCode);
-    // 1 = monochrome.
-    void setColorMode(int mode);
+    void setOrientation(Orientation orientation);
+    void setPaperSize(PaperSize paper);
+    void setColourMode(ColourMode mode);
     // Ends the document and hands it to the spooler (or writes the file).
     void endDoc();
     // Drops an unfinished document: nothing of it is printed or kept.
@@ -68,18 +99,17 @@ class DrawingSurface {
     virtual double measureText(const std::string& text, double points) const = 0;
     // Height of one text line in the current font, millimetres.
     virtual double lineHeight(double points) const = 0;
-    // A setting changed (pen width, font size, colour, orientation, paper, colour mode,
-    // scale mode): the device applies it. The name is that of the operation.
-    virtual void deviceSetting(const char* name, double value) = 0;
+    // A setting was made; pen, font size and colour are already the surface's current ones.
+    virtual void deviceSetting(const Setting& changed) = 0;
     virtual void deviceEndDoc() {}
     virtual void deviceAbortDoc() {}
 
   private:
     double currentX_ = 0.0;
     double currentY_ = 0.0;
-    int drawWidth_ = 1;
-    double fontSize_ = 8.25;
-    int foreColor_ = 0;
+    Pen pen_;
+    FontSize font_;
+    Colour colour_;
 };
 
 }  // namespace quorvel

@@ -8,9 +8,8 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 #include <cmath>
-#include <cstring>
-#include <optional>
 #include <string_view>
+#include <variant>
 
 #include "document/atomic_file.h"
 #include "document/file_error.h"
@@ -28,17 +27,16 @@ QPageLayout letterLandscape() {
                        QPageLayout::Millimeter);
 }
 
-std::optional<QPageSize::PageSizeId> paperFromCode(int code) {
-    switch (code) {
-        case 1:
-            return QPageSize::Letter;
-        case 5:
+QPageSize::PageSizeId pageSizeOf(PaperSize paper) {
+    switch (paper) {
+        case PaperSize::Legal:
             return QPageSize::Legal;
-        case 9:
+        case PaperSize::A4:
             return QPageSize::A4;
-        default:
-            return std::nullopt;
+        case PaperSize::Letter:
+            break;
     }
+    return QPageSize::Letter;
 }
 
 // A page of a document: the end of it writes or spools the page, an abort drops it, and a
@@ -50,17 +48,20 @@ class PageSurface : public PaintSurface {
         : PaintSurface(device, widthMm, heightMm, scale), paged_(paged) {}
 
   protected:
-    void deviceSetting(const char* name, double value) override {
-        const auto is = [name](const char* n) { return std::strcmp(name, n) == 0; };
-        if (!std::isfinite(value)) {
-            return;
-        }
-        if (is("Orientation") || is("PaperSize")) {
-            changeLayout(is("Orientation"), static_cast<int>(value));
-        } else if (is("ColorMode")) {
-            changeColourMode(static_cast<int>(value));
+    void deviceSetting(const Setting& changed) override {
+        if (const auto* orientation = std::get_if<Orientation>(&changed)) {
+            changeLayout([o = *orientation](QPageLayout& layout) {
+                layout.setOrientation(o == Orientation::Landscape ? QPageLayout::Landscape
+                                                                  : QPageLayout::Portrait);
+            });
+        } else if (const auto* paper = std::get_if<PaperSize>(&changed)) {
+            changeLayout([p = *paper](QPageLayout& layout) {
+                layout.setPageSize(QPageSize(pageSizeOf(p)), layout.margins());
+            });
+        } else if (const auto* mode = std::get_if<ColourMode>(&changed)) {
+            changeColourMode(*mode);
         } else {
-            PaintSurface::deviceSetting(name, value);
+            PaintSurface::deviceSetting(changed);
         }
     }
 
@@ -91,28 +92,18 @@ class PageSurface : public PaintSurface {
     bool finished() const { return finished_; }
     virtual void finish() = 0;
     virtual void discard() = 0;
-    virtual void changeColourMode(int) {}
+    virtual void changeColourMode(ColourMode) {}
 
   private:
     // Orientation and paper go to the device as one page layout so neither resets the other's
     // margins; they shape the page only before its first drawing.
-    void changeLayout(bool orientation, int code) {
+    template <typename Change>
+    void changeLayout(Change change) {
         if (paged_ == nullptr || isPainting()) {
             return;
         }
         QPageLayout layout = paged_->pageLayout();
-        if (orientation) {
-            if (code != 1 && code != 2) {
-                return;
-            }
-            layout.setOrientation(code == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-        } else {
-            const auto paper = paperFromCode(code);
-            if (!paper) {
-                return;
-            }
-            layout.setPageSize(QPageSize(*paper), layout.margins());
-        }
+        change(layout);
         if (paged_->setPageLayout(layout)) {
             const QRectF area = paged_->pageLayout().paintRect(QPageLayout::Millimeter);
             setExtent(area.width(), area.height());
@@ -239,12 +230,9 @@ class PrinterSurface final : private PrinterDevice, public PageSurface {
             printer->abort();
         }
     }
-    void changeColourMode(int mode) override {
-        if (mode == 1) {
-            printer->setColorMode(QPrinter::GrayScale);
-        } else if (mode == 2) {
-            printer->setColorMode(QPrinter::Color);
-        }
+    void changeColourMode(ColourMode mode) override {
+        printer->setColorMode(mode == ColourMode::Monochrome ? QPrinter::GrayScale
+                                                             : QPrinter::Color);
     }
 };
 

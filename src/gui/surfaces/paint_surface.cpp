@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <functional>
 
 namespace quorvel {
@@ -123,7 +122,7 @@ bool PaintSurface::beginPainting() {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     applyPen();
-    painter_.setFont(fontFor(points_));
+    painter_.setFont(fontFor(fontSize().points));
     return true;
 }
 
@@ -190,14 +189,13 @@ double PaintSurface::fontMetric(double points,
 }
 
 void PaintSurface::applyPen() {
-    // DrawWidth counts device dots; 0 or less draws the thinnest line, one dot.
-    const int dots = penDots_ > 0 ? penDots_ : 1;
-    QPen pen(colour_);
-    pen.setWidthF(dots * unitsPerMm() / dotsPerMm());
-    pen.setCosmetic(false);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter_.setPen(pen);
+    const int dots = pen().width > 0 ? pen().width : 1;
+    QPen stroke(paletteColour(colour().paletteIndex));
+    stroke.setWidthF(dots * unitsPerMm() / dotsPerMm());
+    stroke.setCosmetic(false);
+    stroke.setCapStyle(Qt::RoundCap);
+    stroke.setJoinStyle(Qt::RoundJoin);
+    painter_.setPen(stroke);
 }
 
 void PaintSurface::deviceClear() {
@@ -243,7 +241,7 @@ void PaintSurface::deviceText(double x, double y, const std::string& text) {
         return;
     }
     QPointF at = toDevice(x, y);
-    at.ry() += fontMetric(points_, [](const QFontMetricsF& m) { return m.ascent(); });
+    at.ry() += fontMetric(fontSize().points, [](const QFontMetricsF& m) { return m.ascent(); });
     painter_.drawText(at, toQString(text));
 }
 
@@ -263,24 +261,15 @@ double PaintSurface::lineHeight(double points) const {
     return fontMetric(points, [](const QFontMetricsF& m) { return m.height(); }) / unitsPerMm();
 }
 
-void PaintSurface::deviceSetting(const char* name, double value) {
+void PaintSurface::deviceSetting(const Setting& changed) {
     flushLines();  // the lines held back keep the pen they were drawn with
-    const auto is = [name](const char* n) { return std::strcmp(name, n) == 0; };
-    if (is("DrawWidth")) {
-        penDots_ = std::isfinite(value) ? static_cast<int>(value) : 1;
-        if (painter_.isActive()) {
-            applyPen();
-        }
-    } else if (is("ForeColor")) {
-        colour_ = paletteColour(std::isfinite(value) ? static_cast<int>(value) : 0);
-        if (painter_.isActive()) {
-            applyPen();
-        }
-    } else if (is("FontSize")) {
-        points_ = std::isfinite(value) && value > 0.0 ? value : points_;
-        if (painter_.isActive()) {
-            painter_.setFont(fontFor(points_));
-        }
+    if (!painter_.isActive()) {
+        return;
+    }
+    if (std::holds_alternative<Pen>(changed) || std::holds_alternative<Colour>(changed)) {
+        applyPen();
+    } else if (std::holds_alternative<FontSize>(changed)) {
+        painter_.setFont(fontFor(fontSize().points));
     }
     // Page settings belong to the page targets; a picture accepts and ignores them.
 }

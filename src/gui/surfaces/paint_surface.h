@@ -65,7 +65,7 @@ class PaintSurface : public DrawingSurface {
     void deviceText(double x, double y, const std::string& text) override;
     double measureText(const std::string& text, double points) const override;
     double lineHeight(double points) const override;
-    void deviceSetting(const char* name, double value) override;
+    void deviceSetting(const Setting& changed) override;
     void deviceEndDoc() override;
     void deviceAbortDoc() override;
 
@@ -95,9 +95,6 @@ class PaintSurface : public DrawingSurface {
     DeviceScale scale_;
     QPainter painter_;
     QColor background_ = Qt::white;
-    int penDots_ = 1;
-    QColor colour_ = Qt::black;
-    double points_ = 8.25;
     bool beginFailed_ = false;
     // Consecutive segments that join end to start are drawn as one polyline: a curve of many
     // short segments costs one device call instead of hundreds (and one path in a PDF).

@@ -67,7 +67,8 @@ TEST_F(CrossArchDrawing, TitleIsCentredOneMillimetreFromTheTop) {
         EXPECT_EQ(title.text, "Sample");
         EXPECT_NEAR(title.x1, kSW / 2 - 6 * test::RecordingSurface::charWidth(8.25) / 2, 1e-5);
         EXPECT_DOUBLE_EQ(title.y1, 1.0);
-        EXPECT_EQ(fresh.recording().settings("ScaleMode"), std::vector<double>{6});
+        EXPECT_EQ(fresh.recording().settings<ScaleMode>(),
+                  std::vector<ScaleMode>{ScaleMode::Millimetres});
     }
 }
 
@@ -152,7 +153,7 @@ TEST_F(CrossArchDrawing, FullArchesRowByRow) {
         }
         rec().calls.clear();
         ASSERT_EQ(draw(CrossArchMode::Full), CommandOutcome::Completed);
-        EXPECT_EQ(rec().settings("DrawWidth"), std::vector<double>{2});
+        EXPECT_EQ(rec().settings<Pen>(), std::vector<Pen>{Pen::dots(2)});
         const int n = doc.rowCount();
         const auto rows = test::linesByRow(rec());
         const auto texts = test::labels(rec());
@@ -179,7 +180,7 @@ TEST_F(CrossArchDrawing, HalfArchesStandOnTheLeftLineAtTwiceTheScale) {
         rec().calls.clear();
         ASSERT_EQ(draw(CrossArchMode::Half), CommandOutcome::Completed);
         const int n = doc.rowCount();
-        EXPECT_EQ(rec().settings("DrawWidth"), std::vector<double>(n, 2));
+        EXPECT_EQ(rec().settings<Pen>(), std::vector<Pen>(n, Pen::dots(2)));
         const auto rows = test::linesByRow(rec(), false);
         const auto texts = test::labels(rec());
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(n));

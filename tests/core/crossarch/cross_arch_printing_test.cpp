@@ -41,37 +41,33 @@ class CrossArchPrinting : public ::testing::Test {
     CommandOutcome outcome = CommandOutcome::Stopped;
 };
 
-std::vector<std::pair<std::string, double>> settingsBeforeTitle(const test::Recording& rec) {
-    std::vector<std::pair<std::string, double>> out;
+std::vector<Setting> settingsBeforeTitle(const test::Recording& rec) {
+    std::vector<Setting> out;
     for (const RecordedCall& c : rec.calls) {
         if (c.op == RecordedCall::Op::Text) {
             break;
         }
         if (c.op == RecordedCall::Op::Setting) {
-            out.emplace_back(c.text, c.value);
+            out.push_back(c.setting);
         }
     }
     return out;
 }
 
 TEST_F(CrossArchPrinting, SetsUpOneLandscapeMonochromePage) {
-    using Settings = std::vector<std::pair<std::string, double>>;
+    using Settings = std::vector<Setting>;
     const struct {
         CrossArchMode mode;
         Settings setUp;
         double titleY;
     } cases[] = {
         {CrossArchMode::Full,
-         {{"Orientation", 2},
-          {"ScaleMode", 6},
-          {"ColorMode", 1},
-          {"ForeColor", 0},
-          {"DrawWidth", 3},
-          {"FontSize", 10}},
+         {Orientation::Landscape, ScaleMode::Millimetres, ColourMode::Monochrome, Colour::black(),
+          Pen::dots(3), FontSize{10}},
          1.0},
         // Half arches keep the new document's colours and pen height.
         {CrossArchMode::Half,
-         {{"Orientation", 2}, {"ScaleMode", 6}, {"DrawWidth", 3}, {"FontSize", 10}},
+         {Orientation::Landscape, ScaleMode::Millimetres, Pen::dots(3), FontSize{10}},
          0.0},
     };
     for (const auto& c : cases) {
@@ -81,14 +77,14 @@ TEST_F(CrossArchPrinting, SetsUpOneLandscapeMonochromePage) {
         const auto texts = rec.texts();
         ASSERT_EQ(texts.size(), 1u + 6 * 5);
         EXPECT_EQ(texts[0].text, "Sample");
-        EXPECT_EQ(texts[0].value, 10);
+        EXPECT_EQ(texts[0].points, 10);
         EXPECT_NEAR(texts[0].x1, kSW / 2 - 6 * test::RecordingSurface::charWidth(10) / 2, 1e-4);
         EXPECT_DOUBLE_EQ(texts[0].y1, c.titleY);
         for (std::size_t i = 1; i < texts.size(); ++i) {
-            EXPECT_EQ(texts[i].value, 7.8) << texts[i].text;
+            EXPECT_EQ(texts[i].points, 7.8) << texts[i].text;
         }
-        EXPECT_EQ(rec.settings("FontSize"), (std::vector<double>{10, 7.8}));
-        EXPECT_EQ(rec.settings("DrawWidth"), std::vector<double>{3});
+        EXPECT_EQ(rec.settings<FontSize>(), (std::vector<FontSize>{{10}, {7.8}}));
+        EXPECT_EQ(rec.settings<Pen>(), std::vector<Pen>{Pen::dots(3)});
         ASSERT_FALSE(rec.calls.empty());
         EXPECT_EQ(rec.calls.back().op, RecordedCall::Op::EndDoc);
         EXPECT_EQ(std::count_if(rec.calls.begin(), rec.calls.end(),
@@ -329,7 +325,7 @@ class FailingPrinter final : public DrawingSurface {
         return static_cast<double>(text.size());
     }
     double lineHeight(double) const override { return 4.0; }
-    void deviceSetting(const char* name, double) override { step(name); }
+    void deviceSetting(const Setting&) override { step("Setting"); }
     void deviceEndDoc() override {
         if (failAt_ == 0) {
             throw std::runtime_error("spooler refused the page");

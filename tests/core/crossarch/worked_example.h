@@ -68,7 +68,8 @@ inline std::vector<std::vector<RecordedCall>> linesByRow(const Recording& rec,
     bool afterLine = false;
     for (const RecordedCall& c : rec.calls) {
         const bool text = c.op == RecordedCall::Op::Text;
-        const bool width = c.op == RecordedCall::Op::Setting && c.text == "DrawWidth";
+        const bool width =
+            c.op == RecordedCall::Op::Setting && std::holds_alternative<Pen>(c.setting);
         if (text && !afterTitle) {
             afterTitle = true;
             continue;

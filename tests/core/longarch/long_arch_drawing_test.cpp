@@ -89,8 +89,10 @@ TEST_F(LongArchDrawing, ClearsThenLetsEventsRunThenDraws) {
         EXPECT_EQ(passes, 1);
         EXPECT_EQ(callsBeforeEvents, clear ? 1u : 0u);
         EXPECT_EQ(calls.front().op, clear ? RecordedCall::Op::Clear : RecordedCall::Op::Setting);
-        EXPECT_EQ(surface.recording().settings("ScaleMode"), std::vector<double>{6});
-        EXPECT_EQ(surface.recording().settings("DrawWidth"), (std::vector<double>{2, 1}));
+        EXPECT_EQ(surface.recording().settings<ScaleMode>(),
+                  std::vector<ScaleMode>{ScaleMode::Millimetres});
+        EXPECT_EQ(surface.recording().settings<Pen>(),
+                  (std::vector<Pen>{Pen::dots(2), Pen::dots(1)}));
     }
 }
 

@@ -182,23 +182,23 @@ TEST(LongArchPrintHeader, TitleLengthAndOneLinePerRow) {
     EXPECT_EQ(texts[0].text, title);
     EXPECT_NEAR(texts[0].x1, half - title.size() * RecordingSurface::charWidth(10) / 2, 1e-9);
     EXPECT_EQ(texts[0].y1, 1.0);
-    EXPECT_EQ(texts[0].value, 10);
+    EXPECT_EQ(texts[0].points, 10);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const RecordedCall& t = texts[i + 1];
         EXPECT_EQ(t.text, lines[i]);
         EXPECT_NEAR(t.x1, half - 20, 1e-9);
-        EXPECT_EQ(t.value, 8);
+        EXPECT_EQ(t.points, 8);
         EXPECT_NEAR(
             t.y1, 1 + RecordingSurface::lineHeightFor(10) + i * RecordingSurface::lineHeightFor(8),
             1e-9);
     }
     const Recording& rec = *dialogs.lastPrinter;
-    EXPECT_EQ(rec.settings("PaperSize"), std::vector<double>{1});
-    EXPECT_EQ(rec.settings("ScaleMode"), std::vector<double>{6});
-    EXPECT_EQ(rec.settings("Orientation"), std::vector<double>{2});
-    EXPECT_EQ(rec.settings("FontSize"), (std::vector<double>{10, 8, 10}));
-    EXPECT_EQ(rec.settings("ForeColor"), std::vector<double>{0});
-    EXPECT_EQ(rec.settings("DrawWidth"), std::vector<double>{6});
+    EXPECT_EQ(rec.settings<PaperSize>(), std::vector<PaperSize>{PaperSize::Letter});
+    EXPECT_EQ(rec.settings<ScaleMode>(), std::vector<ScaleMode>{ScaleMode::Millimetres});
+    EXPECT_EQ(rec.settings<Orientation>(), std::vector<Orientation>{Orientation::Landscape});
+    EXPECT_EQ(rec.settings<FontSize>(), (std::vector<FontSize>{{10}, {8}, {10}}));
+    EXPECT_EQ(rec.settings<Colour>(), std::vector<Colour>{Colour::black()});
+    EXPECT_EQ(rec.settings<Pen>(), std::vector<Pen>{Pen::dots(6)});
 }
 
 TEST(LongArchPrintLabels, EachRowMarkedAtTheFirstSampleReachingIt) {
@@ -256,7 +256,7 @@ class FailingPrinter final : public DrawingSurface {
         return static_cast<double>(text.size());
     }
     double lineHeight(double) const override { return 4; }
-    void deviceSetting(const char*, double) override {}
+    void deviceSetting(const Setting&) override {}
     void deviceEndDoc() override { ends_->push_back("EndDoc"); }
     void deviceAbortDoc() override { ends_->push_back("AbortDoc"); }
 

@@ -45,10 +45,10 @@ QByteArray contents(const QString& path) {
 
 TEST_F(PageTargets, PdfIsLandscapeLetterDrawnFromTheMargin) {
     auto surface = makePdfSurface(qpath("page.pdf"));
-    surface->setScaleMode(6);
+    surface->setScaleMode(ScaleMode::Millimetres);
     EXPECT_NEAR(surface->scaleWidth(), 266.7, 1e-6);
     EXPECT_NEAR(surface->scaleHeight(), 203.2, 1e-6);
-    surface->setDrawWidth(6);
+    surface->setPen(Pen::dots(6));
     surface->line(0.0, 100.0, 100.0, 100.0);
     surface->endDoc();
 
@@ -69,13 +69,13 @@ TEST_F(PageTargets, PdfIsLandscapeLetterDrawnFromTheMargin) {
 
 TEST_F(PageTargets, PdfPenWidthIsInPrinterDots) {
     struct Case {
-        int drawWidth;
+        int penWidth;
         double mm;
     };
     for (const Case c : {Case{12, 0.508}, Case{3, 0.127}, Case{0, 0.042}}) {
-        SCOPED_TRACE(c.drawWidth);
+        SCOPED_TRACE(c.penWidth);
         auto surface = makePdfSurface(qpath("pen.pdf"));
-        surface->setDrawWidth(c.drawWidth);
+        surface->setPen(Pen::dots(c.penWidth));
         surface->line(10.0, 50.0, 60.0, 50.0);
         surface->endDoc();
         const GrayPage page = rasterise("pen.pdf");
@@ -87,7 +87,7 @@ TEST_F(PageTargets, PdfPenWidthIsInPrinterDots) {
 
 TEST_F(PageTargets, PdfTextIsTruePointSize) {
     auto surface = makePdfSurface(qpath("text.pdf"));
-    surface->setFontSize(7.8);
+    surface->setFontSize(FontSize{7.8});
     surface->setCurrentX(20.0);
     surface->setCurrentY(30.0);
     surface->print("H");
@@ -110,15 +110,15 @@ TEST_F(PageTargets, SvgIsTrueSizeInMillimetres) {
     auto surface = makeSvgSurface(qpath("page.svg"));
     EXPECT_NEAR(surface->scaleWidth(), 266.7, 1e-9);
     EXPECT_NEAR(surface->scaleHeight(), 203.2, 1e-9);
-    surface->setDrawWidth(6);
+    surface->setPen(Pen::dots(6));
     surface->line(0.0, 0.0, 10.0, 0.0);
-    surface->setFontSize(7.8);
+    surface->setFontSize(FontSize{7.8});
     surface->setCurrentX(5.0);
     surface->setCurrentY(5.0);
     surface->print("Width = 205 (mm)");
     // Measured at true size, not at the few units a millimetre font has: as on a PDF page.
     const auto pdf = makePdfSurface(qpath("unused.pdf"));
-    pdf->setFontSize(7.8);
+    pdf->setFontSize(FontSize{7.8});
     EXPECT_NEAR(surface->textWidth("Width = 205 (mm)"), pdf->textWidth("Width = 205 (mm)"), 0.1);
     EXPECT_NEAR(surface->textWidth("Width = 205 (mm)"), 21.9, 0.5);
     surface->endDoc();
@@ -137,7 +137,7 @@ TEST_F(PageTargets, SvgIsTrueSizeInMillimetres) {
 // Far-off points (values are not limited) once wrote numbers a PDF cannot hold, breaking the page.
 TEST_F(PageTargets, FarOffSegmentsKeepTheirVisiblePart) {
     auto surface = makePdfSurface(qpath("far.pdf"));
-    surface->setDrawWidth(6);
+    surface->setPen(Pen::dots(6));
     surface->line(-1e30, 100.0, 1e30, 100.0);
     surface->line(50.0, 20.0, 50.0, 3e38);
     surface->endDoc();
@@ -204,14 +204,14 @@ TEST_F(PageTargets, PrinterPageSettingsShapeThePrintableArea) {
     QPrinter* seen = printer.get();
     auto surface = makePrinterSurface(std::move(printer));
     EXPECT_NEAR(surface->scaleWidth(), 190.0, 0.01);
-    surface->setPaperSize(1);
-    surface->setOrientation(2);
-    surface->setColorMode(1);
+    surface->setPaperSize(PaperSize::Letter);
+    surface->setOrientation(Orientation::Landscape);
+    surface->setColourMode(ColourMode::Monochrome);
     // Letter landscape with the driver's 10 mm margins kept.
     EXPECT_NEAR(surface->scaleWidth(), 279.4 - 20.0, 0.01);
     EXPECT_NEAR(surface->scaleHeight(), 215.9 - 20.0, 0.01);
     EXPECT_EQ(seen->colorMode(), QPrinter::GrayScale);
-    surface->setDrawWidth(6);
+    surface->setPen(Pen::dots(6));
     surface->line(0.0, 0.0, 100.0, 0.0);
     surface->endDoc();
     EXPECT_TRUE(QFile::exists(qpath("printer.pdf")));

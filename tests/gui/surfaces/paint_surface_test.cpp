@@ -48,7 +48,7 @@ TEST_F(PaintSurfaceOnImage, LineLengthFollowsTheImageResolution) {
         QImage image = whiteImage(100.0, 60.0, dpi);
         {
             PaintSurface surface(&image, 100.0, 60.0);
-            surface.setDrawWidth(1);
+            surface.setPen(Pen::dots(1));
             surface.line(10.0, 20.0, 90.0, 20.0);
         }
         const GrayPage page = grayOf(image, dpi);
@@ -59,17 +59,17 @@ TEST_F(PaintSurfaceOnImage, LineLengthFollowsTheImageResolution) {
     }
 }
 
-TEST_F(PaintSurfaceOnImage, DrawWidthCountsPixelsAndNeverVanishes) {
+TEST_F(PaintSurfaceOnImage, PenWidthCountsPixelsAndNeverVanishes) {
     struct Case {
-        int drawWidth;
+        int penWidth;
         int pixels;
     };
     for (const Case c : {Case{-3, 1}, Case{0, 1}, Case{1, 1}, Case{4, 4}}) {
-        SCOPED_TRACE(c.drawWidth);
+        SCOPED_TRACE(c.penWidth);
         QImage image = whiteImage(50.0, 30.0, 96.0);
         {
             PaintSurface surface(&image, 50.0, 30.0);
-            surface.setDrawWidth(c.drawWidth);
+            surface.setPen(Pen::dots(c.penWidth));
             surface.line(5.0, 15.1, 45.0, 15.1);
         }
         const GrayPage page = grayOf(image, 96.0);
@@ -83,7 +83,7 @@ TEST_F(PaintSurfaceOnImage, TextIsPointSizedWithItsTopLeftAtThePen) {
     const double dpi = 300.0;
     QImage image = whiteImage(40.0, 30.0, dpi);
     PaintSurface surface(&image, 40.0, 30.0);
-    surface.setFontSize(7.8);
+    surface.setFontSize(FontSize{7.8});
     surface.setCurrentX(10.0);
     surface.setCurrentY(10.0);
     surface.print("H");
@@ -108,7 +108,7 @@ TEST_F(PaintSurfaceOnImage, TextIsPointSizedWithItsTopLeftAtThePen) {
     EXPECT_NEAR(page.mm(left), 10.0, 0.3);
 }
 
-TEST_F(PaintSurfaceOnImage, ForeColorUsesTheSixteenColourPalette) {
+TEST_F(PaintSurfaceOnImage, ColourUsesTheSixteenColourPalette) {
     struct Case {
         int index;
         QRgb colour;
@@ -119,8 +119,8 @@ TEST_F(PaintSurfaceOnImage, ForeColorUsesTheSixteenColourPalette) {
         QImage image = whiteImage(20.0, 20.0, 96.0);
         {
             PaintSurface surface(&image, 20.0, 20.0);
-            surface.setDrawWidth(3);
-            surface.setForeColor(c.index);
+            surface.setPen(Pen::dots(3));
+            surface.setColour(Colour{c.index});
             surface.line(2.0, 10.0, 18.0, 10.0);
         }
         EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2) & 0xFFFFFF, c.colour);

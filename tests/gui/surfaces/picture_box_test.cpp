@@ -40,7 +40,7 @@ TEST_F(PictureBoxTest, SurfaceIsTheWidgetInMillimetresAtScreenDpi) {
 
 TEST_F(PictureBoxTest, GrowingKeepsTheDrawingAndFillsTheRest) {
     box.clear();
-    box.surface().setDrawWidth(2);
+    box.surface().setPen(Pen::dots(2));
     box.surface().line(0.0, 10.0, 127.0, 10.0);  // a line at pixel row 37.8
     box.resize(800, 400);
     ASSERT_EQ(box.image().size(), QSize(800, 400));
@@ -54,7 +54,7 @@ TEST_F(PictureBoxTest, GrowingKeepsTheDrawingAndFillsTheRest) {
 }
 
 TEST_F(PictureBoxTest, ShrinkingCropsAndClearBlanksEverything) {
-    box.surface().setDrawWidth(3);
+    box.surface().setPen(Pen::dots(3));
     box.surface().line(0.0, 30.0, 120.0, 30.0);
     box.resize(100, 50);
     EXPECT_EQ(box.image().size(), QSize(100, 50));

@@ -100,7 +100,7 @@ TEST_F(MainWindowUseTest, ChosenLineWidthIsThePrintersPen) {
     list->setCurrentRow(13);           // "14"
     press(window.get(), "PrintCrossArches");
     ASSERT_NE(dialogs.lastPrinter, nullptr);
-    EXPECT_EQ(dialogs.lastPrinter->settings("DrawWidth"), std::vector<double>{14});
+    EXPECT_EQ(dialogs.lastPrinter->settings<Pen>(), std::vector<Pen>{Pen::dots(14)});
     EXPECT_TRUE(dialogs.lastPrinter->ended());
 }
 
