@@ -5,13 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-core_all="ports document crossarch longarch rtf"
+core_all="ports document crossarch longarch measured rtf"
 # Folder -> the folders (of its own library, or the core) that its files may include.
 declare -A allowed=(
     [src/core/ports]="ports"
     [src/core/document]="ports document"
     [src/core/crossarch]="ports document crossarch"
     [src/core/longarch]="ports document longarch"
+    [src/core/measured]="ports document measured"
     [src/core/rtf]="rtf"
     [src/gui/surfaces]="$core_all surfaces"
     [src/gui/widgets]="$core_all widgets"
