@@ -7,7 +7,6 @@
 
 #include "document/arching_document.h"
 #include "longarch/long_arch_profile.h"
-#include "ports/silent_dialogs.h"
 #include "support/worked_example_design.h"
 
 namespace {
@@ -15,8 +14,6 @@ namespace {
 using quorvel::ArchingDocument;
 using quorvel::Column;
 using quorvel::Field;
-
-using quorvel::SilentDialogs;
 
 // The 356 mm violin plate of the worked example.
 ArchingDocument violin() {
@@ -26,10 +23,9 @@ ArchingDocument violin() {
 }
 
 void runSequence(benchmark::State& state, const ArchingDocument& doc) {
-    SilentDialogs dialogs;
     for (auto _ : state) {
         quorvel::LongArchProfile profile(doc, quorvel::Precision::Paper);
-        auto seq = profile.longArchPrintPoints(1.0f, dialogs);
+        auto seq = profile.longArchPrintPoints(1.0f);
         benchmark::DoNotOptimize(seq.x.data());
     }
 }

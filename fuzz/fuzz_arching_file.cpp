@@ -1,4 +1,4 @@
-// Fuzzes the arching-file reader through a real file: any bytes end in the document or a message,
+// Fuzzes the arching-file reader through a real file: any bytes end in the document or a report,
 // never a crash, a hang or a sanitizer report; whatever was read writes back and reads again.
 #include <unistd.h>
 
@@ -10,7 +10,6 @@
 #include "document/arching_document.h"
 #include "document/arching_file.h"
 #include "document/file_error.h"
-#include "ports/silent_dialogs.h"
 
 namespace {
 
@@ -36,9 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string output = scratchPath("output.arh");
     writeBytes(input, data, size);
 
-    quorvel::SilentDialogs dialogs;
     quorvel::ArchingDocument doc;
-    quorvel::readArchingFile(doc, input, dialogs);
+    quorvel::readArchingFile(doc, input);
 
     // A document that holds no double quote must survive a write and a second read unchanged.
     try {
@@ -47,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // a text the format cannot hold: refused, nothing written
     }
     quorvel::ArchingDocument again;
-    quorvel::readArchingFile(again, output, dialogs);
+    quorvel::readArchingFile(again, output);
     for (int slot = 0; slot < quorvel::kStandardRowCount; ++slot) {
         if (!doc.extraArchPresent() && doc.row(slot).values != again.row(slot).values) {
             std::abort();

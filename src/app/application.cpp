@@ -11,7 +11,7 @@
 
 #include "cli/command_line.h"
 #include "document/arching_document.h"
-#include "document/arching_file.h"
+#include "document/open_arching_file.h"
 #include "surfaces/window_fonts.h"
 #include "windows/main_window.h"
 #include "windows/program_folder.h"
@@ -89,7 +89,7 @@ int runWindow(int argc, char** argv, const WindowOptions& options) {
     runStartup(window, doc, dialogs, homePath, waitProcessingEvents(kSplashTime));
     if (!options.designFile.isEmpty()) {
         const QString path = QDir::toNativeSeparators(QDir().absoluteFilePath(options.designFile));
-        readArchingFile(doc, path.toStdString(), dialogs);
+        openArchingFile(doc, path.toStdString(), dialogs);
     }
     return app.exec();
 }

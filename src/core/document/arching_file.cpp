@@ -194,7 +194,7 @@ std::optional<bool> parseFlag(std::string_view item) {
     return parseNumber(item) != 0.0;
 }
 
-// What the count of reading step 1 found: n, and the items a layout can use.
+// What counting the file's items found: their number, and the items a layout can use.
 struct ScannedItems {
     int count = 0;
     std::vector<std::string> items;  // the first kArchingFileItems, as bytes
@@ -277,9 +277,9 @@ void applyDefaults(ArchingDocument& doc) {
     }
 }
 
-// Reading steps 3 to 9 on the counted items. Items the file lacks (the empty lines the
-// extension added) read as empty texts.
-void applyItems(ArchingDocument& doc, const ScannedItems& scanned, Dialogs& dialogs) {
+// Puts the counted items into their fields by the layout their count picks, then rebuilds the
+// table. Items the file lacks (the empty lines the extension added) read as empty texts.
+void applyItems(ArchingDocument& doc, const ScannedItems& scanned) {
     const std::optional<bool> flag = parseFlag(scanned.items.front());
     if (!flag) {
         throw FileError(ErrorNumber::TypeMismatch);
@@ -298,21 +298,18 @@ void applyItems(ArchingDocument& doc, const ScannedItems& scanned, Dialogs& dial
     } else {
         doc.setNoExtraRowButtons();
     }
-    checkStations(doc, dialogs);
 }
 
-void reportReadFailure(const FileError& error, const std::string& path, Dialogs& dialogs) {
+ReadReport failureReport(const FileError& error, const std::string& path) {
     switch (error.number()) {
         case ErrorNumber::FileNotFound:
         case ErrorNumber::PathNotFound:
-            dialogs.message(path + " not found");
-            return;
+            return {ReadOutcome::NotFound, path + " not found"};
         case ErrorNumber::PermissionDenied:
         case ErrorNumber::PathFileAccessError:
-            return;  // a file that cannot be accessed ends the read silently
+            return {ReadOutcome::Inaccessible, errorMessage(error)};
         default:
-            dialogs.message(errorMessage(error));
-            return;
+            return {ReadOutcome::Failed, errorMessage(error)};
     }
 }
 
@@ -336,22 +333,23 @@ void writeArchingFile(const ArchingDocument& doc, const std::string& path,
     writeFileAtomically(path, content);
 }
 
-void readArchingFile(ArchingDocument& doc, const std::string& path, Dialogs& dialogs) {
+ReadReport readArchingFile(ArchingDocument& doc, const std::string& path) {
     const fs::path file = pathFromUtf8(path);
     try {
         const ScannedItems scanned = scanItems(file);
         if (scanned.count == 0) {
-            dialogs.message(kIncompatibleFileMessage);
-            doc.clearDocument();
-            return;
+            return {ReadOutcome::Incompatible, kIncompatibleFileMessage};
         }
         if (scanned.count < kArchingFileItems) {
             appendLineEnds(file, kArchingFileItems - scanned.count);
         }
-        applyItems(doc, scanned, dialogs);
+        applyItems(doc, scanned);
     } catch (const FileError& error) {
-        reportReadFailure(error, path, dialogs);
+        return failureReport(error, path);
     }
+    ReadReport report;
+    report.stationsRise = stationsIncrease(doc);
+    return report;
 }
 
 bool stationsIncrease(const ArchingDocument& doc) {
@@ -362,13 +360,6 @@ bool stationsIncrease(const ArchingDocument& doc) {
         }
     }
     return true;
-}
-
-void checkStations(const ArchingDocument& doc, Dialogs& dialogs) {
-    if (!stationsIncrease(doc)) {
-        dialogs.revealMainWindow();
-        dialogs.message(kStationsOutOfOrderMessage);
-    }
 }
 
 }  // namespace quorvel

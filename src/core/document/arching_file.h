@@ -4,11 +4,10 @@
 #include <string>
 
 #include "document/arching_document.h"
-#include "ports/dialogs.h"
 
 namespace quorvel {
 
-// The current layout's item count; shorter files are extended on disk to it before reading.
+// The current layout's item count; shorter files are read as if they held that many.
 inline constexpr int kArchingFileItems = 54;
 // More items than a signed 16-bit count holds overflow the count.
 inline constexpr int kMaxArchingFileItems = 32767;
@@ -23,14 +22,32 @@ inline constexpr const char* kStationsOutOfOrderMessage =
 void writeArchingFile(const ArchingDocument& doc, const std::string& path,
                       const std::string& title);
 
-// Reads an arching file into the document, extending a short file on disk first, and reports
-// every failure itself through `dialogs`.
-void readArchingFile(ArchingDocument& doc, const std::string& path, Dialogs& dialogs);
+// How a read ended: the reader's four classes of failure, or a document filled from the file.
+enum class ReadOutcome {
+    Filled,        // every item of the file's layout is in its field
+    NotFound,      // no such file: the document is unchanged
+    Incompatible,  // the file holds no item: the caller clears the document after the message
+    Inaccessible,  // the path or the file cannot be accessed: the window ends the read silently
+    Failed,        // any other failure: the values read before it stay
+};
+
+struct ReadReport {
+    ReadOutcome outcome = ReadOutcome::Filled;
+    // The failure in the program's words: the path followed by " not found", "File is
+    // incompatible with program" or "error is ..."; empty after a filled read. An inaccessible
+    // file has its "error is ..." text too, for a caller that may not stay silent.
+    std::string message;
+    // After a filled read: whether the positions of the five stations rise.
+    bool stationsRise = true;
+
+    bool filled() const noexcept { return outcome == ReadOutcome::Filled; }
+};
+
+// Reads an arching file into the document, extending a short file on disk first, and returns
+// what happened; it shows nothing itself.
+ReadReport readArchingFile(ArchingDocument& doc, const std::string& path);
 
 // True when the parsed positions of slots 0 to 4 rise strictly.
 bool stationsIncrease(const ArchingDocument& doc);
-
-// Shows the main window and the out-of-order message unless the stations rise.
-void checkStations(const ArchingDocument& doc, Dialogs& dialogs);
 
 }  // namespace quorvel

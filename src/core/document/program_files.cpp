@@ -11,6 +11,7 @@
 #include "document/file_path.h"
 #include "document/item_reader.h"
 #include "document/machine_settings.h"
+#include "document/open_arching_file.h"
 #include "document/windows1252.h"
 
 namespace quorvel {
@@ -71,7 +72,7 @@ std::string archingFilesFolder(const std::string& home) {
 
 void loadProgramFolder(ArchingDocument& doc, const std::string& home, Dialogs& dialogs) {
     ensureArchingFilesFolder(home, dialogs);
-    readArchingFile(doc, settingsPath(home), dialogs);
+    openArchingFile(doc, settingsPath(home), dialogs);
     readDirFile(doc, home);
     doc.setMachineSettings(readMachineSettings(machineSettingsPath(home)));
     checkStations(doc, dialogs);

@@ -6,6 +6,7 @@
 #include "document/arching_file.h"
 #include "document/file_error.h"
 #include "document/file_path.h"
+#include "document/open_arching_file.h"
 #include "document/platform.h"
 #include "document/program_files.h"
 #include "document/windows1252.h"
@@ -65,7 +66,7 @@ void retrieveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& h
     try {
         const std::optional<std::string> chosen = dialogs.chooseFile(retrieveRequest(doc, home));
         if (chosen) {
-            readArchingFile(doc, *chosen, dialogs);
+            openArchingFile(doc, *chosen, dialogs);
         }
     } catch (const FileError& error) {
         dialogs.message(errorMessage(error));

@@ -18,7 +18,7 @@ FileDialogRequest retrieveRequest(const ArchingDocument& doc, const std::string&
 // writer leaves any old file whole); the title changes only after a successful write.
 void saveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home);
 
-// Reads the chosen file; the reader reports its own failures.
+// Reads the chosen file and shows what the read reports.
 void retrieveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home);
 
 }  // namespace quorvel

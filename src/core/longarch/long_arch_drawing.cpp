@@ -106,7 +106,7 @@ void LongArchPicture::lowerEnd() {
 }
 
 void LongArchPicture::lowerEndSection() {
-    profile_.solveEnd(ArchEnd::Lower, dialogs_);
+    reportEndSection(profile_.solveEnd(ArchEnd::Lower), dialogs_);
     for (double phi : profile_.endSectionSamples(ArchEnd::Lower)) {
         const PlanePoint p = profile_.endSectionPoint(ArchEnd::Lower, phi);
         picture_.lineTo(scale_.x(p), scale_.y(p));
@@ -123,7 +123,7 @@ void LongArchPicture::interiorSection(int i) {
 }
 
 void LongArchPicture::upperEndSection() {
-    profile_.solveEnd(ArchEnd::Upper, dialogs_);
+    reportEndSection(profile_.solveEnd(ArchEnd::Upper), dialogs_);
     const double endX = scale_.x(profile_.plateLength());
     const double endY = scale_.y(profile_.edgeThickness(ArchEnd::Upper));
     picture_.setCurrentX(endX);
@@ -166,6 +166,12 @@ void LongArchPicture::archPointMark(int k, bool afterLowerEnd) {
 }
 
 }  // namespace
+
+void reportEndSection(const EndSectionSolution& end, Dialogs& dialogs) {
+    if (!end.solved) {
+        dialogs.message(kEndSectionMessage);
+    }
+}
 
 CommandOutcome drawLongArchCommand(const ArchingDocument& doc, DrawingSurface& picture,
                                    Dialogs& dialogs, const std::function<void()>& processEvents) {

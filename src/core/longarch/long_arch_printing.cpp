@@ -206,7 +206,9 @@ void discard(DrawingSurface& printer) noexcept {
 CommandOutcome printLongArchCommand(const ArchingDocument& doc, Dialogs& dialogs) {
     const auto f = static_cast<float>(parseNumber(doc.text(Field::PrinterScaleFactor)));
     LongArchProfile profile(doc, Precision::Paper);
-    const LongArchPrintSequence seq = profile.longArchPrintPoints(f, dialogs);
+    const LongArchPrintSequence seq = profile.longArchPrintPoints(f);
+    reportEndSection(profile.endSolution(ArchEnd::Lower), dialogs);
+    reportEndSection(profile.endSolution(ArchEnd::Upper), dialogs);
     const std::unique_ptr<DrawingSurface> printer = dialogs.choosePrinter();
     if (!printer) {
         return CommandOutcome::Cancelled;

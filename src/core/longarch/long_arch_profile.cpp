@@ -41,7 +41,7 @@ double rowValue(const ArchingDocument& doc, int slot, Column c) {
 
 }  // namespace
 
-EndSectionSolution solveEndSection(double p, double q, double r, double s, Dialogs& dialogs) {
+EndSectionSolution solveEndSection(double p, double q, double r, double s) {
     double radius = p == 0.0 ? kZeroRadius : p;
     double step = kFirstStep;
     for (int count = 1;; ++count) {
@@ -65,7 +65,6 @@ EndSectionSolution solveEndSection(double p, double q, double r, double s, Dialo
         }
         radius += step;
         if (count > kPassLimit) {
-            dialogs.message(kEndSectionMessage);
             return {0.0, archPi, false, count};
         }
         if (slopeMet(ratio, r)) {
@@ -147,9 +146,9 @@ const EndSectionSolution& LongArchProfile::endSolution(ArchEnd side) const {
     return ends_[side == ArchEnd::Lower ? 0 : 1];
 }
 
-const EndSectionSolution& LongArchProfile::solveEnd(ArchEnd side, Dialogs& dialogs) {
+const EndSectionSolution& LongArchProfile::solveEnd(ArchEnd side) {
     const EndInput in = endInput(side);
-    return solution(side) = solveEndSection(in.p, in.q, in.r, in.s, dialogs);
+    return solution(side) = solveEndSection(in.p, in.q, in.r, in.s);
 }
 
 PlanePoint LongArchProfile::endSectionPoint(ArchEnd side, double phi) const {
@@ -214,7 +213,7 @@ std::vector<double> LongArchProfile::interiorSamples(int i) const {
                         precision_ == Precision::Screen ? Rounding::Single : Rounding::Double);
 }
 
-LongArchPrintSequence LongArchProfile::longArchPrintPoints(float f, Dialogs& dialogs) {
+LongArchPrintSequence LongArchProfile::longArchPrintPoints(float f) {
     // Kept in a growing list: a long plate (a cello) has more samples than a fixed page array
     // would hold, and the strip layout decides later whether the plate fits the page.
     LongArchPrintSequence seq;
@@ -222,7 +221,7 @@ LongArchPrintSequence LongArchProfile::longArchPrintPoints(float f, Dialogs& dia
         seq.x.push_back(static_cast<float>(p.x * f));
         seq.y.push_back(static_cast<float>(p.y * f));
     };
-    solveEnd(ArchEnd::Lower, dialogs);
+    solveEnd(ArchEnd::Lower);
     for (double phi : endSectionSamples(ArchEnd::Lower)) {
         store(endSectionPoint(ArchEnd::Lower, phi));
     }
@@ -231,7 +230,7 @@ LongArchPrintSequence LongArchProfile::longArchPrintPoints(float f, Dialogs& dia
             store(interiorSectionPoint(i, t));
         }
     }
-    solveEnd(ArchEnd::Upper, dialogs);
+    solveEnd(ArchEnd::Upper);
     const auto upperStart = static_cast<std::ptrdiff_t>(seq.x.size());
     for (double phi : endSectionSamples(ArchEnd::Upper)) {
         store(endSectionPoint(ArchEnd::Upper, phi));

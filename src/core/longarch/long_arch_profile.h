@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "document/arching_document.h"
-#include "ports/dialogs.h"
 
 namespace quorvel {
 
 // The program's value of pi (3.1415927, a little above the true one); every pi and 2 pi of
 // the long arch uses it, so the end sections come out as they always have.
 inline constexpr double archPi = 3.1415927;
-
-inline constexpr const char* kEndSectionMessage =
-    "Use a smaller Slope or Shape factor for the End sections";
 
 // The screen and the paper compute the same curve with different roundings and sample steps.
 enum class Precision { Screen, Paper };
@@ -42,9 +38,9 @@ struct EndSectionSolution {
 };
 
 // Searches the end section of rise p and length q whose slope at its arch point is r, for the
-// shape factor s. On failure the message has been shown and the result is R = 0, theta = pi
-// (a flat end).
-EndSectionSolution solveEndSection(double p, double q, double r, double s, Dialogs& dialogs);
+// shape factor s. A search that finds none gives solved = false with R = 0, theta = pi (a flat
+// end); the command that asked shows its message (long_arch_commands.h).
+EndSectionSolution solveEndSection(double p, double q, double r, double s);
 
 // The slope field that applies at arch point k (1 <= k <= rowCount).
 Field slopeFactorFor(int k, int rowCount);
@@ -70,8 +66,8 @@ class LongArchProfile {
     const std::vector<LongArchPoint>& points() const noexcept { return points_; }
     double slope(int k) const { return points_.at(k).m; }
 
-    // Finds and keeps the end section of one side; a failure shows its message.
-    const EndSectionSolution& solveEnd(ArchEnd side, Dialogs& dialogs);
+    // Finds and keeps the end section of one side.
+    const EndSectionSolution& solveEnd(ArchEnd side);
     const EndSectionSolution& endSolution(ArchEnd side) const;
     // The point at angle phi (0 <= phi <= theta) of a solved end section, measured from the plate
     // end (phi = 0) to the arch point (phi = theta).
@@ -90,8 +86,8 @@ class LongArchProfile {
     std::vector<double> interiorSamples(int i) const;
 
     // Solves both ends (lower first) and samples the whole curve for paper, each sample
-    // multiplied by f.
-    LongArchPrintSequence longArchPrintPoints(float f, Dialogs& dialogs);
+    // multiplied by f; endSolution then tells whether each search succeeded.
+    LongArchPrintSequence longArchPrintPoints(float f);
 
   private:
     struct EndRow {

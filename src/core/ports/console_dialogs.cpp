@@ -7,7 +7,6 @@ ConsoleDialogs::ConsoleDialogs(std::ostream& err, PrinterFactory printer)
     : err_(err), printer_(std::move(printer)) {}
 
 void ConsoleDialogs::message(const std::string& text, const std::string&) {
-    messages_.push_back(text);
     err_ << text << '\n';
     err_.flush();
 }

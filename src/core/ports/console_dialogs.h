@@ -6,7 +6,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "ports/dialogs.h"
 
@@ -18,9 +17,6 @@ class ConsoleDialogs final : public Dialogs {
     using PrinterFactory = std::function<std::unique_ptr<DrawingSurface>()>;
 
     explicit ConsoleDialogs(std::ostream& err, PrinterFactory printer = {});
-
-    // Every message as shown, in order (questions are shown too but not listed).
-    const std::vector<std::string>& messages() const { return messages_; }
 
     void message(const std::string& text, const std::string& title) override;
     // Nobody is there to answer: No.
@@ -34,7 +30,6 @@ class ConsoleDialogs final : public Dialogs {
   private:
     std::ostream& err_;
     PrinterFactory printer_;
-    std::vector<std::string> messages_;
 };
 
 }  // namespace quorvel

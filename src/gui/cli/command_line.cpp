@@ -47,23 +47,26 @@ void reportWriteFailure(const QString& error) {
               << '\n';
 }
 
-// Reads the design as the window's Retrieve would. False when the read failed: a message
-// other than the out-of-order warning, which the window shows without stopping.
+// Reads the design as the window's Retrieve would. A read that does not fill the document
+// stops the command with its message; stations out of order are only a warning.
 bool readDesign(ArchingDocument& doc, const QString& path) {
     const QFileInfo info(path);
     if (info.exists() && !info.isReadable()) {
-        // The reader ends silently on a file it may not open; here that must still fail.
         std::cerr << errorMessage(static_cast<int>(ErrorNumber::PermissionDenied),
                                   standardDescription(ErrorNumber::PermissionDenied))
                   << '\n';
         return false;
     }
-    ConsoleDialogs dialogs(std::cerr);
-    readArchingFile(doc, std8(path), dialogs);
-    for (const std::string& text : dialogs.messages()) {
-        if (text != kStationsOutOfOrderMessage) {
-            return false;
-        }
+    const ReadReport report = readArchingFile(doc, std8(path));
+    if (report.outcome == ReadOutcome::Inaccessible) {
+        return true;
+    }
+    if (!report.filled()) {
+        std::cerr << report.message << '\n';
+        return false;
+    }
+    if (!report.stationsRise) {
+        std::cerr << kStationsOutOfOrderMessage << '\n';
     }
     return true;
 }

@@ -1,5 +1,6 @@
 // The arching file writer and reader: layouts, extension of short files, failures, atomic replace.
 #include "document/arching_file.h"
+#include "document/open_arching_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -81,7 +82,7 @@ TEST(ArchingFile, WorkedExampleReadsAndWritesBackByteForByte) {
         writeBytes(folder.file("in.arh"), original);
         ArchingDocument doc;
         ScriptedDialogs dialogs;
-        readArchingFile(doc, folder.file("in.arh"), dialogs);
+        openArchingFile(doc, folder.file("in.arh"), dialogs);
         EXPECT_TRUE(dialogs.messages.empty()) << name;
         EXPECT_EQ(readBytes(folder.file("in.arh")), original) << "a full file is not extended";
 
@@ -93,7 +94,7 @@ TEST(ArchingFile, WorkedExampleReadsAndWritesBackByteForByte) {
 TEST(ArchingFile, WorkedExampleValuesLandInTheirFields) {
     ArchingDocument doc;
     ScriptedDialogs dialogs;
-    readArchingFile(doc, fixture("worked_example.arh"), dialogs);
+    openArchingFile(doc, fixture("worked_example.arh"), dialogs);
     EXPECT_FALSE(doc.extraArchPresent());
     EXPECT_EQ(doc.row(0).text(Column::ArchPosition), "62");
     EXPECT_EQ(doc.row(2).text(Column::EdgeHeight), "1.2");
@@ -112,7 +113,7 @@ TEST(ArchingFile, WorkedExampleValuesLandInTheirFields) {
 TEST(ArchingFile, StoredExtraArchIsInsertedAtItsSlotAndLeavesWithTheNextFile) {
     ArchingDocument doc;
     ScriptedDialogs dialogs;
-    readArchingFile(doc, fixture("worked_example_extra.arh"), dialogs);
+    openArchingFile(doc, fixture("worked_example_extra.arh"), dialogs);
     ASSERT_TRUE(doc.extraArchPresent());
     EXPECT_EQ(doc.extraArchIndex(), 2);
     EXPECT_EQ(doc.row(2).rowId, "ExArch");
@@ -123,7 +124,7 @@ TEST(ArchingFile, StoredExtraArchIsInsertedAtItsSlotAndLeavesWithTheNextFile) {
     // With the extra row at slot 2 the stations check sees 62, 120, 150, 178, 232.
     EXPECT_TRUE(dialogs.messages.empty());
 
-    readArchingFile(doc, fixture("worked_example.arh"), dialogs);
+    openArchingFile(doc, fixture("worked_example.arh"), dialogs);
     EXPECT_FALSE(doc.extraArchPresent());
     EXPECT_FALSE(doc.slot5Visible());
     EXPECT_TRUE(doc.insertButtonEnabled());
@@ -165,7 +166,7 @@ TEST(ArchingFile, EveryStoredTextRoundTrips) {
 
     ArchingDocument back;
     ScriptedDialogs dialogs;
-    readArchingFile(back, folder.file("d.arh"), dialogs);
+    openArchingFile(back, folder.file("d.arh"), dialogs);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(back.text(Field::DesignTitle), title);
     for (int slot = 0; slot < 5; ++slot) {
@@ -186,7 +187,7 @@ TEST(ArchingFile, WriterSkipsTheExtraRowWhereverItStands) {
     // The extra row at slot 5 (above the upper bout): slots 0 to 4 are the stations.
     ArchingDocument doc;
     ScriptedDialogs dialogs;
-    readArchingFile(doc, fixture("worked_example.arh"), dialogs);
+    openArchingFile(doc, fixture("worked_example.arh"), dialogs);
     doc.setDraftText(Column::ArchPosition, "300");
     doc.insertExtraArch(300);
     ASSERT_EQ(doc.extraArchIndex(), 5);
@@ -208,7 +209,7 @@ TEST(ArchingFile, OlderLayoutsAreReadByTheirCountAndExtendedOnDisk) {
     ArchingDocument doc = primedDocument();
     doc.setText(Field::SlopeUpperBout, "");
     ScriptedDialogs dialogs;
-    readArchingFile(doc, path, dialogs);
+    openArchingFile(doc, path, dialogs);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(readBytes(path), old42 + lines(std::vector<std::string>(12, "")));
     EXPECT_EQ(doc.row(1).text(Column::ArchPosition), "110");
@@ -229,7 +230,7 @@ TEST(ArchingFile, OlderLayoutsAreReadByTheirCountAndExtendedOnDisk) {
     const std::string old49 = lines(items);
     writeBytes(path, old49);
     doc = primedDocument();
-    readArchingFile(doc, path, dialogs);
+    openArchingFile(doc, path, dialogs);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(readBytes(path), old49 + lines(std::vector<std::string>(5, "")));
     EXPECT_EQ(doc.row(2).text(Column::ShapeFactor), "1.2");
@@ -250,7 +251,7 @@ TEST(ArchingFile, ShortFileWithoutFinalLineEndStillReadsByItsCount) {
     ArchingDocument doc;
     doc.setText(Field::SlopeUpperBout, "");
     ScriptedDialogs dialogs;
-    readArchingFile(doc, folder.file("s.arh"), dialogs);
+    openArchingFile(doc, folder.file("s.arh"), dialogs);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(readBytes(folder.file("s.arh")), bytes + "\r\n");
     EXPECT_EQ(doc.text(Field::DesignTitle), "Sample");
@@ -264,7 +265,7 @@ TEST(ArchingFile, ShortFileWithoutFinalLineEndStillReadsByItsCount) {
     bytes = lines(items);
     bytes.resize(bytes.size() - 2);
     writeBytes(folder.file("q.arh"), bytes);
-    readArchingFile(doc, folder.file("q.arh"), dialogs);
+    openArchingFile(doc, folder.file("q.arh"), dialogs);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(doc.text(Field::LowerBoutShape), "3");
 }
@@ -276,7 +277,7 @@ TEST(ArchingFile, TenItemFileEmptiesMostFieldsAndFailsTheStationCheck) {
     writeBytes(folder.file("t.arh"), lines(items));
     ArchingDocument doc = primedDocument();
     ScriptedDialogs dialogs;
-    readArchingFile(doc, folder.file("t.arh"), dialogs);
+    openArchingFile(doc, folder.file("t.arh"), dialogs);
     EXPECT_EQ(readBytes(folder.file("t.arh")).size(), lines(items).size() + 44 * 2);
     EXPECT_EQ(doc.row(0).text(Column::ArchPosition), "62");
     // By the 42-item layout items 8 to 10 are the lower corner's first three values.
@@ -297,7 +298,7 @@ TEST(ArchingFile, EqualStationsAreReportedAndKept) {
     writeBytes(folder.file("e.arh"), lines(items));
     ArchingDocument doc;
     ScriptedDialogs dialogs;
-    readArchingFile(doc, folder.file("e.arh"), dialogs);
+    openArchingFile(doc, folder.file("e.arh"), dialogs);
     EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{kStationsOutOfOrderMessage});
     EXPECT_EQ(dialogs.reveals, 1);
     EXPECT_EQ(doc.row(1).text(Column::ArchPosition), "62");
@@ -320,7 +321,7 @@ TEST(ArchingFile, FlagAcceptsBooleanWordsAndNumbers) {
         writeBytes(folder.file("f.arh"), lines(items));
         ArchingDocument doc;
         ScriptedDialogs dialogs;
-        readArchingFile(doc, folder.file("f.arh"), dialogs);
+        openArchingFile(doc, folder.file("f.arh"), dialogs);
         EXPECT_TRUE(dialogs.messages.empty()) << c.item;
         EXPECT_EQ(doc.extraArchPresent(), c.present) << c.item;
     }
@@ -357,7 +358,7 @@ TEST(ArchingFile, FailuresGiveTheirMessagesAndKeepTheDocument) {
         writeBytes(folder.file("bad.arh"), c.bytes);
         ArchingDocument doc = primedDocument();
         ScriptedDialogs dialogs;
-        readArchingFile(doc, folder.file("bad.arh"), dialogs);
+        openArchingFile(doc, folder.file("bad.arh"), dialogs);
         EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{c.message}) << c.name;
         EXPECT_TRUE(unchanged(doc)) << c.name;
         EXPECT_EQ(readBytes(folder.file("bad.arh")).size() > c.bytes.size(), c.grows) << c.name;
@@ -366,7 +367,7 @@ TEST(ArchingFile, FailuresGiveTheirMessagesAndKeepTheDocument) {
     ArchingDocument doc = primedDocument();
     ScriptedDialogs dialogs;
     const std::string missing = folder.file("nowhere.arh");
-    readArchingFile(doc, missing, dialogs);
+    openArchingFile(doc, missing, dialogs);
     EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{missing + " not found"});
     EXPECT_EQ(dialogs.messages[0].title, kProgramTitle);
     EXPECT_TRUE(unchanged(doc));
@@ -379,7 +380,7 @@ TEST(ArchingFile, EmptyFileClearsTheDocumentAndStaysEmpty) {
         writeBytes(folder.file("empty.arh"), bytes);
         ArchingDocument doc = primedDocument();
         ScriptedDialogs dialogs;
-        readArchingFile(doc, folder.file("empty.arh"), dialogs);
+        openArchingFile(doc, folder.file("empty.arh"), dialogs);
         EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{kIncompatibleFileMessage});
         EXPECT_EQ(doc.text(Field::DesignTitle), "No Data Present");
         EXPECT_EQ(doc.row(0).text(Column::ArchPosition), "");
@@ -394,7 +395,7 @@ TEST(ArchingFile, InaccessibleFileEndsTheReadSilently) {
     fs::create_directory(folder.path() / "adir");
     ArchingDocument doc = primedDocument();
     ScriptedDialogs dialogs;
-    readArchingFile(doc, folder.file("adir"), dialogs);
+    openArchingFile(doc, folder.file("adir"), dialogs);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(doc.row(0).text(Column::ArchPosition), "7");
 
@@ -405,7 +406,7 @@ TEST(ArchingFile, InaccessibleFileEndsTheReadSilently) {
     items.resize(49);
     writeBytes(folder.file("ro.arh"), lines(items));
     fs::permissions(folder.file("ro.arh"), fs::perms::owner_read);
-    readArchingFile(doc, folder.file("ro.arh"), dialogs);
+    openArchingFile(doc, folder.file("ro.arh"), dialogs);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(doc.row(0).text(Column::ArchPosition), "7");
 }
@@ -417,7 +418,7 @@ TEST(ArchingFile, FailedWriteLeavesTheOldFileWhole) {
     writeBytes(path, old);
     ArchingDocument doc;
     ScriptedDialogs dialogs;
-    readArchingFile(doc, path, dialogs);
+    openArchingFile(doc, path, dialogs);
 
     // A double quote cannot be stored: refused, naming the field, before anything is written.
     doc.setRowText(3, Column::ArchHeight, "14\"5");

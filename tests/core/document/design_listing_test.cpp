@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/arching_file.h"
+#include "document/open_arching_file.h"
 #include "file_test_support.h"
 #include "support/scripted_dialogs.h"
 
@@ -13,7 +14,7 @@ namespace {
 std::string listingOf(const char* fixtureName) {
     ArchingDocument doc;
     test::ScriptedDialogs dialogs;
-    readArchingFile(doc, test::fixture(fixtureName), dialogs);
+    openArchingFile(doc, test::fixture(fixtureName), dialogs);
     return listDesign(doc);
 }
 

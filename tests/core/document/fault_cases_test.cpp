@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "document/arching_file.h"
+#include "document/open_arching_file.h"
 #include "document/program_files.h"
 #include "document/save_retrieve.h"
 #include "file_test_support.h"
@@ -59,7 +60,7 @@ TEST(FaultCases, DiskFullDuringSaveKeepsTheOldFileAndTheTitle) {
 
     ArchingDocument doc;
     ScriptedDialogs dialogs;
-    readArchingFile(doc, fixture("worked_example.arh"), dialogs);
+    openArchingFile(doc, fixture("worked_example.arh"), dialogs);
     doc.setText(Field::DesignTitle, "Before");
     doc.setRowText(0, Column::ArchHeight, "17");
     dialogs.fileAnswers.push_back(target);
@@ -141,7 +142,7 @@ TEST(FaultCases, HugeFilesAreRefusedWithoutReadingThemIntoMemory) {
         const long before = peakMemoryKb();
         ArchingDocument doc;
         ScriptedDialogs dialogs;
-        readArchingFile(doc, folder.file("huge.arh"), dialogs);
+        openArchingFile(doc, folder.file("huge.arh"), dialogs);
         EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{c.message}) << c.name;
         EXPECT_EQ(doc.row(0).text(Column::ArchPosition), "") << c.name;  // nothing was read
         // The file's size in memory several times over would show here.

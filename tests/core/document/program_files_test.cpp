@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "document/arching_file.h"
+#include "document/open_arching_file.h"
 #include "file_test_support.h"
 #include "support/scripted_dialogs.h"
 
@@ -97,7 +98,7 @@ TEST(ProgramFolder, ExitWritesBothFilesAndTheNextStartGetsTheSameDesign) {
     TempFolder home;
     ArchingDocument doc;
     ScriptedDialogs dialogs;
-    readArchingFile(doc, fixture("worked_example_extra.arh"), dialogs);
+    openArchingFile(doc, fixture("worked_example_extra.arh"), dialogs);
     doc.setText(Field::DesignTitle, "Cello top");
     doc.setText(Field::ArchingFilesDir, "/data/\xC3\xA9t\xC3\xA9");
     ASSERT_TRUE(writeExitFiles(doc, home.path().string(), dialogs));

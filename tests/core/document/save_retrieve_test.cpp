@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "document/arching_file.h"
+#include "document/open_arching_file.h"
 #include "document/platform.h"
 #include "document/program_files.h"
 #include "file_test_support.h"
@@ -28,7 +29,7 @@ struct Session {
 
     Session() {
         fs::create_directory(home.path() / "arching-files");
-        readArchingFile(doc, fixture("worked_example.arh"), dialogs);
+        openArchingFile(doc, fixture("worked_example.arh"), dialogs);
         doc.setText(Field::DesignTitle, "Viola");
     }
     std::string file(const std::string& name) const {
@@ -86,7 +87,7 @@ TEST(SaveRetrieve, SavedNameLessFourCharactersBecomesTheTitle) {
         }
         EXPECT_EQ(s.doc.text(Field::DesignTitle), c.title) << c.name;
         ArchingDocument back;
-        readArchingFile(back, s.file(c.name), s.dialogs);
+        openArchingFile(back, s.file(c.name), s.dialogs);
         EXPECT_EQ(back.text(Field::DesignTitle), c.title) << c.name;
         EXPECT_EQ(test::tableTexts(back), test::tableTexts(s.doc)) << c.name;
     }

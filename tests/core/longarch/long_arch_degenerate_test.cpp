@@ -90,9 +90,8 @@ TEST(LongArchDegenerateDesigns, EndWithoutStoppingTheProgram) {
 
         ScriptedDialogs paper;
         EXPECT_EQ(printLongArchCommand(doc, paper), c.printed);
-        ScriptedDialogs quiet;
         const LongArchPrintSequence seq =
-            LongArchProfile(doc, Precision::Paper).longArchPrintPoints(1, quiet);
+            LongArchProfile(doc, Precision::Paper).longArchPrintPoints(1);
         EXPECT_EQ(allFinite(seq), c.finiteSequence);
         EXPECT_EQ(seq.x.front(), 0.0f);
     }

@@ -44,9 +44,8 @@ bool hasLine(const Recording& rec, double x1, double y1, double x2, double y2) {
 }
 
 LongArchPrintSequence sequenceOf(const ArchingDocument& doc) {
-    ScriptedDialogs quiet;
     const auto f = static_cast<float>(std::stod(doc.text(Field::PrinterScaleFactor)));
-    return LongArchProfile(doc, Precision::Paper).longArchPrintPoints(f, quiet);
+    return LongArchProfile(doc, Precision::Paper).longArchPrintPoints(f);
 }
 
 int firstReaching(const LongArchPrintSequence& seq, float x) {
@@ -224,16 +223,30 @@ TEST(LongArchPrintLabels, EachRowMarkedAtTheFirstSampleReachingIt) {
 }
 
 TEST(LongArchPrintCommand, CancelAfterTheSolverMessagesPrintsNothing) {
-    ArchingDocument doc;
-    test::loadWorkedExample(doc);
-    doc.setText(Field::SlopeUpperBout, "20");
-    ScriptedDialogs dialogs;
-    dialogs.printerCancels = true;
-    EXPECT_EQ(printLongArchCommand(doc, dialogs), CommandOutcome::Cancelled);
-    // The sequence is built first, so its message stands before the printer dialog.
-    EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{kEndSectionMessage});
-    EXPECT_EQ(dialogs.printerDialogs, 1);
-    EXPECT_EQ(dialogs.lastPrinter, nullptr);
+    const std::vector<std::string> oneEnd = {kEndSectionMessage};
+    const std::vector<std::string> bothEnds = {kEndSectionMessage, kEndSectionMessage};
+    const struct {
+        std::vector<Field> steepSlopes;
+        const std::vector<std::string>& messages;
+    } cases[] = {
+        {{Field::SlopeUpperBout}, oneEnd},
+        {{Field::SlopeLowerBout}, oneEnd},
+        {{Field::SlopeLowerBout, Field::SlopeUpperBout}, bothEnds},
+    };
+    for (const auto& c : cases) {
+        ArchingDocument doc;
+        test::loadWorkedExample(doc);
+        for (Field f : c.steepSlopes) {
+            doc.setText(f, "20");
+        }
+        ScriptedDialogs dialogs;
+        dialogs.printerCancels = true;
+        EXPECT_EQ(printLongArchCommand(doc, dialogs), CommandOutcome::Cancelled);
+        // The sequence is built first, so its messages stand before the printer dialog.
+        EXPECT_EQ(dialogs.messageTexts(), c.messages);
+        EXPECT_EQ(dialogs.printerDialogs, 1);
+        EXPECT_EQ(dialogs.lastPrinter, nullptr);
+    }
 }
 
 // A printer that fails in the middle of the curve.

@@ -7,12 +7,9 @@
 #include <numbers>
 
 #include "long_arch_designs.h"
-#include "support/scripted_dialogs.h"
 
 namespace quorvel {
 namespace {
-
-using test::ScriptedDialogs;
 
 struct SolverCase {
     const char* name;
@@ -30,17 +27,13 @@ TEST(EndSectionSolver, MeetsReachableTargetsAndRefusesTheOthers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedDialogs dialogs;
-        const EndSectionSolution end = solveEndSection(c.p, c.q, c.r, c.s, dialogs);
+        const EndSectionSolution end = solveEndSection(c.p, c.q, c.r, c.s);
         EXPECT_EQ(end.solved, c.solved);
         if (c.solved) {
-            EXPECT_TRUE(dialogs.messages.empty());
             EXPECT_TRUE(std::isfinite(end.endRadius));
             EXPECT_GT(end.endAngle, 0.0);
             EXPECT_LE(end.endAngle, archPi);
         } else {
-            ASSERT_EQ(dialogs.messageTexts(), std::vector<std::string>{kEndSectionMessage});
-            EXPECT_EQ(dialogs.messages[0].title, "Quorvel");
             EXPECT_EQ(end.endRadius, 0.0);
             EXPECT_EQ(end.endAngle, archPi);
             EXPECT_EQ(end.passes, 100001);
@@ -49,11 +42,10 @@ TEST(EndSectionSolver, MeetsReachableTargetsAndRefusesTheOthers) {
 }
 
 TEST(EndSectionSolver, WorkedCaseRadiusAndSlope) {
-    ScriptedDialogs dialogs;
-    const EndSectionSolution end = solveEndSection(12, 15, 1.0, 1, dialogs);
+    const EndSectionSolution end = solveEndSection(12, 15, 1.0, 1);
     EXPECT_NEAR(end.endRadius, 60.5, 0.1);
     // A target of 0 is met by the half cycloid of the first pass: the arc ends level.
-    const EndSectionSolution level = solveEndSection(12, 15, 0.0, 1, dialogs);
+    const EndSectionSolution level = solveEndSection(12, 15, 0.0, 1);
     EXPECT_EQ(level.passes, 1);
     EXPECT_NEAR(level.endAngle, archPi, 1e-6);
 }
@@ -117,11 +109,10 @@ TEST(LongArchProfile, EndSectionsEndAtTheirArchPoints) {
         ArchingDocument doc;
         test::loadWorkedExample(doc);
         LongArchProfile profile(doc, precision);
-        ScriptedDialogs dialogs;
         const auto& pts = profile.points();
         const int n = profile.rowCount();
         for (ArchEnd side : {ArchEnd::Lower, ArchEnd::Upper}) {
-            const EndSectionSolution& end = profile.solveEnd(side, dialogs);
+            const EndSectionSolution& end = profile.solveEnd(side);
             ASSERT_TRUE(end.solved);
             const LongArchPoint& target = side == ArchEnd::Lower ? pts[1] : pts[n];
             const PlanePoint start = profile.endSectionPoint(side, 0.0);
@@ -131,7 +122,6 @@ TEST(LongArchProfile, EndSectionsEndAtTheirArchPoints) {
             EXPECT_NEAR(join.x, target.x, precision == Precision::Paper ? 1e-9 : 1e-4);
             EXPECT_LE(std::abs(join.y - target.y), 0.1);
         }
-        EXPECT_TRUE(dialogs.messages.empty());
     }
 }
 
@@ -140,8 +130,7 @@ TEST(LongArchProfile, FailedEndIsFlatAtTheEdgeThickness) {
     test::loadWorkedExample(doc);
     doc.setText(Field::SlopeLowerBout, "20");
     LongArchProfile profile(doc, Precision::Paper);
-    ScriptedDialogs dialogs;
-    ASSERT_FALSE(profile.solveEnd(ArchEnd::Lower, dialogs).solved);
+    ASSERT_FALSE(profile.solveEnd(ArchEnd::Lower).solved);
     for (double phi : profile.endSectionSamples(ArchEnd::Lower)) {
         const PlanePoint p = profile.endSectionPoint(ArchEnd::Lower, phi);
         EXPECT_EQ(p.y, 4.0);
@@ -179,10 +168,10 @@ TEST(PrintSequence, RunsFromPlateEndToPlateEndScaled) {
         ArchingDocument doc;
         c.load(doc);
         LongArchProfile profile(doc, Precision::Paper);
-        ScriptedDialogs dialogs;
         const float f = 2.0f;
-        const LongArchPrintSequence seq = profile.longArchPrintPoints(f, dialogs);
-        EXPECT_TRUE(dialogs.messages.empty());
+        const LongArchPrintSequence seq = profile.longArchPrintPoints(f);
+        EXPECT_TRUE(profile.endSolution(ArchEnd::Lower).solved);
+        EXPECT_TRUE(profile.endSolution(ArchEnd::Upper).solved);
         ASSERT_EQ(seq.x.size(), static_cast<std::size_t>(seq.last + 1));
         ASSERT_EQ(seq.y.size(), seq.x.size());
         EXPECT_EQ(seq.x.front(), 0.0f);
@@ -196,20 +185,18 @@ TEST(PrintSequence, RunsFromPlateEndToPlateEndScaled) {
     }
     ArchingDocument cello;
     test::loadCello(cello);
-    ScriptedDialogs dialogs;
-    EXPECT_GT(LongArchProfile(cello, Precision::Paper).longArchPrintPoints(1, dialogs).last, 1600);
+    EXPECT_GT(LongArchProfile(cello, Precision::Paper).longArchPrintPoints(1).last, 1600);
 }
 
-TEST(PrintSequence, FailedLowerEndIsReportedBeforeTheUpper) {
+TEST(PrintSequence, FailedEndsAreFlatAndSaySo) {
     ArchingDocument doc;
     test::loadWorkedExample(doc);
     doc.setText(Field::SlopeLowerBout, "20");
     doc.setText(Field::SlopeUpperBout, "20");
     LongArchProfile profile(doc, Precision::Paper);
-    ScriptedDialogs dialogs;
-    const LongArchPrintSequence seq = profile.longArchPrintPoints(1, dialogs);
-    EXPECT_EQ(dialogs.messageTexts(),
-              (std::vector<std::string>{kEndSectionMessage, kEndSectionMessage}));
+    const LongArchPrintSequence seq = profile.longArchPrintPoints(1);
+    EXPECT_FALSE(profile.endSolution(ArchEnd::Lower).solved);
+    EXPECT_FALSE(profile.endSolution(ArchEnd::Upper).solved);
     EXPECT_EQ(seq.y.front(), 4.0f);
     EXPECT_EQ(seq.y.back(), 4.0f);
     EXPECT_EQ(seq.x.back(), 356.0f);
