@@ -1,12 +1,9 @@
 // The command line without a window: print and draw to files, show the design as text.
 #include "cli/command_line.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLocale>
-#include <cmath>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -15,19 +12,18 @@
 #include "cli/command_line_arguments.h"
 #include "crossarch/cross_arch_commands.h"
 #include "document/arching_file.h"
-#include "document/atomic_file.h"
 #include "document/design_listing.h"
 #include "document/file_error.h"
 #include "document/file_identity.h"
 #include "longarch/long_arch_commands.h"
 #include "ports/console_dialogs.h"
+#include "surfaces/file_export.h"
 #include "surfaces/paint_surface.h"
 
 namespace quorvel {
 namespace {
 
 using Action = CommandRequest::Action;
-using Format = CommandRequest::Format;
 using Kind = CommandRequest::Kind;
 
 constexpr int kExitStopped = 1;
@@ -73,10 +69,8 @@ bool readDesign(ArchingDocument& doc, const QString& path) {
 
 int runPrint(const ArchingDocument& doc, const CommandRequest& r) {
     auto outcome = std::make_shared<FileOutcome>();
-    ConsoleDialogs dialogs(std::cerr, [&r, outcome]() {
-        return r.format == Format::Svg ? makeSvgSurface(r.output, outcome)
-                                       : makePdfSurface(r.output, outcome);
-    });
+    ConsoleDialogs dialogs(
+        std::cerr, [&r, outcome]() { return makePageFileSurface(r.output, r.format, outcome); });
     const CommandOutcome result =
         r.kind == Kind::Cross ? printCrossArches(doc, dialogs) : printLongArchCommand(doc, dialogs);
     if (result == CommandOutcome::Stopped) {
@@ -89,60 +83,23 @@ int runPrint(const ArchingDocument& doc, const CommandRequest& r) {
     return 0;
 }
 
-CommandOutcome drawOn(const ArchingDocument& doc, Kind kind, DrawingSurface& surface,
-                      Dialogs& dialogs) {
-    const auto noEvents = [] {};
-    return kind == Kind::Cross ? drawCrossArches(doc, surface, dialogs, noEvents)
-                               : drawLongArchCommand(doc, surface, dialogs, noEvents);
-}
-
-int drawSvg(const ArchingDocument& doc, const CommandRequest& r) {
-    auto outcome = std::make_shared<FileOutcome>();
+int runDraw(const ArchingDocument& doc, const CommandRequest& r) {
     ConsoleDialogs dialogs(std::cerr);
-    auto surface =
-        makeSvgPictureSurface(r.output, r.size.width(), r.size.height(), kPictureDpi, outcome);
-    if (drawOn(doc, r.kind, *surface, dialogs) != CommandOutcome::Completed) {
-        surface->abortDoc();
+    const FileOutcome outcome = exportPicture(
+        r.output, r.format, PictureSpec{r.size, kPictureDpi}, [&](const PictureCanvas& canvas) {
+            PaintSurface surface(&canvas.device, canvas.sizeMm.width(), canvas.sizeMm.height(),
+                                 canvas.scale);
+            const auto noEvents = [] {};
+            const CommandOutcome drawn = r.kind == Kind::Cross
+                                             ? drawCrossArches(doc, surface, dialogs, noEvents)
+                                             : drawLongArchCommand(doc, surface, dialogs, noEvents);
+            return drawn == CommandOutcome::Completed;
+        });
+    if (outcome.aborted) {
         return kExitStopped;
     }
-    surface->endDoc();
-    if (!outcome->written) {
-        reportWriteFailure(outcome->error);
-        return kExitStopped;
-    }
-    return 0;
-}
-
-int drawBitmap(const ArchingDocument& doc, const CommandRequest& r) {
-    QImage image(r.size, QImage::Format_RGB32);
-    if (image.isNull()) {
-        reportWriteFailure(QStringLiteral("Not enough memory for a picture of that size"));
-        return kExitStopped;
-    }
-    const int dotsPerMeter = static_cast<int>(std::lround(kPictureDpi / kMmPerInch * 1000.0));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(Qt::white);
-    ConsoleDialogs dialogs(std::cerr);
-    {
-        PaintSurface surface(&image, r.size.width() / kPictureDpi * kMmPerInch,
-                             r.size.height() / kPictureDpi * kMmPerInch);
-        if (drawOn(doc, r.kind, surface, dialogs) != CommandOutcome::Completed) {
-            return kExitStopped;
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, r.format == Format::Bmp ? "BMP" : "PNG")) {
-        reportWriteFailure({});
-        return kExitStopped;
-    }
-    try {
-        writeFileAtomically(std8(r.output),
-                            std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    } catch (const FileError& error) {
-        std::cerr << errorMessage(error) << '\n';
+    if (!outcome.written) {
+        reportWriteFailure(outcome.error);
         return kExitStopped;
     }
     return 0;
@@ -179,7 +136,7 @@ int runCommand(const CommandRequest& r) {
     if (r.action == Action::Print) {
         return runPrint(doc, r);
     }
-    return r.format == Format::Svg ? drawSvg(doc, r) : drawBitmap(doc, r);
+    return runDraw(doc, r);
 }
 
 // Qt's own diagnostics (a missing runtime folder, a font fallback) would mix with the program's

@@ -3,7 +3,6 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -11,7 +10,6 @@ namespace quorvel {
 namespace {
 
 using Action = CommandRequest::Action;
-using Format = CommandRequest::Format;
 using Kind = CommandRequest::Kind;
 
 constexpr int kMaxLineWidth = 32767;
@@ -32,21 +30,14 @@ ParsedArguments failure(const QString& why) {
     return {std::nullopt, why.toStdString()};
 }
 
-std::optional<Format> formatOf(const QString& path, Action action) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == "pdf" && action == Action::Print) {
-        return Format::Pdf;
+// Print writes pages, draw writes pictures.
+std::optional<FileFormat> formatOf(const QString& path, Action action) {
+    const std::optional<FileFormat> format = fileFormatOf(path);
+    if (!format || *format == FileFormat::Svg) {
+        return format;
     }
-    if (suffix == "svg") {
-        return Format::Svg;
-    }
-    if (suffix == "bmp" && action == Action::Draw) {
-        return Format::Bmp;
-    }
-    if (suffix == "png" && action == Action::Draw) {
-        return Format::Png;
-    }
-    return std::nullopt;
+    const bool page = *format == FileFormat::Pdf;
+    return page == (action == Action::Print) ? format : std::nullopt;
 }
 
 std::optional<QSize> sizeOf(const QString& text) {

@@ -7,19 +7,20 @@
 #include <optional>
 #include <string>
 
+#include "surfaces/file_export.h"
+
 namespace quorvel {
 
 struct CommandRequest {
     enum class Action { Print, Draw, Show, Help, Version };
     enum class Kind { Cross, Long };
-    enum class Format { Pdf, Svg, Bmp, Png };
 
     Action action = Action::Help;
     Kind kind = Kind::Cross;
     bool half = false;
     QString design;
     QString output;
-    Format format = Format::Pdf;
+    FileFormat format = FileFormat::Pdf;
     int lineWidth = 6;
     QSize size;
     std::optional<QString> yScale;

@@ -249,14 +249,6 @@ std::unique_ptr<DrawingSurface> makeSvgSurface(const QString& path,
     return std::make_unique<SvgSurface>(path, std::move(outcome), page.size(), kFileDpi, kMarginMm);
 }
 
-std::unique_ptr<DrawingSurface> makeSvgPictureSurface(const QString& path, int widthPx,
-                                                      int heightPx, double dpi,
-                                                      std::shared_ptr<FileOutcome> outcome) {
-    const QSizeF page(widthPx / dpi * kMmPerInch, heightPx / dpi * kMmPerInch);
-    return std::make_unique<SvgSurface>(path, std::move(outcome), page,
-                                        static_cast<int>(std::lround(dpi)), 0.0);
-}
-
 std::unique_ptr<DrawingSurface> makePrinterSurface(std::unique_ptr<QPrinter> printer) {
     if (!printer) {
         return nullptr;

@@ -116,10 +116,6 @@ std::unique_ptr<DrawingSurface> makePdfSurface(const QString& path,
 // same page, true size, mm viewBox
 std::unique_ptr<DrawingSurface> makeSvgSurface(const QString& path,
                                                std::shared_ptr<FileOutcome> outcome = {});
-// An SVG of a picture: widthPx x heightPx at dpi, true size, mm viewBox, no margins.
-std::unique_ptr<DrawingSurface> makeSvgPictureSurface(const QString& path, int widthPx,
-                                                      int heightPx, double dpi,
-                                                      std::shared_ptr<FileOutcome> outcome = {});
 // After the printer dialog: the printable area of the printer's page layout.
 std::unique_ptr<DrawingSurface> makePrinterSurface(std::unique_ptr<QPrinter> printer);
 

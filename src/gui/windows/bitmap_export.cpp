@@ -3,11 +3,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <string>
 
 #include "document/bitmap_path.h"
+#include "surfaces/file_export.h"
 
 namespace quorvel {
 
@@ -43,26 +43,18 @@ bool ensureFolder(const QString& folder, Dialogs& dialogs) {
     return true;
 }
 
-// Written to a temporary file beside the target and renamed over it, so an old file survives a
-// failed write. The format is BMP whatever the name's extension says.
-bool writeBitmap(const QString& path, const QImage& picture, Dialogs& dialogs) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        dialogs.message(kCannotSave + quoted(path) + " could not be written (" +
-                        file.errorString().toStdString() + ").");
-        return false;
+// The format is BMP whatever the name's extension says; an old file survives a failed write.
+void writeBitmap(const QString& path, const QImage& picture, Dialogs& dialogs) {
+    const FileOutcome outcome = exportImage(path, FileFormat::Bmp, picture);
+    if (outcome.written) {
+        return;
     }
-    if (picture.isNull() || !picture.save(&file, "BMP")) {
-        file.cancelWriting();
+    if (outcome.error.isEmpty()) {
         dialogs.message(kCannotSave + "the picture could not be written to " + quoted(path) + ".");
-        return false;
+        return;
     }
-    if (!file.commit()) {
-        dialogs.message(kCannotSave + quoted(path) + " could not be written (" +
-                        file.errorString().toStdString() + ").");
-        return false;
-    }
-    return true;
+    dialogs.message(kCannotSave + quoted(path) + " could not be written (" +
+                    outcome.error.toStdString() + ").");
 }
 
 }  // namespace

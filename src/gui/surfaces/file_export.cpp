@@ -1,0 +1,162 @@
+// The export entry: the device from the file's ending, the picture painted into memory, the file
+// replaced as a whole.
+#include "surfaces/file_export.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFileInfo>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+#include <cmath>
+#include <string_view>
+
+#include "document/atomic_file.h"
+#include "document/file_error.h"
+
+namespace quorvel {
+namespace {
+
+FileOutcome writeWhole(const QString& path, const QByteArray& bytes) {
+    FileOutcome outcome;
+    try {
+        writeFileAtomically(path.toStdString(),
+                            std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        outcome.written = true;
+    } catch (const FileError& error) {
+        outcome.error = QString::fromStdString(errorMessage(error));
+    }
+    return outcome;
+}
+
+FileOutcome abandoned() {
+    FileOutcome outcome;
+    outcome.aborted = true;
+    return outcome;
+}
+
+const char* imageFormatName(FileFormat format) {
+    return format == FileFormat::Png ? "PNG" : "BMP";
+}
+
+FileOutcome writeEncoded(const QString& path, FileFormat format, const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, imageFormatName(format))) {
+        return {};  // no error of its own: the encoder says nothing about why
+    }
+    return writeWhole(path, bytes);
+}
+
+double millimetres(int pixels, double dpi) {
+    return pixels / dpi * kMmPerInch;
+}
+
+FileOutcome exportBitmap(const QString& path, FileFormat format, const PictureSpec& spec,
+                         const PaintPicture& paint) {
+    QImage image(spec.pixels, spec.background.alpha() < 255 ? QImage::Format_ARGB32_Premultiplied
+                                                            : QImage::Format_RGB32);
+    if (image.isNull()) {
+        FileOutcome outcome;
+        outcome.error = QStringLiteral("Not enough memory for a picture of that size");
+        return outcome;
+    }
+    const int dotsPerMeter = static_cast<int>(std::lround(spec.dpi / kMmPerInch * 1000.0));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(spec.background);
+    const PictureCanvas canvas{
+        image,
+        {millimetres(spec.pixels.width(), spec.dpi), millimetres(spec.pixels.height(), spec.dpi)},
+        DeviceScale{},
+        QRectF(QPointF(0.0, 0.0), QSizeF(spec.pixels))};
+    if (!paint(canvas)) {
+        return abandoned();
+    }
+    return writeEncoded(path, format, image);
+}
+
+// Qt states an SVG's size in millimetres; a picture without a size on paper states pixels.
+QByteArray withPixelSize(const QByteArray& svg, QSize pixels) {
+    static const QRegularExpression size(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
+    return QString::fromUtf8(svg)
+        .replace(size, QStringLiteral("<svg width=\"%1\" height=\"%2\"")
+                           .arg(pixels.width())
+                           .arg(pixels.height()))
+        .toUtf8();
+}
+
+FileOutcome exportSvg(const QString& path, const PictureSpec& spec, const PaintPicture& paint) {
+    const bool inPixels = spec.svgUnit == PictureSpec::SvgUnit::Pixel;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    const int dpi = static_cast<int>(std::lround(spec.dpi));
+    const QSizeF sizeMm(millimetres(spec.pixels.width(), spec.dpi),
+                        millimetres(spec.pixels.height(), spec.dpi));
+    generator.setSize(spec.pixels);
+    generator.setTitle(QStringLiteral("Quorvel"));
+    QRectF box;
+    DeviceScale scale;
+    if (inPixels) {
+        box = QRectF(QPointF(0.0, 0.0), QSizeF(spec.pixels));
+        scale = DeviceScale{dpi / kMmPerInch, 0.0, QPointF()};
+    } else {
+        // User units are millimetres, so the picture keeps its true size in any viewer.
+        generator.setResolution(dpi);
+        box = QRectF(QPointF(0.0, 0.0), sizeMm);
+        scale = DeviceScale{1.0, dpi / kMmPerInch, QPointF()};
+    }
+    generator.setViewBox(box);
+    if (!paint(PictureCanvas{generator, sizeMm, scale, box})) {
+        return abandoned();
+    }
+    if (bytes.isEmpty()) {
+        // Nothing was painted: the file still holds the blank picture.
+        QPainter blank;
+        if (!blank.begin(&generator) || !blank.end()) {
+            return {};
+        }
+    }
+    return writeWhole(path, inPixels ? withPixelSize(bytes, spec.pixels) : bytes);
+}
+
+}  // namespace
+
+std::optional<FileFormat> fileFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf")) {
+        return FileFormat::Pdf;
+    }
+    if (suffix == QLatin1String("svg")) {
+        return FileFormat::Svg;
+    }
+    if (suffix == QLatin1String("bmp")) {
+        return FileFormat::Bmp;
+    }
+    if (suffix == QLatin1String("png")) {
+        return FileFormat::Png;
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<DrawingSurface> makePageFileSurface(const QString& path, FileFormat format,
+                                                    std::shared_ptr<FileOutcome> outcome) {
+    return format == FileFormat::Svg ? makeSvgSurface(path, std::move(outcome))
+                                     : makePdfSurface(path, std::move(outcome));
+}
+
+FileOutcome exportPicture(const QString& path, FileFormat format, const PictureSpec& spec,
+                          const PaintPicture& paint) {
+    return format == FileFormat::Svg ? exportSvg(path, spec, paint)
+                                     : exportBitmap(path, format, spec, paint);
+}
+
+FileOutcome exportImage(const QString& path, FileFormat format, const QImage& image) {
+    return writeEncoded(path, format, image);
+}
+
+}  // namespace quorvel
