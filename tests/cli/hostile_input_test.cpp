@@ -63,5 +63,27 @@ TEST_F(HostileInput, OutputThatIsTheDesignIsRefused) {
     }
 }
 
+// A pipe as the design waited for a writer for ever; /dev/zero was read without end.
+TEST_F(HostileInput, DesignThatIsNotAFileIsNamed) {
+    const std::string pipe = scratch.file("f.arh");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string out = scratch.file("out.svg");
+    const std::vector<std::vector<std::string>> commands = {
+        {"show", pipe},
+        {"show", "/dev/zero"},
+        {"show", scratch.path.string()},
+        {"print", "cross", pipe, "-o", out},
+        {"draw", "long", "/dev/zero", "-o", out},
+    };
+    for (const auto& words : commands) {
+        SCOPED_TRACE(words[0] + " " + words[words.size() > 2 ? 2 : 1]);
+        const auto result = run(words);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(", not a file\n"), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

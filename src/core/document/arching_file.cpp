@@ -16,6 +16,7 @@
 #include "document/file_path.h"
 #include "document/item_reader.h"
 #include "document/parse_number.h"
+#include "document/regular_file.h"
 #include "document/windows1252.h"
 
 namespace quorvel {
@@ -200,30 +201,11 @@ struct ScannedItems {
     std::vector<std::string> items;  // the first kArchingFileItems, as bytes
 };
 
-void openForReading(std::filebuf& buffer, const fs::path& file) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (status.type() == fs::file_type::not_found) {
-        throw FileError(ErrorNumber::FileNotFound);
-    }
-    if (ec) {
-        throw fileErrorFromCode(ec, FileAccess::Read);
-    }
-    if (fs::is_directory(status)) {
-        throw FileError(ErrorNumber::PathFileAccessError);
-    }
-    errno = 0;
-    if (buffer.open(file, std::ios::in | std::ios::binary) == nullptr) {
-        throw fileErrorFromErrno(errno != 0 ? errno : EACCES, FileAccess::Read);
-    }
-}
-
 // Counts the items, keeping only the first ones: a huge file overflows the count after
 // 32,767 items without being read any further.
 ScannedItems scanItems(const fs::path& file) {
     std::filebuf buffer;
-    openForReading(buffer, file);
-    ItemReader reader(buffer);
+    ItemReader reader(buffer, openRegularFile(buffer, file));
     ScannedItems scanned;
     while (true) {
         if (scanned.count < kArchingFileItems) {

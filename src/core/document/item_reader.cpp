@@ -20,7 +20,10 @@ bool isSeparator(char c) noexcept {
 
 bool ItemReader::fill() {
     pos_ = 0;
-    end_ = static_cast<std::size_t>(in_.sgetn(buffer_.data(), buffer_.size()));
+    const auto wanted =
+        static_cast<std::streamsize>(std::min<std::uintmax_t>(buffer_.size(), remaining_));
+    end_ = wanted > 0 ? static_cast<std::size_t>(in_.sgetn(buffer_.data(), wanted)) : 0;
+    remaining_ -= end_;
     return end_ > 0;
 }
 

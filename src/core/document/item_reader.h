@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <streambuf>
 #include <string>
@@ -20,7 +22,11 @@ class ItemReader final {
     // damaged file cannot fill memory or a text box with megabytes.
     static constexpr std::size_t kMaxItemBytes = 32767;
 
-    explicit ItemReader(std::streambuf& input) : in_(input) {}
+    // Reads at most `limit` bytes of the input (a file's size when opened), so no input can
+    // keep the reader going without end.
+    explicit ItemReader(std::streambuf& input,
+                        std::uintmax_t limit = std::numeric_limits<std::uintmax_t>::max())
+        : in_(input), remaining_(limit) {}
 
     // An item read so far was longer than kMaxItemBytes.
     bool overlong() const noexcept { return overlong_; }
@@ -46,6 +52,7 @@ class ItemReader final {
     std::array<char, 65536> buffer_{};
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    std::uintmax_t remaining_;
     bool overlong_ = false;
 };
 

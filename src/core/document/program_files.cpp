@@ -12,6 +12,7 @@
 #include "document/item_reader.h"
 #include "document/machine_settings.h"
 #include "document/open_arching_file.h"
+#include "document/regular_file.h"
 #include "document/windows1252.h"
 
 namespace quorvel {
@@ -37,13 +38,20 @@ void ensureArchingFilesFolder(const std::string& home, Dialogs& dialogs) {
     }
 }
 
-// Dirfile.ini's first item; nothing when the file cannot be read or holds no item.
-std::optional<std::string> firstItemOf(const std::string& path) {
+// Dirfile.ini's first item; nothing when the file cannot be read or holds no item. Something
+// other than a file in its place is named in a message; a missing file is a first start.
+std::optional<std::string> firstItemOf(const std::string& path, Dialogs& dialogs) {
     std::filebuf buffer;
-    if (buffer.open(pathFromUtf8(path), std::ios::in | std::ios::binary) == nullptr) {
+    std::uintmax_t size = 0;
+    try {
+        size = openRegularFile(buffer, pathFromUtf8(path));
+    } catch (const FileError& error) {
+        if (error.number() == ErrorNumber::BadFileName) {
+            dialogs.message(errorMessage(error));
+        }
         return std::nullopt;
     }
-    ItemReader reader(buffer);
+    ItemReader reader(buffer, size);
     std::optional<std::string> item = reader.next();
     if (reader.overlong()) {
         return std::nullopt;  // no folder path is that long: read as a damaged file
@@ -51,8 +59,8 @@ std::optional<std::string> firstItemOf(const std::string& path) {
     return item;
 }
 
-void readDirFile(ArchingDocument& doc, const std::string& home) {
-    const std::optional<std::string> item = firstItemOf(dirFilePath(home));
+void readDirFile(ArchingDocument& doc, const std::string& home, Dialogs& dialogs) {
+    const std::optional<std::string> item = firstItemOf(dirFilePath(home), dialogs);
     doc.setText(Field::ArchingFilesDir, item && !item->empty() ? windows1252ToUtf8(*item) : home);
 }
 
@@ -73,7 +81,7 @@ std::string archingFilesFolder(const std::string& home) {
 void loadProgramFolder(ArchingDocument& doc, const std::string& home, Dialogs& dialogs) {
     ensureArchingFilesFolder(home, dialogs);
     openArchingFile(doc, settingsPath(home), dialogs);
-    readDirFile(doc, home);
+    readDirFile(doc, home, dialogs);
     doc.setMachineSettings(readMachineSettings(machineSettingsPath(home)));
     checkStations(doc, dialogs);
 }

@@ -9,8 +9,10 @@
 #include <QTextCursor>
 #include <QTextOption>
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 
+#include "document/regular_file.h"
 #include "widgets/twips.h"
 
 namespace quorvel {
@@ -137,6 +139,10 @@ RtfReadResult readRtf(QByteArrayView bytes) {
 }
 
 RtfReadResult readRtfFile(const QString& path) {
+    // Opening a pipe would wait for a writer; a device would never end.
+    if (const auto kind = irregularFileKind(std::filesystem::path(path.toStdU16String()))) {
+        return {nullptr, QStringLiteral("it is %1, not a file").arg(QString::fromStdString(*kind))};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {nullptr, file.errorString()};

@@ -3,6 +3,9 @@
 #include "document/open_arching_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -390,15 +393,43 @@ TEST(ArchingFile, EmptyFileClearsTheDocumentAndStaysEmpty) {
     }
 }
 
-TEST(ArchingFile, InaccessibleFileEndsTheReadSilently) {
+// A pipe blocked the reader for ever and /dev/zero fed it without end; a folder ended silently.
+TEST(ArchingFile, WhatIsNotARegularFileIsNamedAndNeverRead) {
     TempFolder folder;
     fs::create_directory(folder.path() / "adir");
+    ASSERT_EQ(mkfifo(folder.file("pipe.arh").c_str(), 0600), 0);
+    fs::create_symlink(folder.path() / "pipe.arh", folder.path() / "link.arh");
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = folder.file("s.arh");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        std::string path;
+        std::string kind;
+    } cases[] = {
+        {folder.file("adir"), "a folder"},   {folder.file("pipe.arh"), "a pipe"},
+        {folder.file("link.arh"), "a pipe"}, {socketPath, "a socket"},
+        {"/dev/zero", "a device"},           {"/dev/null", "a device"},
+    };
+    for (const auto& c : cases) {
+        ArchingDocument doc = primedDocument();
+        ScriptedDialogs dialogs;
+        openArchingFile(doc, c.path, dialogs);
+        EXPECT_EQ(
+            dialogs.messageTexts(),
+            std::vector<std::string>{"error is  52 " + c.path + " is " + c.kind + ", not a file"});
+        EXPECT_EQ(doc.row(0).text(Column::ArchPosition), "7") << c.path;
+    }
+    close(listening);
+}
+
+TEST(ArchingFile, InaccessibleFileEndsTheReadSilently) {
+    TempFolder folder;
     ArchingDocument doc = primedDocument();
     ScriptedDialogs dialogs;
-    openArchingFile(doc, folder.file("adir"), dialogs);
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(doc.row(0).text(Column::ArchPosition), "7");
-
     if (geteuid() == 0) {
         GTEST_SKIP() << "root may append to a read-only file";
     }

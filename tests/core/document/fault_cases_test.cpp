@@ -90,14 +90,16 @@ TEST(FaultCases, DamagedSettingsFileGivesAMessageAndStartUpGoesOn) {
         const char* name;
         std::string firstMessage;  // then the station check's message
     } cases[] = {
-        {"a folder", ""},
+        {"a folder", "is a folder, not a file"},
         {"binary garbage", "error is  13 Type mismatch"},
     };
     for (const auto& c : cases) {
         TempFolder home;
         const fs::path settings = home.path() / "quorvel.par";
-        if (c.firstMessage.empty()) {
+        std::vector<std::string> expected = {c.firstMessage, kStationsOutOfOrderMessage};
+        if (std::string(c.name) == "a folder") {
             fs::create_directory(settings);
+            expected.front() = "error is  52 " + settings.string() + " " + c.firstMessage;
         } else {
             std::string garbage;
             for (int i = 0; i < 4096; ++i) {
@@ -108,11 +110,6 @@ TEST(FaultCases, DamagedSettingsFileGivesAMessageAndStartUpGoesOn) {
         ArchingDocument doc;
         ScriptedDialogs dialogs;
         loadProgramFolder(doc, home.path().string(), dialogs);
-        std::vector<std::string> expected;
-        if (!c.firstMessage.empty()) {
-            expected.push_back(c.firstMessage);
-        }
-        expected.push_back(kStationsOutOfOrderMessage);
         EXPECT_EQ(dialogs.messageTexts(), expected) << c.name;
         EXPECT_TRUE(fs::is_directory(home.path() / "arching-files")) << c.name;
         EXPECT_EQ(doc.text(Field::ArchingFilesDir), home.path().string()) << c.name;

@@ -41,7 +41,7 @@ std::vector<ReportCase> reportCases() {
         {"stations out of order", unorderedDesign(), false, ReadOutcome::Filled, "", false},
         {"no such file", "", false, ReadOutcome::NotFound, "PATH not found", true},
         {"no item", "  ", false, ReadOutcome::Incompatible, kIncompatibleFileMessage, true},
-        {"a folder", "", true, ReadOutcome::Inaccessible, "error is  75 Path/File access error",
+        {"a folder", "", true, ReadOutcome::Failed, "error is  52 PATH is a folder, not a file",
          true},
         {"a word for the flag", "yes\r\n" + std::string(53 * 2, ','), false, ReadOutcome::Failed,
          "error is  13 Type mismatch", true},
@@ -110,7 +110,7 @@ TEST(OpenArchingFile, ShowsTheReportInTheWindowsOrder) {
         {"PATH not found | Before"},
         // The message stands over the old values; the document is cleared after it.
         {std::string(kIncompatibleFileMessage) + " | Before"},
-        {},  // a file that cannot be accessed ends the read silently
+        {"error is  52 PATH is a folder, not a file | Before"},
         {"error is  13 Type mismatch | Before"},
     };
     const std::vector<ReportCase> cases = reportCases();

@@ -2,6 +2,7 @@
 #include "document/program_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -67,6 +68,35 @@ TEST(ProgramFolder, StartUpReadsTheSettingsAndTheFolderFromDirfile) {
         EXPECT_EQ(doc.text(Field::ArchingFilesDir),
                   c.expected.empty() ? home.path().string() : c.expected)
             << c.name;
+    }
+}
+
+// A pipe as the settings file or Dirfile.ini froze start-up; a device fed it without end.
+TEST(ProgramFolder, SettingsFilesThatAreNotFilesAreNamedAndStartUpGoesOn) {
+    for (const char* name : {"quorvel.par", "Dirfile.ini"}) {
+        for (const char* kind : {"pipe", "folder", "device"}) {
+            SCOPED_TRACE(std::string(name) + " as a " + kind);
+            TempFolder home;
+            const fs::path path = home.path() / name;
+            if (std::string(kind) == "pipe") {
+                ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+            } else if (std::string(kind) == "folder") {
+                fs::create_directory(path);
+            } else {
+                fs::create_symlink("/dev/zero", path);
+            }
+            if (std::string(name) == "Dirfile.ini") {
+                fs::copy_file(fixture("worked_example.arh"), home.path() / "quorvel.par");
+            }
+            ArchingDocument doc;
+            ScriptedDialogs dialogs;
+            loadProgramFolder(doc, home.path().string(), dialogs);
+            const std::string named =
+                "error is  52 " + path.string() + " is a " + kind + ", not a file";
+            ASSERT_FALSE(dialogs.messages.empty());
+            EXPECT_EQ(dialogs.messages.front().text, named);
+            EXPECT_EQ(doc.text(Field::ArchingFilesDir), home.path().string());
+        }
     }
 }
 

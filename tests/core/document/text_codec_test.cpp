@@ -123,5 +123,30 @@ TEST(ItemReader, SplitsByTheCommaDelimitedRules) {
     }
 }
 
+// An input that never ends (a file growing while it is read) kept the reader going.
+TEST(ItemReader, ReadsNoFurtherThanItsLimit) {
+    const struct {
+        std::uintmax_t limit;
+        Items items;
+    } cases[] = {
+        {0, {}},
+        {1, {"a"}},
+        {2, {"a"}},
+        {3, {"a", "b"}},
+        {6, {"a", "b", ""}},
+        {8, {"a", "b", "c,"}},
+        {100, {"a", "b", "c,d"}},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in("a,b\r\n\"c,d\"");
+        ItemReader reader(*in.rdbuf(), c.limit);
+        Items items;
+        while (auto item = reader.next()) {
+            items.push_back(*item);
+        }
+        EXPECT_EQ(items, c.items) << c.limit;
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -2,8 +2,11 @@
 #include "windows/rtf_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -185,6 +188,16 @@ TEST_F(RtfReaderTest, FileErrorsNameTheReason) {
     const auto missing = readRtfFile("/nonexistent/help.rtf");
     EXPECT_FALSE(missing.ok());
     EXPECT_FALSE(missing.error.isEmpty());
+    // A pipe as the help file froze the window; a device fed it without end.
+    const QString pipe = QDir::temp().filePath(
+        QStringLiteral("quorvel-help-pipe-%1.rtf").arg(QCoreApplication::applicationPid()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto fromPipe = readRtfFile(pipe);
+    QFile::remove(pipe);
+    EXPECT_EQ(fromPipe.error, QStringLiteral("it is a pipe, not a file"));
+    EXPECT_EQ(readRtfFile(QStringLiteral("/dev/zero")).error,
+              QStringLiteral("it is a device, not a file"));
+    EXPECT_EQ(readRtfFile(QDir::tempPath()).error, QStringLiteral("it is a folder, not a file"));
     const auto sample = readRtfFile(QStringLiteral(QUORVEL_FIXTURES "/help_sample.rtf"));
     ASSERT_TRUE(sample.ok()) << sample.error.toStdString();
     EXPECT_TRUE(sample.document->toPlainText().startsWith("Quorvel help sample"));
