@@ -234,6 +234,11 @@ void ArchingDocument::setMachineSettings(MachineSettings settings) {
     }
 }
 
+void ArchingDocument::setMeasuredArches(MeasuredArches arches) {
+    measuredArches_ = std::move(arches);
+    notify({DocumentChange::Kind::Measured});
+}
+
 void ArchingDocument::mirrorExtraRow(Column c) {
     if (!extraArchPresent_ || static_cast<int>(c) >= kMeasuredColumnCount) {
         return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/machine_settings.h"
+#include "document/measured_points.h"
 
 namespace quorvel {
 
@@ -77,6 +78,7 @@ struct DocumentChange {
         DraftName,   //
         ExtraRow,    // extra flag, slot, slot-5 visibility, headings, dialog buttons
         Settings,    // printer line width, cross-arch mode, clear-on-redraw, machine settings
+        Measured,    // the measured arches shown over the design
     };
     Kind kind;
     int slot = -1;
@@ -145,6 +147,11 @@ class ArchingDocument {
     const MachineSettings& machineSettings() const { return machineSettings_; }
     void setMachineSettings(MachineSettings settings);
 
+    // Points measured on a real plate, drawn over the cross arches; never part of the design's
+    // file. Empty when none are loaded.
+    const MeasuredArches& measuredArches() const { return measuredArches_; }
+    void setMeasuredArches(MeasuredArches arches);
+
     // Copies the extra row's text of one measured column into the draft (the table's mirror step).
     void mirrorExtraRow(Column c);
 
@@ -167,6 +174,7 @@ class ArchingDocument {
     bool clearOnRedraw_ = true;
     std::string decimalSeparator_ = ".";
     MachineSettings machineSettings_;
+    MeasuredArches measuredArches_;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextListenerId_ = 1;
 };

@@ -62,10 +62,18 @@ void saveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home)
     doc.setText(Field::DesignTitle, title);
 }
 
+void forgetMeasuredArches(ArchingDocument& doc) {
+    doc.setMeasuredArches({});
+    MachineSettings settings = doc.machineSettings();
+    settings.measuredArchesFile.clear();
+    doc.setMachineSettings(std::move(settings));
+}
+
 void retrieveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home) {
     try {
         const std::optional<std::string> chosen = dialogs.chooseFile(retrieveRequest(doc, home));
         if (chosen) {
+            forgetMeasuredArches(doc);
             openArchingFile(doc, *chosen, dialogs);
         }
     } catch (const FileError& error) {

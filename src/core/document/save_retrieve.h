@@ -18,7 +18,11 @@ FileDialogRequest retrieveRequest(const ArchingDocument& doc, const std::string&
 // writer leaves any old file whole); the title changes only after a successful write.
 void saveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home);
 
-// Reads the chosen file and shows what the read reports.
+// Drops the measured arches and the remembered measured file: they belong to another plate.
+void forgetMeasuredArches(ArchingDocument& doc);
+
+// Reads the chosen file and shows what the read reports; the measured arches of the old
+// design are forgotten first.
 void retrieveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home);
 
 }  // namespace quorvel

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/arching_document.h"
-#include "measured/measured_points.h"
+#include "document/measured_points.h"
 
 namespace quorvel {
 

@@ -96,6 +96,7 @@ void MainWindow::onDocumentChange(const DocumentChange& change) {
             showSettings();
             break;
         case Kind::RowId:
+        case Kind::Measured:
         case Kind::DraftValue:
         case Kind::DraftName:
             break;

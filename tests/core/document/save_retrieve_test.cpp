@@ -119,5 +119,25 @@ TEST(SaveRetrieve, RetrieveReadsTheChosenFileAndReportsAMissingOne) {
     EXPECT_TRUE(s.doc.extraArchPresent());
 }
 
+TEST(SaveRetrieve, RetrieveForgetsTheMeasuredArchesOfTheOldPlate) {
+    Session s;
+    s.doc.setMeasuredArches({{{"LB", 0.0, 16.0, 2}}});
+    MachineSettings settings;
+    settings.measuredArchesFile = "/plates/old.csv";
+    settings.printerCorrectionX = 1.01;
+    s.doc.setMachineSettings(settings);
+
+    s.dialogs.fileAnswers.push_back(fixture("worked_example_extra.arh"));
+    retrieveDesign(s.doc, s.dialogs, s.home.path().string());
+    EXPECT_TRUE(s.doc.measuredArches().points.empty());
+    EXPECT_EQ(s.doc.machineSettings().measuredArchesFile, "");
+    EXPECT_EQ(s.doc.machineSettings().printerCorrectionX, 1.01);  // the printer's stays
+
+    // A cancelled Retrieve changes nothing.
+    s.doc.setMeasuredArches({{{"LB", 0.0, 16.0, 2}}});
+    retrieveDesign(s.doc, s.dialogs, s.home.path().string());
+    EXPECT_EQ(s.doc.measuredArches().points.size(), 1u);
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -1,6 +1,6 @@
 // The measured-arches CSV reader: the forms makers' spreadsheets write, and every bad line
 // refused with its line number.
-#include "measured/measured_points.h"
+#include "document/measured_points.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Reading and writing measured-arch CSV files.
-#include "measured/measured_points.h"
+#include "document/measured_points.h"
 
 #include <algorithm>
 #include <charconv>
