@@ -240,7 +240,8 @@ std::optional<std::string> checkMeasuredAgainstDesign(const ArchingDocument& doc
         }
         if (points.size() < kMinPointsPerStation) {
             return "Station " + station + " has " + std::to_string(points.size()) +
-                   " measured points; at least 3 are needed";
+                   (points.size() == 1 ? " measured point" : " measured points") +
+                   "; at least 3 are needed";
         }
         const StationArch arch = StationArch::fromRow(doc.row(slot));
         for (const auto& p : points) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "document/program_files.h"
+#include "measured/measured_loading.h"
 #include "windows/main_window.h"
 #include "windows/splash_window.h"
 #include "windows/window_placement.h"
@@ -46,6 +47,7 @@ void runStartup(MainWindow& window, ArchingDocument& doc, Dialogs& dialogs,
     }
     window.prepareControls();
     loadProgramFolder(doc, programFolder, dialogs);
+    reloadMeasuredArches(doc);
     showMaximisedCentred(window);
     QApplication::setQuitOnLastWindowClosed(quitOnLast);
 }
