@@ -1,6 +1,7 @@
 // Reads the leading decimal number of a field's text, ignoring blanks anywhere in it.
 #include "document/parse_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -55,6 +56,48 @@ std::size_t numberPrefixLength(const std::string& s) {
     return i;
 }
 
+// Far beyond any double's decimal exponent, so saturating there changes no decision.
+constexpr long kExponentCap = 1'000'000;
+
+// The decimal exponent of a number's leading nonzero digit (2 for "123", -3 for "0.00123",
+// 350 for "1" and 400 zeros and "e-50"), from a spelling without sign; 0 when all digits are 0.
+long leadingExponent(std::string_view number) {
+    std::size_t i = 0;
+    long integerDigits = 0;  // from the first nonzero one
+    for (; i < number.size() && isDigit(number[i]); ++i) {
+        if (integerDigits > 0 || number[i] != '0') {
+            integerDigits = std::min(integerDigits + 1, kExponentCap);
+        }
+    }
+    long zerosAfterPoint = 0;
+    bool nonzero = integerDigits > 0;
+    if (i < number.size() && number[i] == '.') {
+        for (++i; i < number.size() && isDigit(number[i]); ++i) {
+            if (!nonzero && number[i] == '0') {
+                zerosAfterPoint = std::min(zerosAfterPoint + 1, kExponentCap);
+            } else {
+                nonzero = true;
+            }
+        }
+    }
+    if (!nonzero) {
+        return 0;
+    }
+    long exponent = 0;
+    if (i < number.size()) {  // 'e' or 'E', an optional sign, digits
+        ++i;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) {
+            ++i;
+        }
+        for (; i < number.size(); ++i) {
+            exponent = std::min(exponent * 10 + (number[i] - '0'), kExponentCap);
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    return (integerDigits > 0 ? integerDigits - 1 : -(zerosAfterPoint + 1)) + exponent;
+}
+
 }  // namespace
 
 double parseNumber(std::string_view text) noexcept {
@@ -76,11 +119,11 @@ double parseNumber(std::string_view text) noexcept {
     double value = 0.0;
     const auto result = std::from_chars(first, last, value);
     if (result.ec == std::errc::result_out_of_range) {
-        // Too small reads as 0; too large stays finite so no drawing meets an infinity.
-        // Only the number's own exponent decides; text after it does not.
-        const std::string_view number(first, static_cast<std::size_t>(last - first));
-        const bool tiny = number.find("e-") != std::string_view::npos ||
-                          number.find("E-") != std::string_view::npos;
+        // Too small reads as 0; too large stays finite so no drawing meets an infinity. The
+        // value's magnitude decides, not the spelling: "0.000...1" is tiny without any "e-".
+        const std::string_view number(first + (negative ? 1 : 0),
+                                      static_cast<std::size_t>(last - first) - (negative ? 1 : 0));
+        const bool tiny = leadingExponent(number) < 0;
         const double huge = std::numeric_limits<double>::max();
         return tiny ? 0.0 : (negative ? -huge : huge);
     }

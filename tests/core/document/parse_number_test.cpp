@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
+#include <string>
 
 namespace quorvel {
 namespace {
@@ -27,12 +29,44 @@ TEST(ParseNumber, ReadsTheLeadingDecimalNumber) {
     }
 }
 
-TEST(ParseNumber, HugeAndTinyExponentsStayFinite) {
-    EXPECT_GT(parseNumber("1e999"), 1e300);
-    EXPECT_LT(parseNumber("-1e999"), -1e300);
-    EXPECT_EQ(parseNumber("1e-999"), 0.0);
-    // A huge number followed by text holding "e-" was taken for a tiny one.
-    EXPECT_GT(parseNumber("1e999mm see-through"), 1e300);
+// Overflow was judged by the spelling: many zeros after the point read as the largest value, many
+// digits with a small negative exponent as 0.
+TEST(ParseNumber, OutOfRangeIsJudgedByTheValue) {
+    const double huge = std::numeric_limits<double>::max();
+    const std::string zeros330(330, '0');
+    const std::string zeros400(400, '0');
+    const ParseCase cases[] = {
+        {"1e999", huge},
+        {"-1e999", -huge},
+        {"1e-999", 0},
+        {"-1e-999", 0},
+        {"1e999mm see-through", huge},
+        {"1e-310", 1e-310},  // a subnormal is a value, not an underflow
+        {"2e-324", 0},
+        {"1.8e308", huge},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseNumber(c.text), c.value) << "text: \"" << c.text << "\"";
+    }
+    const struct {
+        std::string text;
+        double value;
+    } spelled[] = {
+        {"0." + zeros330 + "1", 0},
+        {"-0." + zeros330 + "1", 0},
+        {"1" + zeros400 + "e-50", huge},
+        {"-1" + zeros400 + "e-50", -huge},
+        {"1" + zeros400 + "e-100", 1e300},
+        {"0." + zeros330 + "1e340", 1e9},
+        {"0." + zeros330 + "1e20", 1e-311},
+        {"." + zeros400 + "5e+50", 0},
+        {"1" + zeros400, huge},
+        {"1" + zeros400 + "." + zeros400 + "1e-99999999999999999999", 0},
+        {"0." + zeros400 + "1e99999999999999999999", huge},
+    };
+    for (const auto& c : spelled) {
+        EXPECT_EQ(parseNumber(c.text), c.value) << "text: \"" << c.text << "\"";
+    }
 }
 
 // A comma-decimal locale must not change how "." reads (the windows set the process locale).
