@@ -7,6 +7,7 @@
 #include "crossarch/cross_arch_profile.h"
 #include "crossarch/cross_arch_steps.h"
 #include "document/parse_number.h"
+#include "ports/tick_mark.h"
 
 namespace quorvel {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using namespace crossarch_steps;
 
 constexpr float kEdgeStepScreen = 0.01f;  // the edge loop's step; u moves 0.02 mm of plate a sample
-constexpr float kTick = 2.0f;             // half the length of a tick mark, picture millimetres
+constexpr Pen kPicturePen = Pen::dots(2);
 
 void drawTitle(const ArchingDocument& doc, DrawingSurface& s) {
     const std::string& title = doc.text(Field::DesignTitle);
@@ -58,9 +59,7 @@ void drawFullRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) 
         s.lineTo(single(xL - static_cast<double>(m) * u),
                  single(y0 - static_cast<double>(m) * a.edgeRise(u)));
     }
-    moveTo(s, xL, y0);
-    s.line(xL, y0 - kTick, xL, y0 + kTick);
-    s.setCurrentY(y0);
+    drawTick(s, xL, y0, Stroke::Downward);
     bool first = true;
     for (const ArchSample& sample : archSamples(ArchSweep::Whole)) {
         const ArchPoint p = a.archPoint(sample);
@@ -71,16 +70,11 @@ void drawFullRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) 
             first = false;
         }
         if (isApexSample(sample.theta)) {
-            const double cx = s.currentX();
-            const double cy = s.currentY();
-            s.line(cx, cy + kTick, cx, cy - kTick);
-            s.setCurrentY(cy);
+            drawTick(s, s.currentX(), s.currentY(), Stroke::Upward);
         }
         s.lineTo(px, py);
     }
-    const double xa = s.currentX();
-    s.line(xa, y0 - kTick, xa, y0 + kTick);
-    s.setCurrentY(y0);
+    drawTick(s, s.currentX(), y0, Stroke::Downward);
     const float halfW = w / 2.0f;
     for (float c : stepSequence(halfW, halfW + a.edgeLength() / 2.0f, kEdgeStepScreen)) {
         const float u = 2.0f * (c - halfW);
@@ -94,7 +88,7 @@ void drawFullRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) 
 void drawHalfRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) {
     const CrossArchProfile a(row);
     const float halfW = a.width() / 2.0f;
-    s.setPen(Pen::dots(2));
+    s.setPen(kPicturePen);
     s.setCurrentY(y0);
     s.setCurrentX(2.0);
     s.setCurrentY(single(y0 - static_cast<double>(m) * a.archRise()));
@@ -104,7 +98,7 @@ void drawHalfRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) 
                  single(y0 - static_cast<double>(m) * p.y));
     }
     const float cx = single(s.currentX());
-    s.line(cx, y0 - kTick, cx, y0 + kTick);
+    drawTick(s, cx, y0, Stroke::Downward);
     printAt(s, cx, y0 - 10.0f, row.rowName);
     printAt(s, cx, y0 - 7.0f, shapeLabel(row));
     moveTo(s, cx, y0);
@@ -121,39 +115,34 @@ void drawHalfRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) 
     s.line(2.0, y0, single(2.0 + static_cast<double>(m) * (static_cast<double>(halfW) + uEnd)), y0);
 }
 
-CommandOutcome drawFull(const ArchingDocument& doc, DrawingSurface& s, Dialogs& dialogs) {
-    const float w0 = rowWidth0(doc);
-    s.setScaleMode(ScaleMode::Millimetres);
-    s.setPen(Pen::dots(2));
-    drawTitle(doc, s);
-    if (!passesCheck(doc, dialogs, true)) {
-        return CommandOutcome::Stopped;
-    }
-    const auto m = pictureScale(s, 0.75f, w0, dialogs);
-    if (!m) {
-        return CommandOutcome::Stopped;
-    }
-    const int n = doc.rowCount();
-    for (int i = 0; i < n; ++i) {
-        drawFullRow(s, doc.row(i), *m, screenBaseline(s, n, i));
-    }
-    return CommandOutcome::Completed;
-}
+// What full and half arches do differently on the picture; the rest of Draw is shared.
+struct PictureStyle {
+    bool penWithEveryRow;  // else the pen is taken once, before the title
+    bool checksAllFive;
+    float scaleFactor;  // row 0's width, or half of it, spans 3/4 of the picture
+    void (*drawRow)(DrawingSurface&, const CrossArchRow&, float m, float y0);
+};
 
-CommandOutcome drawHalf(const ArchingDocument& doc, DrawingSurface& s, Dialogs& dialogs) {
+constexpr PictureStyle kFullArches{false, true, 0.75f, drawFullRow};
+constexpr PictureStyle kHalfArches{true, false, 1.5f, drawHalfRow};
+
+CommandOutcome drawArches(const ArchingDocument& doc, DrawingSurface& s, Dialogs& dialogs,
+                          const PictureStyle& style) {
     s.setScaleMode(ScaleMode::Millimetres);
+    if (!style.penWithEveryRow) {
+        s.setPen(kPicturePen);
+    }
     drawTitle(doc, s);
-    const float w0 = rowWidth0(doc);
-    if (!passesCheck(doc, dialogs, false)) {
+    if (!passesCheck(doc, dialogs, style.checksAllFive)) {
         return CommandOutcome::Stopped;
     }
-    const auto m = pictureScale(s, 1.5f, w0, dialogs);
+    const auto m = pictureScale(s, style.scaleFactor, rowWidth0(doc), dialogs);
     if (!m) {
         return CommandOutcome::Stopped;
     }
     const int n = doc.rowCount();
     for (int i = 0; i < n; ++i) {
-        drawHalfRow(s, doc.row(i), *m, screenBaseline(s, n, i));
+        style.drawRow(s, doc.row(i), *m, screenBaseline(s, n, i));
     }
     return CommandOutcome::Completed;
 }
@@ -170,16 +159,16 @@ CommandOutcome drawCrossArches(const ArchingDocument& doc, DrawingSurface& pictu
     if (processEvents) {
         processEvents();
     }
-    return doc.crossArchMode() == CrossArchMode::Full ? drawFull(doc, picture, dialogs)
-                                                      : drawHalf(doc, picture, dialogs);
+    return drawArches(doc, picture, dialogs,
+                      doc.crossArchMode() == CrossArchMode::Full ? kFullArches : kHalfArches);
 }
 
 void drawFullCrossArches(const ArchingDocument& doc, DrawingSurface& picture, Dialogs& dialogs) {
-    drawFull(doc, picture, dialogs);
+    drawArches(doc, picture, dialogs, kFullArches);
 }
 
 void drawHalfCrossArches(const ArchingDocument& doc, DrawingSurface& picture, Dialogs& dialogs) {
-    drawHalf(doc, picture, dialogs);
+    drawArches(doc, picture, dialogs, kHalfArches);
 }
 
 }  // namespace quorvel

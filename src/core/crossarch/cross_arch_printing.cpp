@@ -9,6 +9,7 @@
 #include "crossarch/cross_arch_steps.h"
 #include "document/number_format.h"
 #include "document/parse_number.h"
+#include "ports/tick_mark.h"
 
 namespace quorvel {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 using namespace crossarch_steps;
 
 constexpr float kEdgeStepPaper = 0.01f;
-constexpr float kTick = 2.0f;  // half the length of a tick mark, paper millimetres
 constexpr double kTitlePoints = 10.0;
 constexpr double kLabelPoints = 7.8;
 
@@ -66,23 +66,15 @@ void printFullRow(const Page& page, const CrossArchRow& row, float y0) {
         s.lineTo(single(x0 - static_cast<double>(u)),
                  single(y0 - static_cast<double>(a.edgeRise(u))));
     }
-    moveTo(s, x0, y0);
-    s.line(x0, y0 - kTick, x0, y0 + kTick);
-    s.setCurrentY(y0);
+    drawTick(s, x0, y0, Stroke::Downward);
     for (const ArchSample& sample : archSamples(ArchSweep::Whole)) {
         const ArchPoint pt = a.archPoint(sample);
         if (isApexSample(sample.theta)) {
-            const double cx = s.currentX();
-            const double cy = s.currentY();
-            s.line(cx, cy + kTick, cx, cy - kTick);
-            moveTo(s, cx, cy);
+            drawTick(s, s.currentX(), s.currentY(), Stroke::Upward);
         }
         s.lineTo(single(x0 + p * pt.x), single(y0 - p * pt.y));
     }
-    const double cx = s.currentX();
-    const double cy = s.currentY();
-    s.line(cx, cy - kTick, cx, cy + kTick);
-    s.setCurrentY(cy);
+    drawTick(s, s.currentX(), s.currentY(), Stroke::Downward);
     for (float c : stepSequence(w, w + a.edgeLength(), kEdgeStepPaper)) {
         const float u = c - w;
         s.lineTo(single(static_cast<double>(x0) + w + u),
@@ -110,16 +102,13 @@ void printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
     }
     const float xf = single(s.currentX());
     const double yBeforeTick = s.currentY();
-    s.line(xf, y0 - kTick, xf, y0 + kTick);
+    drawTick(s, xf, y0, Stroke::Downward);
     s.setCurrentY(yBeforeTick);
     for (const ArchSample& sample : archSamples(ArchSweep::LeftHalf)) {
         const ArchPoint pt = a.archPoint(sample);
         s.lineTo(single(xf + p * pt.x), single(y0 - p * pt.y));
     }
-    const double xa = s.currentX();
-    const double ya = s.currentY();
-    s.setCurrentY(ya + kTick);
-    s.lineTo(xa, ya - kTick);
+    drawTick(s, s.currentX(), s.currentY(), Stroke::Upward);
     s.line(0.0, y0, s.scaleWidth(), y0);
     printLabels(s, xf, y0,
                 {{23.0f, row.rowName},

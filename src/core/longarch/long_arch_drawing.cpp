@@ -7,6 +7,7 @@
 #include "document/parse_number.h"
 #include "longarch/long_arch_commands.h"
 #include "longarch/long_arch_profile.h"
+#include "ports/tick_mark.h"
 
 namespace quorvel {
 namespace {
@@ -99,10 +100,7 @@ void LongArchPicture::lowerEnd() {
         picture_.lineTo(ScreenScale::left - static_cast<float>(u) * scale_.xs,
                         scale_.y(profile_.longArchEdgeRise(ArchEnd::Lower, u)));
     }
-    picture_.setCurrentX(ScreenScale::left);
-    picture_.setCurrentY(end - 2);
-    picture_.lineTo(ScreenScale::left, end + 2);
-    picture_.setCurrentY(end);
+    drawTick(picture_, ScreenScale::left, end, Stroke::Downward);
 }
 
 void LongArchPicture::lowerEndSection() {
@@ -126,10 +124,7 @@ void LongArchPicture::upperEndSection() {
     reportEndSection(profile_.solveEnd(ArchEnd::Upper), dialogs_);
     const double endX = scale_.x(profile_.plateLength());
     const double endY = scale_.y(profile_.edgeThickness(ArchEnd::Upper));
-    picture_.setCurrentX(endX);
-    picture_.setCurrentY(endY + 2);
-    picture_.lineTo(endX, endY - 2);
-    picture_.setCurrentY(endY);
+    drawTick(picture_, endX, endY, Stroke::Upward);
     for (double phi : profile_.endSectionSamples(ArchEnd::Upper)) {
         const PlanePoint p = profile_.endSectionPoint(ArchEnd::Upper, phi);
         picture_.lineTo(scale_.x(p), scale_.y(p));
@@ -154,11 +149,10 @@ void LongArchPicture::upperEnd(float width) {
 void LongArchPicture::archPointMark(int k, bool afterLowerEnd) {
     const double sx = picture_.currentX();
     const double sy = picture_.currentY();
-    const double tick = afterLowerEnd ? 2.0 : -2.0;
-    picture_.setCurrentY(scale_.base + tick);
-    picture_.lineTo(sx, scale_.base - tick);
+    drawTick(picture_, sx, static_cast<double>(scale_.base),
+             afterLowerEnd ? Stroke::Upward : Stroke::Downward);
     const std::string& id = doc_.row(k - 1).rowId;
-    picture_.setCurrentY(scale_.base + 4);
+    picture_.setCurrentY(scale_.base + 2 * kTick);
     picture_.setCurrentX(sx - picture_.textWidth(id) / 2.0);
     picture_.print(id);
     picture_.setCurrentX(sx);

@@ -9,6 +9,7 @@
 #include "longarch/long_arch_commands.h"
 #include "longarch/long_arch_profile.h"
 #include "longarch/long_arch_strips.h"
+#include "ports/tick_mark.h"
 
 namespace quorvel {
 namespace {
@@ -17,6 +18,11 @@ inline constexpr const char* kTooLongMessage = "Body length too long";
 constexpr double kLeft = 10.0;
 // Every strip but the last runs on this many samples past its cut.
 constexpr int kOverlap = 40;
+// The ticks at a strip's start and cut stand out twice as far as the others.
+constexpr float kStripEndTick = 2 * kTick;
+constexpr float kLabelStem = 2 * kTick;
+constexpr FontSize kTitleFont{10};
+constexpr FontSize kHeaderFont{8};  // the plate length and the arch heights under the title
 
 class LongArchPage {
   public:
@@ -83,7 +89,7 @@ void LongArchPage::setUp() {
     printer_.setPaperSize(PaperSize::Letter);
     printer_.setScaleMode(ScaleMode::Millimetres);
     printer_.setOrientation(Orientation::Landscape);
-    printer_.setFontSize(FontSize{10});
+    printer_.setFontSize(kTitleFont);
     printer_.setColour(Colour::black());
     printer_.setPen(Pen::dots(doc_.printerLineWidth()));
     pageWidth_ = static_cast<float>(printer_.scaleWidth());
@@ -98,14 +104,14 @@ void LongArchPage::header() {
     printer_.setCurrentY(1);
     printer_.setCurrentX(half - printer_.textWidth(title) / 2.0);
     printer_.print(title);
-    printer_.setFontSize(FontSize{8});
+    printer_.setFontSize(kHeaderFont);
     printer_.setCurrentX(half - 20);
     printer_.print("Body length between Minima = " + doc_.text(Field::PlateLength) + " (mm)");
     for (int r = 0; r < doc_.rowCount(); ++r) {
         printer_.setCurrentX(half - 20);
         printer_.print(doc_.row(r).rowName + " " + doc_.row(r).text(Column::ArchHeight) + "(mm)");
     }
-    printer_.setFontSize(FontSize{10});
+    printer_.setFontSize(kTitleFont);
 }
 
 void LongArchPage::lowerEnd() {
@@ -116,11 +122,7 @@ void LongArchPage::lowerEnd() {
     for (double u : profile_.edgeSamples(ArchEnd::Lower)) {
         printer_.lineTo(kLeft - u * f_, b - c * u * u * f_ - y(0));
     }
-    printer_.setCurrentX(kLeft);
-    printer_.setCurrentY(b - y(0) + 2);
-    printer_.lineTo(kLeft, b - y(0) - 2);
-    printer_.setCurrentX(kLeft);
-    printer_.setCurrentY(b - y(0));
+    drawTick(printer_, kLeft, b - y(0), Stroke::Upward);
 }
 
 void LongArchPage::strip(int k) {
@@ -137,13 +139,8 @@ void LongArchPage::strip(int k) {
     printer_.setCurrentX(kLeft);
     printer_.setCurrentY(b);
     printer_.lineTo(pageWidth_, b);
-    printer_.setCurrentX(kLeft);
-    printer_.setCurrentY(b + 4);
-    printer_.lineTo(kLeft, b - 4);
-    const double cut = onStrip(k, stripEnd(k));
-    printer_.setCurrentX(cut);
-    printer_.setCurrentY(b + 4);
-    printer_.lineTo(cut, b - 4);
+    drawTick(printer_, kLeft, b, Stroke::Upward, kStripEndTick);
+    drawTick(printer_, onStrip(k, stripEnd(k)), b, Stroke::Upward, kStripEndTick);
 }
 
 void LongArchPage::upperEnd() {
@@ -151,10 +148,7 @@ void LongArchPage::upperEnd() {
     const double b = baseline(n);
     const double xe = onStrip(n, seq_.last);
     const double ye = b - y(seq_.last);
-    printer_.setCurrentX(xe);
-    printer_.setCurrentY(ye + 2);
-    printer_.lineTo(xe, ye - 2);
-    printer_.setCurrentY(ye);
+    drawTick(printer_, xe, ye, Stroke::Upward);
     const double c = profile_.edgeCoefficient(ArchEnd::Upper);
     for (double u : profile_.edgeSamples(ArchEnd::Upper)) {
         printer_.lineTo(xe + u * f_, b - c * u * u * f_ - y(seq_.last));
@@ -182,9 +176,8 @@ void LongArchPage::labels() {
 void LongArchPage::label(int k, int i, int row) {
     const double cx = onStrip(k, i);
     const double cy = baseline(k) - y(i);
-    printer_.setCurrentX(cx);
-    printer_.setCurrentY(cy - 4);
-    printer_.lineTo(cx, cy);
+    // The label's stem runs down onto the curve.
+    printer_.line(cx, cy - kLabelStem, cx, cy);
     const std::string& id = doc_.row(row).rowId;
     printer_.setCurrentX(cx - printer_.textWidth(id) / 2.0);
     printer_.setCurrentY(cy - 6);
