@@ -28,7 +28,7 @@ struct ScreenScale {
     double y(PlanePoint p) const { return y(p.y); }
 };
 
-class LongArchPicture {
+class LongArchPicture final : private SectionWalker {
   public:
     LongArchPicture(const ArchingDocument& doc, DrawingSurface& picture, Dialogs& dialogs)
         : doc_(doc), picture_(picture), dialogs_(dialogs), profile_(doc, Precision::Screen) {}
@@ -38,12 +38,12 @@ class LongArchPicture {
   private:
     void texts(float width);
     void lowerEnd();
-    void lowerEndSection();
-    void interiorSection(int i);
-    void upperEndSection();
     void upperEnd(float width);
+    // The sections, one polyline from the lower edge zone to the upper plate end.
+    void endSolved(ArchEnd side, const EndSectionSolution& end) override;
+    void sample(PlanePoint p) override;
     // The tick across the baseline and the row id under it; the pen returns to the curve.
-    void archPointMark(int k, bool afterLowerEnd);
+    void reachedArchPoint(int k) override;
 
     const ArchingDocument& doc_;
     DrawingSurface& picture_;
@@ -67,11 +67,9 @@ CommandOutcome LongArchPicture::draw() {
     const auto height = static_cast<float>(picture_.scaleHeight());
     scale_.base = static_cast<float>(height * 2.0 / 3.0);
     lowerEnd();
-    lowerEndSection();
-    for (int i = 1; i < profile_.rowCount(); ++i) {
-        interiorSection(i);
-    }
-    upperEndSection();
+    profile_.walkSections(*this);
+    picture_.setCurrentX(scale_.x(profile_.plateLength()));
+    picture_.setCurrentY(scale_.y(profile_.edgeThickness(ArchEnd::Upper)));
     upperEnd(width);
     return CommandOutcome::Completed;
 }
@@ -103,34 +101,16 @@ void LongArchPicture::lowerEnd() {
     drawTick(picture_, ScreenScale::left, end, Stroke::Downward);
 }
 
-void LongArchPicture::lowerEndSection() {
-    reportEndSection(profile_.solveEnd(ArchEnd::Lower), dialogs_);
-    for (double phi : profile_.endSectionSamples(ArchEnd::Lower)) {
-        const PlanePoint p = profile_.endSectionPoint(ArchEnd::Lower, phi);
-        picture_.lineTo(scale_.x(p), scale_.y(p));
+void LongArchPicture::endSolved(ArchEnd side, const EndSectionSolution& end) {
+    reportEndSection(end, dialogs_);
+    if (side == ArchEnd::Upper) {
+        drawTick(picture_, scale_.x(profile_.plateLength()),
+                 scale_.y(profile_.edgeThickness(ArchEnd::Upper)), Stroke::Upward);
     }
-    archPointMark(1, true);
 }
 
-void LongArchPicture::interiorSection(int i) {
-    for (double t : profile_.interiorSamples(i)) {
-        const PlanePoint p = profile_.interiorSectionPoint(i, t);
-        picture_.lineTo(scale_.x(p), scale_.y(p));
-    }
-    archPointMark(i + 1, false);
-}
-
-void LongArchPicture::upperEndSection() {
-    reportEndSection(profile_.solveEnd(ArchEnd::Upper), dialogs_);
-    const double endX = scale_.x(profile_.plateLength());
-    const double endY = scale_.y(profile_.edgeThickness(ArchEnd::Upper));
-    drawTick(picture_, endX, endY, Stroke::Upward);
-    for (double phi : profile_.endSectionSamples(ArchEnd::Upper)) {
-        const PlanePoint p = profile_.endSectionPoint(ArchEnd::Upper, phi);
-        picture_.lineTo(scale_.x(p), scale_.y(p));
-    }
-    picture_.setCurrentX(endX);
-    picture_.setCurrentY(endY);
+void LongArchPicture::sample(PlanePoint p) {
+    picture_.lineTo(scale_.x(p), scale_.y(p));
 }
 
 void LongArchPicture::upperEnd(float width) {
@@ -146,11 +126,12 @@ void LongArchPicture::upperEnd(float width) {
     picture_.lineTo(width, scale_.base);
 }
 
-void LongArchPicture::archPointMark(int k, bool afterLowerEnd) {
+void LongArchPicture::reachedArchPoint(int k) {
     const double sx = picture_.currentX();
     const double sy = picture_.currentY();
+    // The tick after the lower end is drawn upward, the others downward.
     drawTick(picture_, sx, static_cast<double>(scale_.base),
-             afterLowerEnd ? Stroke::Upward : Stroke::Downward);
+             k == 1 ? Stroke::Upward : Stroke::Downward);
     const std::string& id = doc_.row(k - 1).rowId;
     picture_.setCurrentY(scale_.base + 2 * kTick);
     picture_.setCurrentX(sx - picture_.textWidth(id) / 2.0);

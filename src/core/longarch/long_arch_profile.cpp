@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "document/parse_number.h"
 #include "longarch/long_arch_sampling.h"
@@ -213,33 +215,63 @@ std::vector<double> LongArchProfile::interiorSamples(int i) const {
                         precision_ == Precision::Screen ? Rounding::Single : Rounding::Double);
 }
 
-LongArchPrintSequence LongArchProfile::longArchPrintPoints(float f) {
-    // Kept in a growing list: a long plate (a cello) has more samples than a fixed page array
-    // would hold, and the strip layout decides later whether the plate fits the page.
-    LongArchPrintSequence seq;
-    const auto store = [&seq, f](PlanePoint p) {
-        seq.x.push_back(static_cast<float>(p.x * f));
-        seq.y.push_back(static_cast<float>(p.y * f));
-    };
-    solveEnd(ArchEnd::Lower);
+void LongArchProfile::walkSections(SectionWalker& walker) {
+    walker.endSolved(ArchEnd::Lower, solveEnd(ArchEnd::Lower));
     for (double phi : endSectionSamples(ArchEnd::Lower)) {
-        store(endSectionPoint(ArchEnd::Lower, phi));
+        walker.sample(endSectionPoint(ArchEnd::Lower, phi));
     }
+    walker.reachedArchPoint(1);
     for (int i = 1; i < rowCount_; ++i) {
         for (double t : interiorSamples(i)) {
-            store(interiorSectionPoint(i, t));
+            walker.sample(interiorSectionPoint(i, t));
+        }
+        walker.reachedArchPoint(i + 1);
+    }
+    walker.endSolved(ArchEnd::Upper, solveEnd(ArchEnd::Upper));
+    for (double phi : endSectionSamples(ArchEnd::Upper)) {
+        walker.sample(endSectionPoint(ArchEnd::Upper, phi));
+    }
+}
+
+namespace {
+
+// Kept in a growing list: a long plate (a cello) has more samples than a fixed page array
+// would hold, and the strip layout decides later whether the plate fits the page.
+class PrintSequenceWalker final : public SectionWalker {
+  public:
+    explicit PrintSequenceWalker(float f) : f_(f) {}
+
+    void endSolved(ArchEnd side, const EndSectionSolution&) override {
+        if (side == ArchEnd::Upper) {
+            upperStart_ = static_cast<std::ptrdiff_t>(seq_.x.size());
         }
     }
-    solveEnd(ArchEnd::Upper);
-    const auto upperStart = static_cast<std::ptrdiff_t>(seq.x.size());
-    for (double phi : endSectionSamples(ArchEnd::Upper)) {
-        store(endSectionPoint(ArchEnd::Upper, phi));
+    void sample(PlanePoint p) override {
+        seq_.x.push_back(static_cast<float>(p.x * f_));
+        seq_.y.push_back(static_cast<float>(p.y * f_));
     }
-    // The upper end was sampled from the plate end inward; the list runs lower end to upper end.
-    std::reverse(seq.x.begin() + upperStart, seq.x.end());
-    std::reverse(seq.y.begin() + upperStart, seq.y.end());
-    seq.last = static_cast<int>(seq.x.size()) - 1;
-    return seq;
+
+    LongArchPrintSequence finish() {
+        // The upper end was sampled from the plate end inward; the list runs lower end to
+        // upper end.
+        std::reverse(seq_.x.begin() + upperStart_, seq_.x.end());
+        std::reverse(seq_.y.begin() + upperStart_, seq_.y.end());
+        seq_.last = static_cast<int>(seq_.x.size()) - 1;
+        return std::move(seq_);
+    }
+
+  private:
+    float f_;
+    std::ptrdiff_t upperStart_ = 0;
+    LongArchPrintSequence seq_;
+};
+
+}  // namespace
+
+LongArchPrintSequence LongArchProfile::longArchPrintPoints(float f) {
+    PrintSequenceWalker walker(f);
+    walkSections(walker);
+    return walker.finish();
 }
 
 }  // namespace quorvel

@@ -52,6 +52,18 @@ struct LongArchPrintSequence {
     int last = -1;  // index of the final sample, the upper plate end
 };
 
+// What walkSections hands on as it goes from the lower plate end to the upper one.
+class SectionWalker {
+  public:
+    virtual ~SectionWalker() = default;
+    // The end section of that side has just been searched; its samples follow. The upper
+    // end's samples run from the plate end inward, to arch point N.
+    virtual void endSolved(ArchEnd /*side*/, const EndSectionSolution& /*end*/) {}
+    virtual void sample(PlanePoint p) = 0;
+    // The section just walked, the lower end's or an interior one, ends at arch point k.
+    virtual void reachedArchPoint(int /*k*/) {}
+};
+
 class LongArchProfile {
   public:
     // Reads the document and fills the arch points and their slopes (computed once, shared by
@@ -84,6 +96,10 @@ class LongArchProfile {
     std::vector<double> edgeSamples(ArchEnd side) const;
     std::vector<double> endSectionSamples(ArchEnd side) const;
     std::vector<double> interiorSamples(int i) const;
+
+    // Searches each end section as it comes and walks every section in this profile's samples:
+    // the lower end section, the interior sections in order, then the upper end section.
+    void walkSections(SectionWalker& walker);
 
     // Solves both ends (lower first) and samples the whole curve for paper, each sample
     // multiplied by f; endSolution then tells whether each search succeeded.
