@@ -11,6 +11,7 @@
 #include "widgets/line_edit_binding.h"
 #include "widgets/select_from_caret.h"
 #include "widgets/twips.h"
+#include "windows/dialog_window.h"
 
 namespace quorvel {
 namespace {
@@ -78,9 +79,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
 }  // namespace
 
 ExtraArchDialog::ExtraArchDialog(ArchingDocument& doc, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      doc_(doc),
-      dialogs_(dialogs) {
+    : QWidget(parent, toolWindowFlags()), doc_(doc), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Extra Arching data"));
     // The size holds the whole button row: with a caption bar taken off it, the buttons,

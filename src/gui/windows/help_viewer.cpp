@@ -23,6 +23,7 @@
 
 #include "ports/dialogs.h"
 #include "widgets/twips.h"
+#include "windows/dialog_window.h"
 #include "windows/rtf_reader.h"
 
 namespace quorvel {
@@ -54,8 +55,7 @@ std::unique_ptr<QTextDocument> documentToPrint(const QTextEdit& textBox, bool se
     return std::unique_ptr<QTextDocument>(textBox.document()->clone());
 }
 
-HelpViewer::HelpViewer(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, dialogWindowFlags()) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Program Help"));
     resize(twipsToPixels(10252), twipsToPixels(5093));
@@ -84,8 +84,7 @@ HelpViewer::HelpViewer(QWidget* parent)
 HelpViewer::~HelpViewer() = default;
 
 void HelpViewer::openHelp(const QString& fileName, const QStringList& searchFolders) {
-    show();
-    raise();
+    bringForward(*this);
     setWindowTitle(QStringLiteral("Program Description"));
     placeAtScreenCorner();
     layoutTextBox();

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPushButton>
 
 #include "ports/dialogs.h"
@@ -61,10 +62,7 @@ MainWindow::~MainWindow() {
 
 template <typename Dialog>
 Dialog* MainWindow::adoptWindow(Dialog* dialog) {
-    // The dialogs are windows of their own that the main window owns.
-    if (!dialog->isWindow()) {
-        dialog->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    }
+    // The dialogs are windows of their own that the main window owns; they start hidden.
     dialog->hide();
     return dialog;
 }
@@ -108,6 +106,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         runLayout();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The long-arch picture stands at the window's outer left, which a move or a maximise changes
+// without always resizing the inner area after the window has reached its new place.
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    runLayout();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        runLayout();
+    }
 }
 
 void MainWindow::runLayout() {

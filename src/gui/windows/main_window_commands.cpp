@@ -10,6 +10,7 @@
 #include "longarch/long_arch_commands.h"
 #include "surfaces/picture_box.h"
 #include "windows/bitmap_export.h"
+#include "windows/dialog_window.h"
 #include "windows/extra_arch_dialog.h"
 #include "windows/help_viewer.h"
 #include "windows/main_window.h"
@@ -51,9 +52,9 @@ void MainWindow::buildMenus() {
 
     QMenu* options = addMenu(menuBar(), "Optionsmnu", "Options");
     connect(addItem(options, "ExtraAmnu", "Extra Arch"), &QAction::triggered, this,
-            [this] { extraArch_->show(); });
+            [this] { bringForward(*extraArch_); });
     connect(addItem(options, "Defparmnu", "Default parameters"), &QAction::triggered, this,
-            [this] { optionsDialog().show(); });
+            [this] { bringForward(optionsDialog()); });
 
     QMenu* help = addMenu(menuBar(), "helpmnu", "Help");
     const std::pair<const char*, const char*> helpItems[] = {

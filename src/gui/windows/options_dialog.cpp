@@ -13,6 +13,7 @@
 #include "widgets/field_edit.h"
 #include "widgets/line_edit_binding.h"
 #include "widgets/twips.h"
+#include "windows/dialog_window.h"
 
 namespace quorvel {
 namespace {
@@ -23,7 +24,7 @@ constexpr double kPointSize = 7.2;
 }  // namespace
 
 OptionsDialog::OptionsDialog(ArchingDocument& doc, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), doc_(doc) {
+    : QWidget(parent, toolWindowFlags()), doc_(doc) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Default options"));
     setFont(sansSerifFont(kPointSize, true));

@@ -1,6 +1,7 @@
 // QMessageBox, QInputDialog, QFileDialog and QPrintDialog behind the program's dialogs.
 #include "windows/qt_dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -40,7 +41,16 @@ QStringList fileDialogFilters(const std::vector<FileFilter>& filters) {
 }
 
 QWidget* QtDialogs::boxParent() const {
-    return mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
+    if (!mainWindow_ || !mainWindow_->isVisible()) {
+        return nullptr;
+    }
+    // A box stands over the dialog the user is working in, so that closing it gives the focus
+    // back to that dialog rather than raising the main window over it.
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active->isVisible() && active->parentWidget() == mainWindow_) {
+        return active;
+    }
+    return mainWindow_.data();
 }
 
 void QtDialogs::message(const std::string& text, const std::string& title) {

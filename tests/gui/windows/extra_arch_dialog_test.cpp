@@ -280,7 +280,7 @@ TEST_F(ExtraArchDialogTest, ControlsStandAtTheDesignedPlaces) {
     EXPECT_EQ(dialog.size(), QSize(421, 129));
     EXPECT_EQ(dialog.objectName(), "Form2");
     EXPECT_EQ(dialog.windowTitle(), "Extra Arching data");
-    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_EQ(dialog.findChild<QLabel*>("Label5")->text(), "Edge Rise");
     EXPECT_TRUE(field("Text3")->font().bold());
 }

@@ -94,9 +94,9 @@ TEST_F(HelpViewerTest, EachHelpOpensAtTheScreenCornerWithItsCaptionSizeAndLayout
     EXPECT_EQ(viewer.findChild<QPushButton*>("Command1")->geometry(), QRect(496, 8, 81, 17));
     EXPECT_EQ(viewer.findChild<QPushButton*>("Command1")->text(), "Close Help");
     EXPECT_EQ(viewer.textBox()->objectName(), "RichTextBox1");
-    // A caption bar without buttons: "Close Help" is the way out.
+    // A caption bar without minimise or maximise: "Close Help" is the way out.
     EXPECT_TRUE(viewer.windowFlags() & Qt::CustomizeWindowHint);
-    EXPECT_FALSE(viewer.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(viewer.windowFlags() & Qt::WindowMinMaxButtonsHint);
 }
 
 // A selection left over from loading highlighted the whole help and made Print drop its first
