@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeBytes(input, data, size);
 
     quorvel::ArchingDocument doc;
-    quorvel::readArchingFile(doc, input);
+    quorvel::readArchingFile(doc, input, quorvel::ShortFile::ExtendOnDisk);
 
     // A document that holds no double quote must survive a write and a second read unchanged.
     try {
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // a text the format cannot hold: refused, nothing written
     }
     quorvel::ArchingDocument again;
-    quorvel::readArchingFile(again, output);
+    quorvel::readArchingFile(again, output, quorvel::ShortFile::ExtendOnDisk);
     for (int slot = 0; slot < quorvel::kStandardRowCount; ++slot) {
         if (!doc.extraArchPresent() && doc.row(slot).values != again.row(slot).values) {
             std::abort();

@@ -25,6 +25,39 @@ std::string designWithLine(const test::ScratchFolder& scratch, int line, const s
     return path;
 }
 
+// The worked example in the oldest layout, 42 items: six values per station, no shape factors,
+// no upper-bout shape and no slopes.
+std::string oldestLayoutDesign() {
+    std::vector<std::string> lines;
+    const std::string text = test::fileText(kDesign);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    std::vector<std::string> kept = {lines[0]};
+    for (int station = 0; station < 5; ++station) {
+        kept.insert(kept.end(), lines.begin() + 1 + 7 * station, lines.begin() + 7 + 7 * station);
+    }
+    kept.insert(kept.end(), lines.begin() + 36, lines.begin() + 46);
+    kept.push_back(lines[47]);
+    std::string bytes;
+    for (const std::string& line : kept) {
+        bytes += line + "\r\n";
+    }
+    return bytes;
+}
+
+// The three kinds of command, reading `design` and writing into `scratch`.
+std::vector<std::vector<std::string>> everyCommandOn(const test::ScratchFolder& scratch,
+                                                     const std::string& design) {
+    return {
+        {"show", design},
+        {"print", "cross", design, "-o", scratch.file("out.pdf")},
+        {"draw", "long", design, "-o", scratch.file("out.bmp")},
+    };
+}
+
 class CommandLine : public ::testing::Test {
   protected:
     test::ProgramRun run(const std::vector<std::string>& words) {
@@ -139,6 +172,46 @@ TEST_F(CommandLine, MissingDesignStopsWithItsMessage) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, missing + " not found\n");
     EXPECT_FALSE(exists("out.pdf"));
+}
+
+// A 12-byte note read as a design gained 53 empty lines before its message, and an older
+// design was extended on disk by a command that only reads it.
+TEST_F(CommandLine, TheInputFileIsNeverChanged) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool readOnly;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"a note", "Buy spruce\r\n", false, 1, "error is  13 Type mismatch\n"},
+        {"an older design", oldestLayoutDesign(), false, 0, ""},
+        {"a read-only older design", oldestLayoutDesign(), true, 0, ""},
+    };
+    const std::string design = scratch.file("design.arh");
+    for (const auto& c : cases) {
+        for (const auto& words : everyCommandOn(scratch, design)) {
+            SCOPED_TRACE(std::string(c.name) + ": " + words[0]);
+            std::filesystem::remove(design);
+            std::ofstream(design, std::ios::binary) << c.bytes;
+            if (c.readOnly) {
+                std::filesystem::permissions(design, std::filesystem::perms::owner_read);
+            }
+            const auto result = run(words);
+            EXPECT_EQ(result.status, c.status);
+            EXPECT_EQ(result.err, c.err);
+            EXPECT_EQ(test::fileText(design), c.bytes);
+            if (c.status == 0 && words[0] == "show") {
+                // Read by the older layout, as the window reads it the first time.
+                EXPECT_TRUE(std::regex_search(
+                    result.out, std::regex("Upper bout +UB +290 +14 +165 +8 +1.5 +4 ")));
+                EXPECT_TRUE(std::regex_search(result.out, std::regex("Title: +Sample\n")));
+            }
+            EXPECT_EQ(scratch.names().size(), c.status == 0 && words[0] != "show" ? 2u : 1u);
+            std::filesystem::remove(scratch.file("out.pdf"));
+            std::filesystem::remove(scratch.file("out.bmp"));
+        }
+    }
 }
 
 TEST_F(CommandLine, BadArgumentsGiveUsageAndStatusTwo) {

@@ -261,12 +261,8 @@ void applyDefaults(ArchingDocument& doc) {
 
 // Puts the counted items into their fields by the layout their count picks, then rebuilds the
 // table. Items the file lacks (the empty lines the extension added) read as empty texts.
-void applyItems(ArchingDocument& doc, const ScannedItems& scanned) {
-    const std::optional<bool> flag = parseFlag(scanned.items.front());
-    if (!flag) {
-        throw FileError(ErrorNumber::TypeMismatch);
-    }
-    doc.setExtraArchPresent(*flag);
+void applyItems(ArchingDocument& doc, const ScannedItems& scanned, bool extraArchPresent) {
+    doc.setExtraArchPresent(extraArchPresent);
     const std::vector<ItemPlace> places = itemsAfterFlag(layoutForCount(scanned.count));
     for (std::size_t i = 0; i < places.size(); ++i) {
         const std::size_t index = i + 1;
@@ -315,17 +311,23 @@ void writeArchingFile(const ArchingDocument& doc, const std::string& path,
     writeFileAtomically(path, content);
 }
 
-ReadReport readArchingFile(ArchingDocument& doc, const std::string& path) {
+ReadReport readArchingFile(ArchingDocument& doc, const std::string& path, ShortFile shortFile) {
     const fs::path file = pathFromUtf8(path);
     try {
         const ScannedItems scanned = scanItems(file);
         if (scanned.count == 0) {
             return {ReadOutcome::Incompatible, kIncompatibleFileMessage};
         }
-        if (scanned.count < kArchingFileItems) {
+        const std::optional<bool> flag = parseFlag(scanned.items.front());
+        if (!flag) {
+            throw FileError(ErrorNumber::TypeMismatch);
+        }
+        // Only a file that opens with the flag is an arching file of an older layout: anything
+        // else is left as it was.
+        if (scanned.count < kArchingFileItems && shortFile == ShortFile::ExtendOnDisk) {
             appendLineEnds(file, kArchingFileItems - scanned.count);
         }
-        applyItems(doc, scanned);
+        applyItems(doc, scanned, *flag);
     } catch (const FileError& error) {
         return failureReport(error, path);
     }

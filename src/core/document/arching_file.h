@@ -43,9 +43,14 @@ struct ReadReport {
     bool filled() const noexcept { return outcome == ReadOutcome::Filled; }
 };
 
-// Reads an arching file into the document, extending a short file on disk first, and returns
-// what happened; it shows nothing itself.
-ReadReport readArchingFile(ArchingDocument& doc, const std::string& path);
+// What becomes of a file of an older, shorter layout: the window extends it on disk to the
+// current count (with empty lines); the command line never changes its input. Either way it
+// reads as if extended.
+enum class ShortFile { ExtendOnDisk, LeaveAsIs };
+
+// Reads an arching file into the document and returns what happened; it shows nothing itself.
+// A short file is extended only once its first item has read as the flag.
+ReadReport readArchingFile(ArchingDocument& doc, const std::string& path, ShortFile shortFile);
 
 // True when the parsed positions of slots 0 to 4 rise strictly.
 bool stationsIncrease(const ArchingDocument& doc);

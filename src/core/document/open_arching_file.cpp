@@ -12,7 +12,7 @@ void showStationWarning(Dialogs& dialogs) {
 }  // namespace
 
 ReadReport openArchingFile(ArchingDocument& doc, const std::string& path, Dialogs& dialogs) {
-    const ReadReport report = readArchingFile(doc, path);
+    const ReadReport report = readArchingFile(doc, path, ShortFile::ExtendOnDisk);
     switch (report.outcome) {
         case ReadOutcome::Filled:
             if (!report.stationsRise) {

@@ -43,8 +43,9 @@ void reportWriteFailure(const QString& error) {
               << '\n';
 }
 
-// Reads the design as the window's Retrieve would. A read that does not fill the document
-// stops the command with its message; stations out of order are only a warning.
+// Reads the design as the window's Retrieve would, leaving the file as it is. A read that does
+// not fill the document stops the command with its message; stations out of order are only a
+// warning.
 bool readDesign(ArchingDocument& doc, const QString& path) {
     const QFileInfo info(path);
     if (info.exists() && !info.isReadable()) {
@@ -53,7 +54,7 @@ bool readDesign(ArchingDocument& doc, const QString& path) {
                   << '\n';
         return false;
     }
-    const ReadReport report = readArchingFile(doc, std8(path));
+    const ReadReport report = readArchingFile(doc, std8(path), ShortFile::LeaveAsIs);
     if (report.outcome == ReadOutcome::Inaccessible) {
         return true;
     }

@@ -242,6 +242,71 @@ TEST(ArchingFile, OlderLayoutsAreReadByTheirCountAndExtendedOnDisk) {
     EXPECT_EQ(doc.text(Field::SlopeCBout), "7");
 }
 
+// A short file that was no design (a text file, a damaged flag) gained 53 empty lines on disk
+// before its message.
+TEST(ArchingFile, OnlyAShortFileOpeningWithTheFlagIsExtended) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool design;
+    } cases[] = {
+        {"a note", "Buy spruce\r\n", false},
+        {"a note with a comma", "Hello, world", false},
+        {"an empty first item", "\r\n\"62\"\r\n", false},
+        {"a damaged flag", "#TRUE\r\n\"62\"\r\n", false},
+        {"the flag token", "#TRUE#\r\n\"62\"\r\n", true},
+        {"a number as the flag", "0\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        writeBytes(folder.file("n.arh"), c.bytes);
+        ArchingDocument doc;
+        const ReadReport report =
+            readArchingFile(doc, folder.file("n.arh"), ShortFile::ExtendOnDisk);
+        EXPECT_EQ(report.filled(), c.design);
+        if (c.design) {
+            EXPECT_GT(readBytes(folder.file("n.arh")).size(), c.bytes.size());
+        } else {
+            EXPECT_EQ(report.message, "error is  13 Type mismatch");
+            EXPECT_EQ(readBytes(folder.file("n.arh")), c.bytes);
+        }
+    }
+}
+
+// The command line reads an older layout exactly as the window does, without touching it.
+TEST(ArchingFile, OlderLayoutLeftAsItIsReadsAsIfExtended) {
+    std::vector<std::string> items49 = workedItems();
+    items49.resize(49);
+    std::vector<std::string> items10 = workedItems();
+    items10.resize(10);
+    std::string noFinalLineEnd = lines(items42());
+    noFinalLineEnd.resize(noFinalLineEnd.size() - 2);
+    for (const std::string& bytes :
+         {lines(items42()), lines(items49), lines(items10), noFinalLineEnd}) {
+        TempFolder folder;
+        writeBytes(folder.file("kept.arh"), bytes);
+        writeBytes(folder.file("grown.arh"), bytes);
+        ArchingDocument kept = primedDocument();
+        ArchingDocument grown = primedDocument();
+        const ReadReport keptReport =
+            readArchingFile(kept, folder.file("kept.arh"), ShortFile::LeaveAsIs);
+        const ReadReport grownReport =
+            readArchingFile(grown, folder.file("grown.arh"), ShortFile::ExtendOnDisk);
+        EXPECT_EQ(readBytes(folder.file("kept.arh")), bytes);
+        EXPECT_NE(readBytes(folder.file("grown.arh")), bytes);
+        EXPECT_TRUE(keptReport.filled());
+        EXPECT_EQ(keptReport.stationsRise, grownReport.stationsRise);
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            EXPECT_EQ(kept.row(slot).values, grown.row(slot).values) << slot;
+        }
+        for (int f = 0; f < kFieldCount; ++f) {
+            EXPECT_EQ(kept.text(static_cast<Field>(f)), grown.text(static_cast<Field>(f))) << f;
+        }
+        EXPECT_EQ(kept.extraDraft().values, grown.extraDraft().values);
+    }
+}
+
 TEST(ArchingFile, ShortFileWithoutFinalLineEndStillReadsByItsCount) {
     // A 53-item file whose last line has no CR LF gains only 53 items on disk; its 54th item
     // must still read as an empty slope rather than as the end of a damaged file.
@@ -352,7 +417,8 @@ TEST(ArchingFile, FailuresGiveTheirMessagesAndKeepTheDocument) {
          "error is  13 Type mismatch", false},
         {"a word for item 1", "yes\r\n" + lines(std::vector<std::string>(53, "\"1\"")),
          "error is  13 Type mismatch", false},
-        {"a short file with a bad flag", "maybe\r\n\"62\"\r\n", "error is  13 Type mismatch", true},
+        {"a short file with a bad flag", "maybe\r\n\"62\"\r\n", "error is  13 Type mismatch",
+         false},
         {"32,768 items", std::string(32768 * 2, ',').replace(0, 1, "#TRUE#"),
          "error is  6 Overflow", false},
         {"a million items", manyItems, "error is  6 Overflow", false},

@@ -72,7 +72,7 @@ TEST(ReadReport, NamesTheClassAndTheMessageOfEachEnding) {
         TempFolder folder;
         const std::string path = pathFor(folder, c);
         ArchingDocument doc;
-        const ReadReport report = readArchingFile(doc, path);
+        const ReadReport report = readArchingFile(doc, path, ShortFile::LeaveAsIs);
         EXPECT_EQ(report.outcome, c.outcome);
         EXPECT_EQ(report.filled(), c.outcome == ReadOutcome::Filled);
         EXPECT_EQ(report.message, expectedMessage(c, path));
