@@ -1,5 +1,6 @@
 // The command line as a user runs it: exit statuses, messages, outputs and what is left on disk.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <regex>
@@ -210,6 +211,42 @@ TEST_F(CommandLine, TheInputFileIsNeverChanged) {
             EXPECT_EQ(scratch.names().size(), c.status == 0 && words[0] != "show" ? 2u : 1u);
             std::filesystem::remove(scratch.file("out.pdf"));
             std::filesystem::remove(scratch.file("out.bmp"));
+        }
+    }
+}
+
+// A read that the window ends without a message counted as success: a design that could not
+// be accessed gave an empty listing and an empty template with exit status 0.
+TEST_F(CommandLine, EveryReadThatFillsNothingStopsWithAMessage) {
+    const std::string design = scratch.file("design.arh");
+    struct Case {
+        const char* name;
+        void (*make)(const std::string&);
+        std::string err;
+    };
+    std::vector<Case> cases = {
+        {"a link to itself",
+         [](const std::string& path) { std::filesystem::create_symlink(path, path); },
+         "error is  75 Path/File access error\n"},
+    };
+    if (geteuid() != 0) {  // root reads any file
+        cases.push_back({"an unreadable design",
+                         [](const std::string& path) {
+                             std::filesystem::copy_file(kDesign, path);
+                             std::filesystem::permissions(path, std::filesystem::perms::none);
+                         },
+                         "error is  70 Permission denied\n"});
+    }
+    for (const Case& c : cases) {
+        for (const auto& words : everyCommandOn(scratch, design)) {
+            SCOPED_TRACE(std::string(c.name) + ": " + words[0]);
+            c.make(design);
+            const auto result = run(words);
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.err, c.err);
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(scratch.names(), std::vector<std::string>{"design.arh"});
+            std::filesystem::remove(design);
         }
     }
 }

@@ -1,7 +1,6 @@
 // The command line without a window: print and draw to files, show the design as text.
 #include "cli/command_line.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <iostream>
@@ -43,21 +42,12 @@ void reportWriteFailure(const QString& error) {
               << '\n';
 }
 
-// Reads the design as the window's Retrieve would, leaving the file as it is. A read that does
-// not fill the document stops the command with its message; stations out of order are only a
-// warning.
+// Reads the design as the window's Retrieve would, leaving the file as it is. Every read that
+// does not fill the document stops the command with its message, even where the window ends
+// silently: a script must not take an empty template for the design. Stations out of order
+// are only a warning.
 bool readDesign(ArchingDocument& doc, const QString& path) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isReadable()) {
-        std::cerr << errorMessage(static_cast<int>(ErrorNumber::PermissionDenied),
-                                  standardDescription(ErrorNumber::PermissionDenied))
-                  << '\n';
-        return false;
-    }
     const ReadReport report = readArchingFile(doc, std8(path), ShortFile::LeaveAsIs);
-    if (report.outcome == ReadOutcome::Inaccessible) {
-        return true;
-    }
     if (!report.filled()) {
         std::cerr << report.message << '\n';
         return false;
