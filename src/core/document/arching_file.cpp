@@ -260,7 +260,7 @@ void applyDefaults(ArchingDocument& doc) {
 }
 
 // Puts the counted items into their fields by the layout their count picks, then rebuilds the
-// table. Items the file lacks (the empty lines the extension added) read as empty texts.
+// table. Items a short file lacks read as empty texts, as the empty lines of its extension do.
 void applyItems(ArchingDocument& doc, const ScannedItems& scanned, bool extraArchPresent) {
     doc.setExtraArchPresent(extraArchPresent);
     const std::vector<ItemPlace> places = itemsAfterFlag(layoutForCount(scanned.count));
