@@ -96,6 +96,16 @@ for kind in cross long; do
     fi
 done
 
+figure="quorvel show, whole process"
+if [ -x "$quorvel" ] && version_ms=$(runs_ms "${nodisplay[@]}" "$quorvel" --version) &&
+    ms=$(runs_ms "${nodisplay[@]}" "$quorvel" show "$design"); then
+    ratio=$(awk -v a="$ms" -v b="$version_ms" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 99 }')
+    row "$figure" "$ms ms = ${ratio} x --version ($version_ms ms)" "about --version (<= 1.3 x)" \
+        "$(awk -v r="$ratio" 'BEGIN { print (r <= 1.3) ? "ok" : "over" }')"
+else
+    not_measured "$figure" "about --version (<= 1.3 x)"
+fi
+
 # --- Peak memory of the command line: maximum resident set, KiB, as MB of 10^6 bytes.
 figure="peak memory, command line (print cross)"
 if [ -x /usr/bin/time ] && [ -x "$quorvel" ] &&

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "cli/command_line.h"
+#include "cli/command_line_arguments.h"
 #include "document/arching_document.h"
 #include "document/open_arching_file.h"
 #include "surfaces/window_fonts.h"
@@ -23,52 +24,7 @@ namespace quorvel {
 
 namespace {
 
-struct WindowOptions {
-    QString home;
-    QString designFile;
-    bool help = false;
-    bool version = false;
-    QString error;  // set when the arguments cannot be used
-};
-
-constexpr const char* kWindowUsage =
-    "Usage: quorvel [--home DIR] [DESIGN.arh]\n"
-    "  Opens the window; a design file given is retrieved after start-up.\n"
-    "  --home DIR   keep quorvel.par, Dirfile.ini and arching-files in DIR\n"
-    "  --help       show this text\n"
-    "  --version    show the program's version\n";
-
-// Read before any window exists, so --help and --version need no display.
-WindowOptions parseWindowOptions(int argc, char** argv) {
-    WindowOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            options.help = true;
-        } else if (arg == QLatin1String("--version")) {
-            options.version = true;
-        } else if (arg == QLatin1String("--home")) {
-            if (i + 1 >= argc) {
-                options.error = QStringLiteral("--home needs a folder");
-                return options;
-            }
-            options.home = QString::fromLocal8Bit(argv[++i]);
-        } else if (arg.startsWith(QLatin1String("--home="))) {
-            options.home = arg.mid(7);
-        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            options.error = QStringLiteral("unknown option ") + arg;
-            return options;
-        } else if (options.designFile.isEmpty()) {
-            options.designFile = arg;
-        } else {
-            options.error = QStringLiteral("only one design file can be opened");
-            return options;
-        }
-    }
-    return options;
-}
-
-int runWindow(int argc, char** argv, const WindowOptions& options) {
+int runWindow(int argc, char** argv, const CommandRequest& options) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
@@ -87,8 +43,8 @@ int runWindow(int argc, char** argv, const WindowOptions& options) {
     MainWindow window(doc, dialogs, QString::fromStdString(homePath), dataFolders);
     dialogs.setMainWindow(&window);
     runStartup(window, doc, dialogs, homePath, waitProcessingEvents(kSplashTime));
-    if (!options.designFile.isEmpty()) {
-        const QString path = QDir::toNativeSeparators(QDir().absoluteFilePath(options.designFile));
+    if (!options.design.isEmpty()) {
+        const QString path = QDir::toNativeSeparators(QDir().absoluteFilePath(options.design));
         openArchingFile(doc, path.toStdString(), dialogs);
     }
     return app.exec();
@@ -97,24 +53,16 @@ int runWindow(int argc, char** argv, const WindowOptions& options) {
 }  // namespace
 
 int runApplication(int argc, char** argv) {
-    if (isCommandLineInvocation(argc, argv)) {
-        return runCommandLine(argc, argv);
-    }
-    const WindowOptions options = parseWindowOptions(argc, argv);
-    if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "quorvel: %s\n%s", options.error.toLocal8Bit().constData(),
-                     kWindowUsage);
+    // Read before any application exists, so --help, --version and bad arguments need no display.
+    const ParsedArguments parsed = parseCommandArguments(argumentsOf(argc, argv));
+    if (!parsed.request) {
+        std::fprintf(stderr, "quorvel: %s\n%s", parsed.error.c_str(), commandLineUsage().c_str());
         return 2;
     }
-    if (options.help) {
-        std::printf("%s\n%s", kWindowUsage, commandLineUsage().c_str());
-        return 0;
+    if (parsed.request->action == CommandRequest::Action::Window) {
+        return runWindow(argc, argv, *parsed.request);
     }
-    if (options.version) {
-        std::printf("quorvel %s\n", QUORVEL_VERSION);
-        return 0;
-    }
-    return runWindow(argc, argv, options);
+    return runCommandLine(*parsed.request, argc, argv);
 }
 
 }  // namespace quorvel

@@ -85,5 +85,64 @@ TEST_F(HostileInput, DesignThatIsNotAFileIsNamed) {
     }
 }
 
+// "--home DIR print ..." was taken for the window with two design files.
+TEST_F(HostileInput, HomeMayStandBeforeAnyCommand) {
+    const fs::path home = scratch.path / "home";
+    fs::create_directory(home);
+    const std::string out = scratch.file("out.svg");
+    const std::vector<std::vector<std::string>> commands = {
+        {"--home", home.string(), "print", "cross", kDesign, "-o", out},
+        {"--home=" + home.string(), "draw", "long", kDesign, "-o", out},
+        {"print", "long", "--home", home.string(), kDesign, "-o", out},
+        {"--home", home.string(), "show", kDesign},
+    };
+    for (const auto& words : commands) {
+        SCOPED_TRACE(words[0] + " " + words[2]);
+        const auto result = run(words);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(fs::exists(out), words.back() == out);
+        fs::remove(out);
+        EXPECT_TRUE(fs::is_empty(home)) << "a command writes nothing in the program folder";
+    }
+    const auto version = run({"--home", home.string(), "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("quorvel ", 0), 0u);
+}
+
+// One parser for the window's words and the commands': the same checks and the same usage.
+TEST_F(HostileInput, WindowWordsAreCheckedByTheCommandParser) {
+    const struct {
+        std::vector<std::string> words;
+        std::string error;
+    } cases[] = {
+        {{"a.arh", "b.arh"}, "only one design file can be opened"},
+        {{"--home"}, "Missing value after '--home'."},
+        {{"--home="}, "--home needs a folder"},
+        {{"-o", "x.pdf"}, "--output needs a command"},
+        {{"a.arh", "--size", "10x10"}, "--size needs a command"},
+        {{"--bogus"}, "Unknown option 'bogus'."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words[0]);
+        const auto result = run(c.words);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err.rfind("quorvel: " + c.error + "\nUsage:\n", 0), 0u) << result.err;
+    }
+    const auto help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* line : {"quorvel [--home DIR] [DESIGN.arh]", "quorvel show DESIGN.arh"}) {
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
+    }
+}
+
+// show started a GUI application: it needs no display and no platform plugin at all.
+TEST_F(HostileInput, ShowRunsWithoutAnyPlatform) {
+    const std::vector<std::string> noPlatform = {"QT_QPA_PLATFORM=no-such-platform"};
+    const auto shown = test::runQuorvel({"show", kDesign}, scratch.path, noPlatform);
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.out.find("Lower bout"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quorvel

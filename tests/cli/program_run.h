@@ -36,14 +36,19 @@ inline std::string fileText(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Runs quorvel with the words, with no display and no platform chosen, in a scratch folder.
+// Runs quorvel with the words, with no display and no platform chosen (unless `environment`,
+// NAME=VALUE words, chooses one), in a scratch folder.
 inline ProgramRun runQuorvel(const std::vector<std::string>& words,
-                             const std::filesystem::path& scratch) {
+                             const std::filesystem::path& scratch,
+                             const std::vector<std::string>& environment = {}) {
     const std::string binary = QUORVEL_PROGRAM;
     ProgramRun run;
     const std::filesystem::path errFile = scratch / "stderr.txt";
-    std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + shellQuoted(binary);
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+    for (const std::string& setting : environment) {
+        command += " " + shellQuoted(setting);
+    }
+    command += " " + shellQuoted(binary);
     for (const std::string& word : words) {
         command += " " + shellQuoted(word);
     }

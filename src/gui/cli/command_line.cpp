@@ -5,8 +5,6 @@
 #include <QLocale>
 #include <iostream>
 #include <memory>
-#include <optional>
-#include <string_view>
 
 #include "cli/command_line_arguments.h"
 #include "crossarch/cross_arch_commands.h"
@@ -14,6 +12,7 @@
 #include "document/design_listing.h"
 #include "document/file_error.h"
 #include "document/file_identity.h"
+#include "document/machine_settings.h"
 #include "longarch/long_arch_commands.h"
 #include "ports/console_dialogs.h"
 #include "surfaces/file_export.h"
@@ -26,7 +25,6 @@ using Action = CommandRequest::Action;
 using Kind = CommandRequest::Kind;
 
 constexpr int kExitStopped = 1;
-constexpr int kExitUsage = 2;
 constexpr double kPictureDpi = 96.0;
 constexpr const char* kOutputIsDesignMessage =
     "The output file is the design file itself; choose another output file";
@@ -111,6 +109,10 @@ int runCommand(const CommandRequest& r) {
     }
     ArchingDocument doc;
     doc.setDecimalSeparator(std8(QLocale().decimalPoint()));
+    if (!r.home.isEmpty()) {
+        // This machine's printer settings, as the window would have them in that folder.
+        doc.setMachineSettings(readMachineSettings(machineSettingsPath(std8(r.home))));
+    }
     if (!readDesign(doc, r.design)) {
         return kExitStopped;
     }
@@ -146,31 +148,14 @@ struct QtMessageFilter {
     QtMessageFilter& operator=(const QtMessageFilter&) = delete;
 };
 
-QStringList argumentsOf(int argc, char** argv) {
-    QStringList words;
-    for (int i = 1; i < argc; ++i) {
-        words << QString::fromLocal8Bit(argv[i]);
-    }
-    return words;
+// Only pictures and pages need fonts and a paint engine; the rest starts as fast as --version.
+bool drawsAPicture(const CommandRequest& r) {
+    return r.action == Action::Print || r.action == Action::Draw;
 }
 
 }  // namespace
 
-bool isCommandLineInvocation(int argc, char** argv) {
-    if (argc < 2) {
-        return false;
-    }
-    const std::string_view first = argv[1];
-    return first == "print" || first == "draw" || first == "show";
-}
-
-int runCommandLine(int argc, char** argv) {
-    const ParsedArguments parsed = parseCommandArguments(argumentsOf(argc, argv));
-    if (!parsed.request) {
-        std::cerr << "quorvel: " << parsed.error << '\n' << commandLineUsage();
-        return kExitUsage;
-    }
-    const CommandRequest& r = *parsed.request;
+int runCommandLine(const CommandRequest& r, int argc, char** argv) {
     if (r.action == Action::Help) {
         std::cout << commandLineUsage();
         return 0;
@@ -179,25 +164,36 @@ int runCommandLine(int argc, char** argv) {
         std::cout << "quorvel " << QUORVEL_VERSION << '\n';
         return 0;
     }
+    const QtMessageFilter filter;
+    if (QCoreApplication::instance() != nullptr) {
+        return runCommand(r);
+    }
+    if (!drawsAPicture(r)) {
+        const QCoreApplication app(argc, argv);
+        return runCommand(r);
+    }
     // No display is needed: without a platform chosen the offscreen one is used.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    const QtMessageFilter filter;
-    std::optional<QGuiApplication> app;
-    if (QCoreApplication::instance() == nullptr) {
-        app.emplace(argc, argv);
-    }
+    const QGuiApplication app(argc, argv);
     return runCommand(r);
 }
 
 std::string commandLineUsage() {
     return "Usage:\n"
+           "  quorvel [--home DIR] [DESIGN.arh]\n"
+           "      opens the window; a design given is retrieved after start-up\n"
+           "  quorvel [--home DIR] COMMAND ..., where COMMAND is one of:\n"
            "  quorvel print cross [--half] DESIGN.arh -o OUT.pdf|OUT.svg [--line-width N]\n"
            "  quorvel print long DESIGN.arh -o OUT.pdf|OUT.svg [--line-width N]\n"
            "  quorvel draw cross [--half] DESIGN.arh -o OUT.bmp|OUT.png|OUT.svg [--size WxH]\n"
            "  quorvel draw long DESIGN.arh -o OUT.bmp|OUT.png|OUT.svg [--size WxH] [--y-scale F]\n"
-           "  quorvel show DESIGN.arh\n";
+           "  quorvel show DESIGN.arh\n"
+           "  --home DIR   the program folder, which keeps quorvel.par, quorvel.ini, Dirfile.ini\n"
+           "               and arching-files\n"
+           "  --help       show this text\n"
+           "  --version    show the program's version\n";
 }
 
 }  // namespace quorvel

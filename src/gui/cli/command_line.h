@@ -3,16 +3,16 @@
 
 #include <string>
 
+#include "cli/command_line_arguments.h"
+
 namespace quorvel {
 
-// True when the first argument names a command-line command (print, draw, show).
-bool isCommandLineInvocation(int argc, char** argv);
+// Runs a command, help or version with no display: a command that writes no picture on a core
+// application, the others on a GUI one. Returns the exit status (0, or 1 after a stopping
+// message).
+int runCommandLine(const CommandRequest& request, int argc, char** argv);
 
-// Runs it with no display; returns the exit status (0, 1 after a stopping message, 2 for bad
-// arguments).
-int runCommandLine(int argc, char** argv);
-
-// The usage lines of the commands, for --help.
+// The usage lines of the window and the commands, for --help and bad arguments.
 std::string commandLineUsage();
 
 }  // namespace quorvel

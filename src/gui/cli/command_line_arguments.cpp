@@ -1,4 +1,5 @@
-// Checking the command line: which command, which design, which output, which options.
+// Checking the command line: the window or which command, which design, which output, which
+// options.
 #include "cli/command_line_arguments.h"
 
 #include <QCommandLineOption>
@@ -22,6 +23,7 @@ struct Options {
     QCommandLineOption lineWidth{"line-width", "Printer line width in dots.", "N"};
     QCommandLineOption size{"size", "Picture size in pixels.", "WxH"};
     QCommandLineOption yScale{"y-scale", "Long-arch y scale factor.", "F"};
+    QCommandLineOption home{"home", "Program folder.", "DIR"};
     QCommandLineOption help{{"h", "help"}, "Show the usage."};
     QCommandLineOption version{{"v", "version"}, "Show the version."};
 };
@@ -57,6 +59,15 @@ std::optional<QSize> sizeOf(const QString& text) {
 // Options that belong to another command are refused rather than ignored.
 QString misplacedOption(const QCommandLineParser& parser, const Options& o,
                         const CommandRequest& r) {
+    if (r.action == Action::Window) {
+        for (const QCommandLineOption* option :
+             {&o.output, &o.half, &o.lineWidth, &o.size, &o.yScale}) {
+            if (parser.isSet(*option)) {
+                return "--" + option->names().back() + " needs a command";
+            }
+        }
+        return {};
+    }
     if (parser.isSet(o.half) && (r.action == Action::Show || r.kind != Kind::Cross)) {
         return "--half is for cross arches";
     }
@@ -77,6 +88,15 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
 
 // The values of the options the command takes; an empty text when they are all good.
 QString readValues(const QCommandLineParser& parser, const Options& o, CommandRequest& r) {
+    if (parser.isSet(o.home)) {
+        r.home = parser.value(o.home);
+        if (r.home.isEmpty()) {
+            return "--home needs a folder";
+        }
+    }
+    if (r.action == Action::Window) {
+        return {};
+    }
     r.half = parser.isSet(o.half);
     if (parser.isSet(o.lineWidth)) {
         bool ok = false;
@@ -117,10 +137,17 @@ QString readValues(const QCommandLineParser& parser, const Options& o, CommandRe
     return {};
 }
 
-// The command words: print|draw cross|long DESIGN, or show DESIGN.
+bool isCommandWord(const QString& word) {
+    return word == "print" || word == "draw" || word == "show";
+}
+
+// The command words: print|draw cross|long DESIGN, or show DESIGN; without a command, the window
+// with at most one design.
 QString readWords(const QStringList& words, CommandRequest& r) {
-    if (words.isEmpty()) {
-        return "no command given";
+    if (words.isEmpty() || !isCommandWord(words.front())) {
+        r.action = Action::Window;
+        r.design = words.value(0);
+        return words.size() > 1 ? "only one design file can be opened" : QString();
     }
     const QString& command = words.front();
     if (command == "show") {
@@ -130,9 +157,6 @@ QString readWords(const QStringList& words, CommandRequest& r) {
         }
         r.design = words[1];
         return {};
-    }
-    if (command != "print" && command != "draw") {
-        return "unknown command " + command;
     }
     r.action = command == "print" ? Action::Print : Action::Draw;
     if (words.size() < 2 || (words[1] != "cross" && words[1] != "long")) {
@@ -151,7 +175,7 @@ QString readWords(const QStringList& words, CommandRequest& r) {
 ParsedArguments parseCommandArguments(const QStringList& arguments) {
     const Options o;
     QCommandLineParser parser;
-    parser.addOptions({o.output, o.half, o.lineWidth, o.size, o.yScale, o.help, o.version});
+    parser.addOptions({o.output, o.half, o.lineWidth, o.size, o.yScale, o.home, o.help, o.version});
     if (!parser.parse(QStringList{QStringLiteral("quorvel")} + arguments)) {
         return failure(parser.errorText());
     }
@@ -175,6 +199,14 @@ ParsedArguments parseCommandArguments(const QStringList& arguments) {
         return failure(why);
     }
     return {request, {}};
+}
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList words;
+    for (int i = 1; i < argc; ++i) {
+        words << QString::fromLocal8Bit(argv[i]);
+    }
+    return words;
 }
 
 }  // namespace quorvel

@@ -1,4 +1,5 @@
-// The command line's words, checked and turned into one request.
+// The program's arguments, checked by one parser and turned into one request: the window, a
+// command, or help or version.
 #pragma once
 
 #include <QSize>
@@ -12,13 +13,14 @@
 namespace quorvel {
 
 struct CommandRequest {
-    enum class Action { Print, Draw, Show, Help, Version };
+    enum class Action { Window, Print, Draw, Show, Help, Version };
     enum class Kind { Cross, Long };
 
     Action action = Action::Help;
     Kind kind = Kind::Cross;
     bool half = false;
-    QString design;
+    QString home;    // --home DIR, empty when not given
+    QString design;  // empty for a window opened without a design
     QString output;
     FileFormat format = FileFormat::Pdf;
     int lineWidth = 6;
@@ -34,5 +36,8 @@ struct ParsedArguments {
 
 // arguments without the program name.
 ParsedArguments parseCommandArguments(const QStringList& arguments);
+
+// The arguments of main without the program name.
+QStringList argumentsOf(int argc, char** argv);
 
 }  // namespace quorvel
