@@ -29,6 +29,7 @@ void FieldEdit::focusInEvent(QFocusEvent* event) {
     // caret is put back where it stood before the handler runs. A selection counts from its
     // start, as the field's own selection does.
     const int caret = caretPosition();
+    holdsFocus_ = true;
     QLineEdit::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
         setCursorPosition(caret);
@@ -37,11 +38,14 @@ void FieldEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void FieldEdit::focusOutEvent(QFocusEvent* event) {
-    // Qt drops the selection on leaving and leaves the caret at its far end; the caret goes
-    // back to the selection's start so that coming back in selects the same text again.
+    // A field that has lost the focus shows no selection, whether the focus went to another
+    // field or to another window. The caret goes back to the selection's start (Qt would leave
+    // it at the far end) so that coming back in selects the same text again. A context menu
+    // keeps it: its Copy acts on the selection.
     const int caret = caretPosition();
+    holdsFocus_ = false;
     QLineEdit::focusOutEvent(event);
-    if (!hasSelectedText()) {
+    if (event->reason() != Qt::PopupFocusReason) {
         setCursorPosition(caret);
     }
     emit lostFocus();

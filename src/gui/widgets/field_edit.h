@@ -11,6 +11,9 @@ class FieldEdit final : public QLineEdit {
   public:
     explicit FieldEdit(QWidget* parent = nullptr);
 
+    // Between its focus-in and focus-out events: the field shows a selection only then.
+    bool holdsFocus() const { return holdsFocus_; }
+
   signals:
     void clicked();
     void gotFocus();
@@ -24,6 +27,8 @@ class FieldEdit final : public QLineEdit {
   private:
     // Where a selection from the caret would start: the selection's start, else the caret.
     int caretPosition() const;
+
+    bool holdsFocus_ = false;
 };
 
 }  // namespace quorvel

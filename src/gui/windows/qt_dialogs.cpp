@@ -40,6 +40,23 @@ QStringList fileDialogFilters(const std::vector<FileFilter>& filters) {
     return out;
 }
 
+QString withFilterExtension(const QString& path, const std::string& pattern, bool opening) {
+    const QString filter = qs(pattern);
+    if (!filter.startsWith(QLatin1String("*.")) || filter.size() < 3 ||
+        filter.mid(2).contains(QLatin1Char('*')) || filter.mid(2).contains(QLatin1Char('?'))) {
+        return path;
+    }
+    const QString extension = filter.mid(1);
+    const QString name = QFileInfo(path).fileName();
+    if (name.isEmpty() || name.endsWith(extension, Qt::CaseInsensitive)) {
+        return path;
+    }
+    if (opening && QFileInfo(path).isFile()) {
+        return path;
+    }
+    return path + extension;
+}
+
 QWidget* QtDialogs::boxParent() const {
     if (!mainWindow_ || !mainWindow_->isVisible()) {
         return nullptr;
@@ -100,7 +117,14 @@ std::optional<std::string> QtDialogs::chooseFile(const FileDialogRequest& reques
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst().toStdString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    const qsizetype filter = filters.indexOf(dialog.selectedNameFilter());
+    if (filter < 0) {
+        return chosen.toStdString();
+    }
+    return withFilterExtension(chosen, request.filters[static_cast<size_t>(filter)].pattern,
+                               !saving)
+        .toStdString();
 }
 
 std::unique_ptr<DrawingSurface> QtDialogs::choosePrinter() {

@@ -29,6 +29,11 @@ class QtDialogs final : public Dialogs {
     QPointer<QWidget> mainWindow_;
 };
 
+// The path chosen in a file dialog, with the extension of the chosen filter ("*.arh") added
+// when the name has none of it, so that a name typed bare still gets the file type the dialog
+// was showing. An existing file of the bare name is opened as typed; "*.*" adds nothing.
+QString withFilterExtension(const QString& path, const std::string& pattern, bool opening);
+
 // The file dialog's filter texts: "Label (pattern)" unless the label already names the pattern.
 QStringList fileDialogFilters(const std::vector<FileFilter>& filters);
 

@@ -11,6 +11,7 @@
 
 #include "support/gui_app.h"
 #include "support/scripted_dialogs.h"
+#include "widgets/field_edit.h"
 #include "widgets/select_from_caret.h"
 
 namespace quorvel {
@@ -182,22 +183,56 @@ TEST_F(ExtraArchDialogTest, ShowsTheDraftItIsBuiltOver) {
     EXPECT_EQ(late.findChild<QLineEdit*>("Text8")->text(), "1");
 }
 
+void focusIn(FieldEdit& edit) {
+    QFocusEvent event(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(&edit, &event);
+}
+
 TEST(SelectFromCaret, SelectsFromTheCaretToTheEnd) {
     test::guiApp();
     const std::pair<int, QString> cases[] = {{0, "12.5mm"}, {2, ".5mm"}, {6, ""}};
     for (const auto& [caret, selected] : cases) {
-        QLineEdit edit("12.5mm");
+        FieldEdit edit;
+        edit.setText("12.5mm");
+        focusIn(edit);
         edit.setCursorPosition(caret);
         selectFromCaret(&edit);
         EXPECT_EQ(edit.selectedText(), selected) << caret;
     }
-    QLineEdit edit("12.5mm");
+    FieldEdit edit;
+    edit.setText("12.5mm");
+    focusIn(edit);
     edit.setSelection(1, 2);  // an existing selection keeps its start
     selectFromCaret(&edit);
     EXPECT_EQ(edit.selectedText(), "2.5mm");
 }
 
+// Fields that had lost the focus went on showing the selection the column rule gave them.
+TEST(SelectFromCaret, FieldWithoutTheFocusShowsNoSelectionUntilEntered) {
+    test::guiApp();
+    FieldEdit edit;
+    edit.setText("12.5mm");
+    edit.setCursorPosition(2);
+    selectFromCaret(&edit);
+    EXPECT_FALSE(edit.hasSelectedText());
+    EXPECT_EQ(edit.cursorPosition(), 2);
+    focusIn(edit);
+    selectFromCaret(&edit);
+    EXPECT_EQ(edit.selectedText(), ".5mm");
+    // Leaving drops the shown selection, whatever took the focus, but keeps where it started.
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason}) {
+        focusIn(edit);
+        edit.setSelection(2, 4);
+        QFocusEvent leave(QEvent::FocusOut, reason);
+        QApplication::sendEvent(&edit, &leave);
+        EXPECT_FALSE(edit.hasSelectedText()) << reason;
+        EXPECT_EQ(edit.cursorPosition(), 2) << reason;
+    }
+}
+
 void click(QLineEdit* edit, QPoint at) {
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(edit, &focus);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, at, edit->mapToGlobal(at), Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,

@@ -112,6 +112,7 @@ TEST_F(MainWindowTest, ClickAndFocusSelectFromTheCaret) {
     EXPECT_EQ(scale->selectedText(), "25");
     // Text11 selects on every change: typing before the end selects the rest.
     FieldEdit* lower = field("Text11");
+    test::focusEvent(lower, QEvent::FocusIn);
     lower->setCursorPosition(0);
     lower->insert("1");
     EXPECT_EQ(lower->text(), "12");
@@ -140,11 +141,19 @@ TEST_F(MainWindowTest, TableColumnsSelectAsAWhole) {
         field(("Text2_" + std::to_string(slot)).c_str())->setCursorPosition(1);
         field(("Text12_" + std::to_string(slot)).c_str())->setCursorPosition(0);
     }
+    // The whole column had shown selections, which read as "typing replaces these": only the
+    // field entered shows one; the others keep their carets and select from them when entered.
     test::focusEvent(field("Text2_3"), QEvent::FocusIn);
-    for (int slot = 0; slot < 5; ++slot) {
+    EXPECT_EQ(field("Text2_3")->selectedText(), field("Text2_3")->text().mid(1));
+    for (int slot : {0, 1, 2, 4}) {
         FieldEdit* edit = field(("Text2_" + std::to_string(slot)).c_str());
-        EXPECT_EQ(edit->selectedText(), edit->text().mid(1)) << slot;
+        EXPECT_FALSE(edit->hasSelectedText()) << slot;
+        EXPECT_EQ(edit->cursorPosition(), 1) << slot;
     }
+    test::focusEvent(field("Text2_3"), QEvent::FocusOut);
+    EXPECT_FALSE(field("Text2_3")->hasSelectedText());
+    test::focusEvent(field("Text2_1"), QEvent::FocusIn);
+    EXPECT_EQ(field("Text2_1")->selectedText(), field("Text2_1")->text().mid(1));
     // The shape-factor column has no behaviour.
     test::click(field("Text12_0"), {1, 5});
     EXPECT_FALSE(field("Text12_3")->hasSelectedText());

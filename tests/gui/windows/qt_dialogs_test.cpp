@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "support/gui_app.h"
+
 namespace quorvel {
 namespace {
 
@@ -11,6 +19,56 @@ TEST(QtDialogs, FiltersNameTheirPatternOnce) {
         {"All Files (*.*)", "*.*"}, {"Arching files(*.arh)", "*.arh"}, {"Batch Files", "*.bat"}};
     EXPECT_EQ(fileDialogFilters(filters),
               (QStringList{"All Files (*.*)", "Arching files(*.arh)", "Batch Files (*.bat)"}));
+}
+
+// Save as "Sample" under the arching-files filter wrote "Sample" and made the title "Sa";
+// retrieve of "MyPlate" missed MyPlate.arh.
+TEST(QtDialogs, ChosenFilterAddsItsExtensionToABareName) {
+    QTemporaryDir dir;
+    const QString bare = dir.filePath("Plain");
+    QFile(bare).open(QIODevice::WriteOnly);
+    struct Case {
+        QString path;
+        std::string pattern;
+        bool opening;
+        QString expected;
+    };
+    const Case cases[] = {
+        {dir.filePath("Sample"), "*.arh", false, dir.filePath("Sample.arh")},
+        {dir.filePath("Sample.arh"), "*.arh", false, dir.filePath("Sample.arh")},
+        {dir.filePath("Sample.ARH"), "*.arh", false, dir.filePath("Sample.ARH")},
+        {dir.filePath("v1.2"), "*.arh", false, dir.filePath("v1.2.arh")},
+        {dir.filePath("MyPlate"), "*.arh", true, dir.filePath("MyPlate.arh")},
+        {bare, "*.arh", true, bare},  // an existing file opens as typed
+        {bare, "*.arh", false, bare + ".arh"},
+        {dir.filePath("Sample"), "*.*", false, dir.filePath("Sample")},
+        {dir.filePath("Sample"), "*.bat", false, dir.filePath("Sample.bat")},
+        {dir.filePath("Sample"), "*", false, dir.filePath("Sample")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(withFilterExtension(c.path, c.pattern, c.opening), c.expected)
+            << c.path.toStdString() << " " << c.pattern;
+    }
+}
+
+TEST(QtDialogs, SaveDialogGivesTheBareNameTheArchingExtension) {
+    test::guiApp();
+    QTemporaryDir dir;
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.proposedPath = dir.filePath("Proposed.arh").toStdString();
+    request.filters = {{"All Files (*.*)", "*.*"}, {"Arching files(*.arh)", "*.arh"}};
+    request.selectedFilter = 1;
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialog->selectFile(QStringLiteral("Sample"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    QtDialogs dialogs;
+    const std::optional<std::string> chosen = dialogs.chooseFile(request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QString::fromStdString(*chosen), dir.filePath("Sample.arh"));
 }
 
 }  // namespace
