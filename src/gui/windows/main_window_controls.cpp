@@ -10,6 +10,7 @@
 #include "longarch/long_arch_commands.h"
 #include "surfaces/picture_box.h"
 #include "surfaces/window_fonts.h"
+#include "widgets/caption_frame.h"
 #include "widgets/field_edit.h"
 #include "widgets/twips.h"
 #include "windows/main_window.h"
@@ -86,7 +87,7 @@ QRadioButton* addOption(QWidget* parent, const char* name, const char* caption,
 }
 
 QGroupBox* addFrame(QWidget* parent, const char* name, const char* caption, const TwipsRect& r) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+    auto* frame = new CaptionFrame(QString::fromLatin1(caption), parent);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setFont(arialFont(kDesignFont));
     frame->setGeometry(place(r));

@@ -1,7 +1,6 @@
 // The default-options dialog: the line-width list and the directory field bound to the document.
 #include "windows/options_dialog.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +9,7 @@
 
 #include "document/arching_document.h"
 #include "surfaces/window_fonts.h"
+#include "widgets/caption_frame.h"
 #include "widgets/field_edit.h"
 #include "widgets/line_edit_binding.h"
 #include "widgets/twips.h"
@@ -60,7 +60,7 @@ void OptionsDialog::buildLineWidthList() {
 }
 
 void OptionsDialog::buildDirectoryFrame() {
-    auto* frame = new QGroupBox(QStringLiteral("Default directories"), this);
+    auto* frame = new CaptionFrame(QStringLiteral("Default directories"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(twipsRect(120, 1560, 4930, 1810));
 

@@ -1,0 +1,21 @@
+// A frame whose caption stands in its top border, as the form's frames were drawn.
+#pragma once
+
+#include <QGroupBox>
+
+namespace quorvel {
+
+class CaptionFrame final : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    CaptionFrame(const QString& caption, QWidget* parent = nullptr);
+
+    // The top border's height in the frame, through the middle of the caption's line.
+    int borderTop() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,60 @@
+// The frames' captions stand in their top borders.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPushButton>
+
+#include "gui/windows/main_window_fixture.h"
+#include "widgets/caption_frame.h"
+#include "windows/options_dialog.h"
+
+namespace quorvel {
+namespace {
+
+// The topmost row, right of the caption, that differs from the frame's own background: the top
+// border as drawn.
+int drawnBorderRow(QWidget* frame) {
+    const QImage image = frame->grab().toImage();
+    const int x = image.width() - 4;
+    const QRgb background = image.pixel(x, 1);
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(x, y) != background) {
+            return y;
+        }
+    }
+    return -1;
+}
+
+// The captions stood above the boxes, so the Draw and Print buttons straddled the top borders.
+TEST_F(MainWindowTest, FrameCaptionsStandInTheTopBorderAboveTheButtons) {
+    const char* const frames[] = {"Frame1", "Frame2", "Frame3"};
+    child("Frame3")->show();
+    for (const char* name : frames) {
+        auto* frame = child<CaptionFrame>(name);
+        ASSERT_NE(frame, nullptr) << name;
+        const int border = drawnBorderRow(frame);
+        const QFontMetrics metrics(frame->font());
+        // The border runs through the caption's line.
+        EXPECT_GT(border, 0) << name;
+        EXPECT_LT(border, metrics.height()) << name;
+        EXPECT_EQ(border, frame->borderTop()) << name;
+        for (QWidget* inside : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_GT(inside->y(), border) << name << " " << inside->objectName().toStdString();
+        }
+    }
+}
+
+TEST(CaptionFrame, OptionsDialogFrameCarriesItsCaptionInTheBorder) {
+    test::guiApp();
+    ArchingDocument doc;
+    OptionsDialog dialog(doc);
+    dialog.show();
+    auto* frame = dialog.findChild<CaptionFrame*>("Frame1");
+    ASSERT_NE(frame, nullptr);
+    const int border = drawnBorderRow(frame);
+    EXPECT_EQ(border, frame->borderTop());
+    EXPECT_LT(border, frame->findChild<QWidget*>("Label3")->y());
+}
+
+}  // namespace
+}  // namespace quorvel
