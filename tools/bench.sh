@@ -117,6 +117,19 @@ else
     not_measured "$figure" "< 80 MB"
 fi
 
+# The largest picture draw makes: the image itself is 400 MB; its encoding goes straight to disk.
+figure="peak memory, draw cross 10000 x 10000 BMP"
+if [ -x /usr/bin/time ] && [ -x "$quorvel" ] &&
+    kib=$("${nodisplay[@]}" /usr/bin/time -f %M "$quorvel" draw cross "$design" \
+        -o "$work/big.bmp" --size 10000x10000 2>&1 >/dev/null | tail -1) &&
+    [[ "$kib" =~ ^[0-9]+$ ]]; then
+    mb=$(awk -v k="$kib" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }')
+    row "$figure" "$mb MB" "< 460 MB (the image and little more)" "$(verdict "$mb" 460)"
+else
+    not_measured "$figure" "< 460 MB (the image and little more)"
+fi
+rm -f "$work/big.bmp"
+
 # --- Start-up and the window's memory, under Xvfb: launch to the shown main window. The window
 # is polled every 10 ms (xdotool's own --sync polls only every half second).
 source "$root/tools/xvfb.sh"

@@ -61,10 +61,20 @@ fs::path resolvedTarget(const fs::path& target) {
     return target;
 }
 
-void writeAndClose(TempFile& temp, std::string_view bytes) {
+bool writeContent(TempFile& temp, const FileContentWriter& write) {
+    try {
+        return write(temp.file) && std::fflush(temp.file) == 0;
+    } catch (...) {
+        std::fclose(temp.file);
+        temp.file = nullptr;
+        removeQuietly(temp.path);
+        throw;
+    }
+}
+
+void writeAndClose(TempFile& temp, const FileContentWriter& write) {
     errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), temp.file) == bytes.size() &&
-                         std::fflush(temp.file) == 0;
+    const bool written = writeContent(temp, write);
     const int writeErrno = lastErrno(EIO);
     const bool closed = std::fclose(temp.file) == 0;
     temp.file = nullptr;
@@ -77,6 +87,12 @@ void writeAndClose(TempFile& temp, std::string_view bytes) {
 }  // namespace
 
 void writeFileAtomically(const std::string& path, std::string_view bytes) {
+    writeFileAtomically(path, [bytes](std::FILE* file) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    });
+}
+
+void writeFileAtomically(const std::string& path, const FileContentWriter& write) {
     const fs::path target = resolvedTarget(pathFromUtf8(path));
     if (!target.has_filename()) {
         throw FileError(ErrorNumber::BadFileName);
@@ -92,7 +108,7 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     TempFile temp = createTempBeside(folder, target.filename());
-    writeAndClose(temp, bytes);
+    writeAndClose(temp, write);
     if (replacing) {
         fs::permissions(temp.path, old.permissions(), ec);  // best effort: keep the old mode
     }

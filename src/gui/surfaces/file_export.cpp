@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
@@ -39,14 +40,23 @@ const char* imageFormatName(FileFormat format) {
     return format == FileFormat::Png ? "PNG" : "BMP";
 }
 
+// The encoder writes straight into the temporary file: a large picture is never held twice.
 FileOutcome writeEncoded(const QString& path, FileFormat format, const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, imageFormatName(format))) {
-        return {};  // no error of its own: the encoder says nothing about why
+    FileOutcome outcome;
+    if (image.isNull()) {
+        return outcome;
     }
-    return writeWhole(path, bytes);
+    try {
+        writeFileAtomically(path.toStdString(), [&](std::FILE* file) {
+            QFile device;
+            return device.open(file, QIODevice::WriteOnly) &&
+                   image.save(&device, imageFormatName(format)) && device.flush();
+        });
+        outcome.written = true;
+    } catch (const FileError& error) {
+        outcome.error = QString::fromStdString(errorMessage(error));
+    }
+    return outcome;
 }
 
 double millimetres(int pixels, double dpi) {
