@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-core_all="ports document crossarch longarch measured rtf"
+core_all="ports document crossarch longarch measured export dxf rtf"
 # Folder -> the folders (of its own library, or the core) that its files may include.
 declare -A allowed=(
     [src/core/ports]="ports"
@@ -13,6 +13,8 @@ declare -A allowed=(
     [src/core/crossarch]="ports document measured crossarch"
     [src/core/longarch]="ports document longarch"
     [src/core/measured]="ports document measured"
+    [src/core/export]="ports document crossarch longarch export"
+    [src/core/dxf]="document export dxf"
     [src/core/rtf]="rtf"
     [src/gui/surfaces]="$core_all surfaces"
     [src/gui/widgets]="$core_all widgets"

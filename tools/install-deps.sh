@@ -11,6 +11,7 @@ packages=(
     poppler-utils xvfb xauth xdotool x11-utils imagemagick time
     clang-14 libclang-rt-14-dev clang-format
     desktop-file-utils shared-mime-info dpkg-dev file debootstrap
+    libdxflib-dev python3-ezdxf librecad librsvg2-bin
 )
 
 missing=()

@@ -1,13 +1,13 @@
 // The cross-arch Print command: every row at full size on one landscape page.
 #include <exception>
-#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "crossarch/cross_arch_commands.h"
+#include "crossarch/cross_arch_labels.h"
 #include "crossarch/cross_arch_profile.h"
 #include "crossarch/cross_arch_steps.h"
-#include "document/number_format.h"
 #include "document/parse_number.h"
 #include "ports/tick_mark.h"
 
@@ -31,10 +31,6 @@ float printerScale(const ArchingDocument& doc) {
     return single(parseNumber(doc.text(Field::PrinterScaleFactor)));
 }
 
-std::string number(const Page& page, float value) {
-    return formatGeneral(value, page.doc.decimalSeparator());
-}
-
 void printTitle(const Page& page) {
     const std::string& title = page.doc.text(Field::DesignTitle);
     page.s.setCurrentX(single(page.s.scaleWidth() / 2.0 - page.s.textWidth(title) / 2.0));
@@ -42,15 +38,12 @@ void printTitle(const Page& page) {
     page.s.setFontSize(FontSize{kLabelPoints});
 }
 
-struct Label {
-    float above;  // millimetres above the baseline
-    std::string text;
-};
-
-void printLabels(DrawingSurface& s, double x, float y0,
-                 const std::initializer_list<Label>& labels) {
-    for (const Label& label : labels) {
-        printAt(s, x, single(y0 - static_cast<double>(label.above)), label.text);
+// The label lines stand 3 mm apart, the first 23 mm above the baseline.
+void printLabels(DrawingSurface& s, double x, float y0, const std::vector<std::string>& lines) {
+    float above = 23.0f;
+    for (const std::string& line : lines) {
+        printAt(s, x, single(y0 - static_cast<double>(above)), line);
+        above -= 3.0f;
     }
 }
 
@@ -81,13 +74,7 @@ void printFullRow(const Page& page, const CrossArchRow& row, float y0) {
                  single(y0 - static_cast<double>(a.edgeRise(u))));
     }
     const float xL = single(s.currentX() - 6.0);
-    printLabels(s, xL, y0,
-                {{23.0f, row.rowName},
-                 {20.0f, "Width = " + number(page, w) + " (mm)"},
-                 {17.0f, "Height = " + number(page, a.archRise()) + " (mm)"},
-                 {14.0f, "Edge = " + row.text(Column::EdgeLength) + " (mm)"},
-                 {11.0f, "Rise = " + row.text(Column::EdgeHeight) + " (mm)"},
-                 {8.0f, "Shape Factor = " + row.text(Column::ShapeFactor)}});
+    printLabels(s, xL, y0, crossArchLabelLines(page.doc, row, CrossArchMode::Full));
 }
 
 void printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
@@ -110,13 +97,7 @@ void printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
     }
     drawTick(s, s.currentX(), s.currentY(), Stroke::Upward);
     s.line(0.0, y0, s.scaleWidth(), y0);
-    printLabels(s, xf, y0,
-                {{23.0f, row.rowName},
-                 {20.0f, "Width = " + number(page, a.width()) + " (mm)"},
-                 {17.0f, "Height = " + number(page, a.archRise()) + " (mm)"},
-                 {14.0f, "Edge = " + number(page, e) + " (mm)"},
-                 {11.0f, "Rise = " + number(page, a.edgeHeight()) + " (mm)"},
-                 {8.0f, "Shape Factor = " + number(page, a.shapeFactor())}});
+    printLabels(s, xf, y0, crossArchLabelLines(page.doc, row, CrossArchMode::Half));
 }
 
 // Rows bottom-up: row 0 2 mm above the bottom, each next one a band of SH / N higher.

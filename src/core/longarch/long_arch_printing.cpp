@@ -7,6 +7,7 @@
 
 #include "document/parse_number.h"
 #include "longarch/long_arch_commands.h"
+#include "longarch/long_arch_labels.h"
 #include "longarch/long_arch_profile.h"
 #include "longarch/long_arch_strips.h"
 #include "ports/tick_mark.h"
@@ -98,18 +99,14 @@ void LongArchPage::setUp() {
 
 void LongArchPage::header() {
     const double half = pageWidth_ / 2.0f;
-    const std::string title = doc_.text(Field::DesignTitle) + " " +
-                              "(Long Arch - LB Shape = " + doc_.text(Field::LowerBoutShape) +
-                              " UB Shape = " + doc_.text(Field::UpperBoutShape) + ")";
+    const LongArchHeader text = longArchHeader(doc_);
     printer_.setCurrentY(1);
-    printer_.setCurrentX(half - printer_.textWidth(title) / 2.0);
-    printer_.print(title);
+    printer_.setCurrentX(half - printer_.textWidth(text.title) / 2.0);
+    printer_.print(text.title);
     printer_.setFontSize(kHeaderFont);
-    printer_.setCurrentX(half - 20);
-    printer_.print("Body length between Minima = " + doc_.text(Field::PlateLength) + " (mm)");
-    for (int r = 0; r < doc_.rowCount(); ++r) {
+    for (const std::string& line : text.lines) {
         printer_.setCurrentX(half - 20);
-        printer_.print(doc_.row(r).rowName + " " + doc_.row(r).text(Column::ArchHeight) + "(mm)");
+        printer_.print(line);
     }
     printer_.setFontSize(kTitleFont);
 }

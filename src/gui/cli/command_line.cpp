@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "cli/command_line_arguments.h"
+#include "cli/export_command.h"
 #include "crossarch/cross_arch_commands.h"
 #include "document/arching_file.h"
 #include "document/design_listing.h"
@@ -129,6 +130,9 @@ int runCommand(const CommandRequest& r) {
     if (r.action == Action::Print) {
         return runPrint(doc, r);
     }
+    if (r.action == Action::Export) {
+        return runExport(doc, r);
+    }
     return runDraw(doc, r);
 }
 
@@ -189,6 +193,10 @@ std::string commandLineUsage() {
            "  quorvel print long DESIGN.arh -o OUT.pdf|OUT.svg [--line-width N]\n"
            "  quorvel draw cross [--half] DESIGN.arh -o OUT.bmp|OUT.png|OUT.svg [--size WxH]\n"
            "  quorvel draw long DESIGN.arh -o OUT.bmp|OUT.png|OUT.svg [--size WxH] [--y-scale F]\n"
+           "  quorvel export cross [--half] DESIGN.arh -o OUT.dxf|OUT.svg [--depth MM]\n"
+           "                       [--template gauge|section] [--dxf r2000|r12]\n"
+           "  quorvel export long DESIGN.arh -o OUT.dxf|OUT.svg [--depth MM]\n"
+           "                       [--template gauge|section] [--dxf r2000|r12]\n"
            "  quorvel show DESIGN.arh\n"
            "  --home DIR   the program folder, which keeps quorvel.par, quorvel.ini, Dirfile.ini\n"
            "               and arching-files\n"

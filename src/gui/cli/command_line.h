@@ -1,4 +1,4 @@
-// The command line without a window: print, draw and show.
+// The command line without a window: print, draw, export and show.
 #pragma once
 
 #include <string>

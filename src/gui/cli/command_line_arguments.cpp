@@ -2,6 +2,8 @@
 // options.
 #include "cli/command_line_arguments.h"
 
+#include "dxf/cut_file.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -16,6 +18,8 @@ using Kind = CommandRequest::Kind;
 constexpr int kMaxLineWidth = 32767;
 // A picture larger than this would take hundreds of megabytes.
 constexpr int kMaxPictureSide = 10000;
+// A card deeper than a metre is a typing slip, not a template.
+constexpr double kMaxTemplateDepth = 1000.0;
 
 struct Options {
     QCommandLineOption output{{"o", "output"}, "Output file.", "FILE"};
@@ -24,6 +28,9 @@ struct Options {
     QCommandLineOption size{"size", "Picture size in pixels.", "WxH"};
     QCommandLineOption yScale{"y-scale", "Long-arch y scale factor.", "F"};
     QCommandLineOption home{"home", "Program folder.", "DIR"};
+    QCommandLineOption depth{"depth", "Template depth in millimetres.", "MM"};
+    QCommandLineOption form{"template", "Template form: gauge or section.", "FORM"};
+    QCommandLineOption dxf{"dxf", "DXF version: r2000 or r12.", "VERSION"};
     QCommandLineOption help{{"h", "help"}, "Show the usage."};
     QCommandLineOption version{{"v", "version"}, "Show the version."};
 };
@@ -61,7 +68,7 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
                         const CommandRequest& r) {
     if (r.action == Action::Window) {
         for (const QCommandLineOption* option :
-             {&o.output, &o.half, &o.lineWidth, &o.size, &o.yScale}) {
+             {&o.output, &o.half, &o.lineWidth, &o.size, &o.yScale, &o.depth, &o.form, &o.dxf}) {
             if (parser.isSet(*option)) {
                 return "--" + option->names().back() + " needs a command";
             }
@@ -80,8 +87,39 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
     if (parser.isSet(o.yScale) && !(r.action == Action::Draw && r.kind == Kind::Long)) {
         return "--y-scale is for draw long";
     }
+    const bool cutOption = parser.isSet(o.depth) || parser.isSet(o.form) || parser.isSet(o.dxf);
+    if (cutOption && r.action != Action::Export) {
+        return "--depth, --template and --dxf are for export";
+    }
     if (parser.isSet(o.output) && r.action == Action::Show) {
         return "show writes to standard output";
+    }
+    return {};
+}
+
+// The export's template form, depth and DXF version.
+QString readCutValues(const QCommandLineParser& parser, const Options& o, CommandRequest& r) {
+    if (parser.isSet(o.depth)) {
+        bool ok = false;
+        const double depth = parser.value(o.depth).trimmed().toDouble(&ok);
+        if (!ok || !(depth > 0.0) || depth > kMaxTemplateDepth) {
+            return "--depth needs millimetres above 0, at most 1000";
+        }
+        r.cut.depth = depth;
+    }
+    if (parser.isSet(o.form)) {
+        const QString form = parser.value(o.form);
+        if (form != "gauge" && form != "section") {
+            return "--template is gauge or section";
+        }
+        r.cut.form = form == "gauge" ? TemplateForm::Gauge : TemplateForm::Section;
+    }
+    if (parser.isSet(o.dxf)) {
+        const QString version = parser.value(o.dxf);
+        if (version != "r2000" && version != "r12") {
+            return "--dxf is r2000 or r12";
+        }
+        r.dxfVersion = version == "r12" ? DxfVersion::R12 : DxfVersion::R2000;
     }
     return {};
 }
@@ -122,10 +160,17 @@ QString readValues(const QCommandLineParser& parser, const Options& o, CommandRe
         }
         r.yScale = text;
     }
+    if (const QString why = readCutValues(parser, o, r); !why.isEmpty()) {
+        return why;
+    }
     if (r.action != Action::Show) {
         r.output = parser.value(o.output);
         if (r.output.isEmpty()) {
             return "an output file is needed (-o FILE)";
+        }
+        if (r.action == Action::Export) {
+            // Cut files are not pictures: their writer picks DXF or SVG by the ending.
+            return cutFileFormat(r.output.toStdString()) ? QString() : "export writes .dxf or .svg";
         }
         const auto format = formatOf(r.output, r.action);
         if (!format) {
@@ -138,11 +183,11 @@ QString readValues(const QCommandLineParser& parser, const Options& o, CommandRe
 }
 
 bool isCommandWord(const QString& word) {
-    return word == "print" || word == "draw" || word == "show";
+    return word == "print" || word == "draw" || word == "export" || word == "show";
 }
 
-// The command words: print|draw cross|long DESIGN, or show DESIGN; without a command, the window
-// with at most one design.
+// The command words: print|draw|export cross|long DESIGN, or show DESIGN; without a command,
+// the window with at most one design.
 QString readWords(const QStringList& words, CommandRequest& r) {
     if (words.isEmpty() || !isCommandWord(words.front())) {
         r.action = Action::Window;
@@ -158,7 +203,9 @@ QString readWords(const QStringList& words, CommandRequest& r) {
         r.design = words[1];
         return {};
     }
-    r.action = command == "print" ? Action::Print : Action::Draw;
+    r.action = command == "print"    ? Action::Print
+               : command == "export" ? Action::Export
+                                     : Action::Draw;
     if (words.size() < 2 || (words[1] != "cross" && words[1] != "long")) {
         return command + " needs cross or long";
     }
@@ -175,7 +222,8 @@ QString readWords(const QStringList& words, CommandRequest& r) {
 ParsedArguments parseCommandArguments(const QStringList& arguments) {
     const Options o;
     QCommandLineParser parser;
-    parser.addOptions({o.output, o.half, o.lineWidth, o.size, o.yScale, o.home, o.help, o.version});
+    parser.addOptions({o.output, o.half, o.lineWidth, o.size, o.yScale, o.depth, o.form, o.dxf,
+                       o.home, o.help, o.version});
     if (!parser.parse(QStringList{QStringLiteral("quorvel")} + arguments)) {
         return failure(parser.errorText());
     }

@@ -8,12 +8,14 @@
 #include <optional>
 #include <string>
 
+#include "dxf/dxf_writer.h"
+#include "export/cut_templates.h"
 #include "surfaces/file_export.h"
 
 namespace quorvel {
 
 struct CommandRequest {
-    enum class Action { Window, Print, Draw, Show, Help, Version };
+    enum class Action { Window, Print, Draw, Export, Show, Help, Version };
     enum class Kind { Cross, Long };
 
     Action action = Action::Help;
@@ -26,6 +28,8 @@ struct CommandRequest {
     int lineWidth = 6;
     QSize size;
     std::optional<QString> yScale;
+    CutOptions cut;  // export: the template form and depth
+    DxfVersion dxfVersion = DxfVersion::R2000;
 };
 
 // The request, or why the words are not one (for the usage message).

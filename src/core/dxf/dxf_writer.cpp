@@ -1,0 +1,211 @@
+// Writing the cut drawing with dxflib into memory, in the order of sections and tables that
+// AutoCAD requires; the caller writes the bytes to the file in one piece.
+#include "dxf/dxf_writer.h"
+
+#include <dl_dxf.h>
+#include <dl_writer_ascii.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/windows1252.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kRed = 1;
+constexpr int kGreen = 3;
+constexpr int kBlue = 5;
+constexpr int kByLayer = 256;
+constexpr int kThinnestLineweight = 0;
+constexpr int kByLayerLineweight = -1;
+constexpr int kClosed = 1;
+constexpr int kCentred = 1;
+constexpr const char* kTextStyle = "Standard";
+constexpr double kPaperBorder = 5.0;
+
+// dxflib's ASCII writer made to write into a string: the group codes and values go through
+// the four virtual calls, so sections, tables and entities stay dxflib's own. The file name
+// given to the base is empty, so it opens nothing.
+class MemoryWriter final : public DL_WriterA {
+  public:
+    explicit MemoryWriter(DL_Codes::version version) : DL_WriterA("", version) {}
+
+    const std::string& bytes() const { return bytes_; }
+    // R12 knows no block records and no objects section; readers of R12 stop at them.
+    bool isR2000() const { return version == DL_Codes::AC1015; }
+
+    void dxfReal(int gc, double value) const override { pair(gc, real(value)); }
+    void dxfInt(int gc, int value) const override { pair(gc, std::to_string(value)); }
+    void dxfHex(int gc, int value) const override {
+        std::array<char, 16> hex{};
+        std::snprintf(hex.data(), hex.size(), "%X", static_cast<unsigned>(value));
+        pair(gc, hex.data());
+    }
+    void dxfString(int gc, const char* value) const override { pair(gc, value); }
+    void dxfString(int gc, const std::string& value) const override { pair(gc, value); }
+
+  private:
+    // Group codes right-aligned in three places, as AutoCAD writes them; CR LF line ends.
+    void pair(int gc, const std::string& value) const {
+        const std::string code = std::to_string(gc);
+        bytes_ += std::string(code.size() < 3 ? 3 - code.size() : 0, ' ') + code + "\r\n";
+        bytes_ += value + "\r\n";
+    }
+
+    // Six decimals (a nanometre of plate), trailing zeros dropped, "." whatever the locale.
+    static std::string real(double value) {
+        if (!std::isfinite(value) || value == 0.0) {
+            return "0.0";
+        }
+        std::array<char, 64> buffer{};
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::fixed, 6)
+                             .ptr;
+        std::string text(buffer.data(), end);
+        while (text.size() > 2 && text.back() == '0' && text[text.size() - 2] != '.') {
+            text.pop_back();
+        }
+        return text == "-0.0" ? "0.0" : text;
+    }
+
+    mutable std::string bytes_;
+};
+
+// Text in the drawing's code page (ANSI_1252); a line break would end the value early.
+std::string dxfText(const std::string& utf8) {
+    std::string text = utf8ToWindows1252(utf8);
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+DL_Attributes onLayer(const char* layer) {
+    return DL_Attributes(layer, kByLayer, kByLayerLineweight, "BYLAYER", 1.0);
+}
+
+void header(DL_Dxf& dxf, MemoryWriter& w, const CutDrawing& d) {
+    dxf.writeHeader(w);
+    w.dxfString(9, "$DWGCODEPAGE");
+    w.dxfString(3, "ANSI_1252");
+    w.dxfString(9, "$INSUNITS");
+    w.dxfInt(70, 4);
+    w.dxfString(9, "$MEASUREMENT");
+    w.dxfInt(70, 1);
+    // The paper limits hold the drawing with a small border, so a CAD program prints it whole
+    // at 1:1, its outermost lines included.
+    w.dxfString(9, "$PLIMMIN");
+    w.coord(10, -kPaperBorder, -kPaperBorder);
+    w.dxfString(9, "$PLIMMAX");
+    w.coord(10, d.width + kPaperBorder, d.height + kPaperBorder);
+    w.dxfString(9, "$EXTMIN");
+    w.coord(10, 0.0, 0.0);
+    w.dxfString(9, "$EXTMAX");
+    w.coord(10, d.width, d.height);
+    w.sectionEnd();
+}
+
+void tables(DL_Dxf& dxf, MemoryWriter& w) {
+    w.sectionTables();
+    dxf.writeVPort(w);
+    w.tableLinetypes(3);
+    dxf.writeLinetype(w, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf.writeLinetype(w, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(w, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+    w.tableEnd();
+    w.tableLayers(4);
+    const auto layer = [&](const char* name, int colour) {
+        dxf.writeLayer(w, DL_LayerData(name, 0),
+                       DL_Attributes("", colour, kThinnestLineweight, "CONTINUOUS", 1.0));
+    };
+    layer("0", 7);
+    layer(kCutLayer, kRed);
+    layer(kMarksLayer, kGreen);
+    layer(kLabelsLayer, kBlue);
+    w.tableEnd();
+    w.tableStyle(1);
+    dxf.writeStyle(w, DL_StyleData(kTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.0, "txt", ""));
+    w.tableEnd();
+    dxf.writeView(w);
+    dxf.writeUcs(w);
+    w.tableAppid(1);
+    dxf.writeAppid(w, "ACAD");
+    w.tableEnd();
+    dxf.writeDimStyle(w, 2.5, 1.25, 0.625, 0.625, 2.5);
+    if (w.isR2000()) {
+        dxf.writeBlockRecord(w);
+        w.tableEnd();
+    }
+    w.sectionEnd();
+}
+
+void blocks(DL_Dxf& dxf, MemoryWriter& w) {
+    w.sectionBlocks();
+    std::vector<std::string> names{"*Model_Space", "*Paper_Space"};
+    if (w.isR2000()) {
+        names.emplace_back("*Paper_Space0");  // the layout its block records name
+    }
+    for (const std::string& name : names) {
+        dxf.writeBlock(w, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(w, name);
+    }
+    w.sectionEnd();
+}
+
+void outline(DL_Dxf& dxf, MemoryWriter& w, const CutTemplate& t) {
+    dxf.writePolyline(w, DL_PolylineData(static_cast<int>(t.outline.size()), 0, 0, kClosed),
+                      onLayer(kCutLayer));
+    for (const CutPoint& p : t.outline) {
+        dxf.writeVertex(w, DL_VertexData(p.x, p.y, 0.0, 0.0));
+    }
+    dxf.writePolylineEnd(w);
+}
+
+void entities(DL_Dxf& dxf, MemoryWriter& w, const CutDrawing& d) {
+    w.sectionEntities();
+    for (const CutTemplate& t : d.templates) {
+        outline(dxf, w, t);
+        for (const CutSegment& s : t.marks) {
+            dxf.writeLine(w, DL_LineData(s.from.x, s.from.y, 0.0, s.to.x, s.to.y, 0.0),
+                          onLayer(kMarksLayer));
+        }
+        for (const CutLabel& l : t.labels) {
+            dxf.writeText(w,
+                          DL_TextData(l.at.x, l.at.y, 0.0, l.at.x, l.at.y, 0.0, l.height, 1.0, 0,
+                                      kCentred, 0, dxfText(l.text), kTextStyle, 0.0),
+                          onLayer(kLabelsLayer));
+        }
+    }
+    w.sectionEnd();
+}
+
+}  // namespace
+
+std::string cutDrawingDxf(const CutDrawing& drawing, DxfVersion version) {
+    const DL_Codes::version code = version == DxfVersion::R12 ? DL_Codes::AC1009 : DL_Codes::AC1015;
+    DL_Dxf dxf;
+    // dxflib takes the version its header and entities follow from out() alone; with no file
+    // name that opens nothing and only sets the version.
+    const std::unique_ptr<DL_WriterA> unused(dxf.out("", code));
+    MemoryWriter w(code);
+    header(dxf, w, drawing);
+    tables(dxf, w);
+    blocks(dxf, w);
+    entities(dxf, w, drawing);
+    if (w.isR2000()) {
+        dxf.writeObjects(w);
+        dxf.writeObjectsEnd(w);
+    }
+    w.dxfEOF();
+    return w.bytes();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,107 @@
+// The cross-arch cut templates: each row's profile from rim to rim (or rim to centre line)
+// through the printer's own samples, closed into a card.
+#include <vector>
+
+#include "crossarch/cross_arch_labels.h"
+#include "crossarch/cross_arch_profile.h"
+#include "export/cut_card.h"
+#include "export/cut_templates.h"
+
+namespace quorvel {
+namespace {
+
+// The printer's step along the edge zone, in plate millimetres.
+constexpr float kEdgeStep = 0.01f;
+
+CutPoint point(double x, double y) {
+    return {x, y};
+}
+
+// The left edge zone from the rim in to the foot (x = 0): the printer's samples taken from the
+// foot outward, reversed, with the rim itself where the loop stops short of it.
+void leftEdgeZone(const CrossArchProfile& a, std::vector<CutPoint>& out) {
+    std::vector<CutPoint> zone;
+    const std::vector<float> steps = stepSequence(0.0f, -a.edgeLength(), -kEdgeStep);
+    for (float c : steps) {
+        const float u = -c;
+        zone.push_back(point(-static_cast<double>(u), a.edgeRise(u)));
+    }
+    if (!steps.empty() && -steps.back() < a.edgeLength()) {
+        zone.push_back(point(-static_cast<double>(a.edgeLength()), a.edgeRise(a.edgeLength())));
+    }
+    for (auto it = zone.rbegin(); it != zone.rend(); ++it) {
+        appendPoint(out, *it);
+    }
+}
+
+// The right edge zone from the foot (x = W) out to the rim, as the printer samples it.
+void rightEdgeZone(const CrossArchProfile& a, std::vector<CutPoint>& out) {
+    const float w = a.width();
+    const std::vector<float> steps = stepSequence(w, w + a.edgeLength(), kEdgeStep);
+    for (float c : steps) {
+        const float u = c - w;
+        appendPoint(out, point(static_cast<double>(w) + u, a.edgeRise(u)));
+    }
+    if (!steps.empty() && steps.back() - w < a.edgeLength()) {
+        appendPoint(out,
+                    point(static_cast<double>(w) + a.edgeLength(), a.edgeRise(a.edgeLength())));
+    }
+}
+
+void arch(const CrossArchProfile& a, ArchSweep sweep, std::vector<CutPoint>& out) {
+    for (const ArchSample& sample : archSamples(sweep)) {
+        const ArchPoint p = a.archPoint(sample);
+        appendPoint(out, point(p.x, p.y));
+    }
+}
+
+CardProfile fullCard(const ArchingDocument& doc, const CrossArchRow& row) {
+    const CrossArchProfile a(row);
+    CardProfile card;
+    leftEdgeZone(a, card.profile);
+    arch(a, ArchSweep::Whole, card.profile);
+    rightEdgeZone(a, card.profile);
+    const double w = a.width();
+    const ArchPoint crown = a.archPoint(kCrossArchHalfTurn);
+    card.marks = {point(0.0, 0.0), point(w / 2.0, crown.y), point(w, 0.0)};
+    card.crown = crown.y;
+    card.labelLines = crossArchLabelLines(doc, row, CrossArchMode::Full);
+    card.labelCentreX = w / 2.0;
+    return card;
+}
+
+// The left half up to the centre line, where the crown of the whole arch stands.
+CardProfile halfCard(const ArchingDocument& doc, const CrossArchRow& row) {
+    const CrossArchProfile a(row);
+    CardProfile card;
+    leftEdgeZone(a, card.profile);
+    arch(a, ArchSweep::LeftHalf, card.profile);
+    const double centre = a.width() / 2.0;
+    appendPoint(card.profile, point(centre, a.archPoint(kCrossArchHalfTurn).y));
+    card.marks = {point(0.0, 0.0)};
+    card.labelLines = crossArchLabelLines(doc, row, CrossArchMode::Half);
+    const double rim = card.profile.front().x;
+    card.labelCentreX = (rim + centre) / 2.0;
+    return card;
+}
+
+}  // namespace
+
+CutResult crossArchCutDrawing(const ArchingDocument& doc, const CutOptions& options) {
+    if (const auto message = checkCrossArchRows(doc, false)) {
+        return {std::nullopt, *message, {}};
+    }
+    const bool half = doc.crossArchMode() == CrossArchMode::Half;
+    std::vector<CutTemplate> templates;
+    for (int i = 0; i < doc.rowCount(); ++i) {
+        const CrossArchRow& row = doc.row(i);
+        CutTemplate t = closeCard(half ? halfCard(doc, row) : fullCard(doc, row), options);
+        if (!isFinite(t)) {
+            return {std::nullopt, kNotComputableMessage, {}};
+        }
+        templates.push_back(std::move(t));
+    }
+    return {stackTemplates(std::move(templates), doc.text(Field::DesignTitle)), {}, {}};
+}
+
+}  // namespace quorvel

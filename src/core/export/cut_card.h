@@ -1,0 +1,40 @@
+// Turning a sampled profile into a closed card with its marks and labels, and laying cards out.
+#pragma once
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "export/cut_drawing.h"
+#include "export/cut_templates.h"
+
+namespace quorvel {
+
+// A profile from one end of the card to the other, left to right, in plate millimetres (y up).
+struct CardProfile {
+    std::vector<CutPoint> profile;
+    // The crown's true height where the samples pass beside it (the apex of a whole arch).
+    double crown = -std::numeric_limits<double>::infinity();
+    std::vector<CutPoint> marks;  // points on the profile that get a tick into the card
+    std::vector<std::string> labelLines;
+    double labelCentreX = 0.0;
+};
+
+// Appends the point unless it repeats the last one exactly.
+void appendPoint(std::vector<CutPoint>& points, CutPoint p);
+
+// The card of the given form: the profile, straight down or up at its end, across, and back.
+// The labels stand in the band of the card's depth, which the profile never enters.
+CutTemplate closeCard(const CardProfile& card, const CutOptions& options);
+
+// False when any coordinate is not a finite number (values no plate has).
+bool isFinite(const CutTemplate& t);
+
+// The templates one above another, the first at the bottom, their left ends at x = 0.
+CutDrawing stackTemplates(std::vector<CutTemplate> templates, std::string title);
+
+inline constexpr const char* kNotComputableMessage =
+    "These values give the arch a point that cannot be computed; check the lengths, "
+    "positions and heights";
+
+}  // namespace quorvel

@@ -1,0 +1,48 @@
+// A cut file's content at 1:1 in millimetres, y upward as in CAD: closed outlines to cut,
+// tick marks to score and label texts to engrave, each kind on a layer of its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+inline constexpr const char* kCutLayer = "CUT";
+inline constexpr const char* kMarksLayer = "MARKS";
+inline constexpr const char* kLabelsLayer = "LABELS";
+
+struct CutPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+struct CutSegment {
+    CutPoint from;
+    CutPoint to;
+};
+
+// One line of text, centred on `at`, which lies on the text's baseline. `height` is the height
+// of a capital letter (a CAD text height); the printed page's font is a little larger.
+struct CutLabel {
+    CutPoint at;
+    double height = 0.0;
+    std::string text;
+};
+
+// One template: a closed outline (the last point joins the first; no point repeats it) with
+// the marks and labels that lie inside it.
+struct CutTemplate {
+    std::vector<CutPoint> outline;
+    std::vector<CutSegment> marks;
+    std::vector<CutLabel> labels;
+};
+
+// Every template placed: the drawing spans 0 .. width and 0 .. height, nothing overlaps.
+struct CutDrawing {
+    std::string title;
+    std::vector<CutTemplate> templates;
+    double width = 0.0;
+    double height = 0.0;
+};
+
+}  // namespace quorvel

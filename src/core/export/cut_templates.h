@@ -1,0 +1,43 @@
+// The cut templates of a design: one card per cross arch, or one for the whole long arch.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/arching_document.h"
+#include "export/cut_drawing.h"
+
+namespace quorvel {
+
+// Gauge: the profile is the card's lower edge, a straight top line `depth` above the crown.
+// Section: the profile is the card's upper edge, a straight base `depth` below the feet.
+enum class TemplateForm { Gauge, Section };
+
+inline constexpr double kDefaultTemplateDepth = 25.0;
+// The cross-arch templates stand one above another with this much space between them.
+inline constexpr double kTemplateGap = 10.0;
+
+struct CutOptions {
+    TemplateForm form = TemplateForm::Gauge;
+    double depth = kDefaultTemplateDepth;  // millimetres, above 0
+};
+
+// The drawing, or the message that stopped it (nothing is to be written then), and the
+// messages to show before the file is written, in their order.
+struct CutResult {
+    std::optional<CutDrawing> drawing;
+    std::string message;
+    std::vector<std::string> warnings;
+};
+
+// Every row 0 .. N - 1 as a template, full or half by the document's crossArchMode; the rows'
+// height and width are checked first, as Print checks them.
+CutResult crossArchCutDrawing(const ArchingDocument& doc, const CutOptions& options);
+
+// The long arch from the lower rim to the upper rim as one template. A failed end-section
+// search gives its message as a warning, lower end first, as Print shows it, and that end
+// comes out flat.
+CutResult longArchCutDrawing(const ArchingDocument& doc, const CutOptions& options);
+
+}  // namespace quorvel

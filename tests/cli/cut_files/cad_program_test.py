@@ -1,0 +1,71 @@
+"""The exported DXF opened by a CAD program's command line (LibreCAD's dxf2pdf prints it at
+1:1 on a page it sizes from the drawing's limits), and the printed drawing measured."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cut_files_support as support  # noqa: E402
+
+support.skip_without("librecad", "pdftoppm", "pdfinfo")
+
+DPI = 254  # ten pixels to the millimetre
+PIXEL = 25.4 / DPI
+# The raster and the printed line's own width.
+TOLERANCE = 0.3
+
+
+def librecad_pdf(dxf):
+    """LibreCAD prints in.dxf to in.pdf beside it."""
+    runtime = tempfile.mkdtemp(prefix="quorvel-xdg-")
+    os.chmod(runtime, 0o700)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime)
+    try:
+        subprocess.run(["librecad", "dxf2pdf", "-c", "-s", "1", "-f", "0,0,0,0", "-m", dxf],
+                       capture_output=True, env=env, check=True, timeout=90,
+                       cwd=os.path.dirname(dxf))
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    return os.path.splitext(dxf)[0] + ".pdf"
+
+
+class CadProgramPrint(support.ScratchTest):
+    def bands(self, *words):
+        dxf = self.path("cards.dxf")
+        self.export(*words, "-o", dxf)
+        pdf = librecad_pdf(dxf)
+        self.assertTrue(os.path.exists(pdf))
+        _, _, rows = support.read_pgm(support.rasterise(pdf, DPI, self.path("page")))
+        return support.ink_bands(support.ink_rows(rows)), pdf
+
+    def test_cross_cards_print_at_full_size(self):
+        for option in ([], ["--dxf", "r12"]):
+            with self.subTest(option=option):
+                bands, pdf = self.bands("cross", support.WORKED_EXAMPLE, *option)
+                # The page is the drawing's paper limits: 5 mm around it (to the whole point).
+                page = support.page_size_mm(pdf)
+                self.assertAlmostEqual(page[0], support.LB_WIDTH + 10, delta=0.5)
+                self.assertAlmostEqual(page[1], support.DRAWING_HEIGHT + 10, delta=0.5)
+                # Five cards, the lower bout at the bottom, 10 mm apart.
+                self.assertEqual(len(bands), 5)
+                heights = [(b[1] - b[0] + 1) * PIXEL for b in bands]
+                for measured, expected in zip(heights, support.CARD_HEIGHTS):
+                    self.assertAlmostEqual(measured, expected, delta=TOLERANCE)
+                lb = bands[0]
+                self.assertAlmostEqual((lb[3] - lb[2] + 1) * PIXEL, support.LB_WIDTH,
+                                       delta=TOLERANCE)
+                for lower, upper in zip(bands, bands[1:]):
+                    self.assertAlmostEqual((lower[0] - upper[1] - 1) * PIXEL, 10,
+                                           delta=TOLERANCE)
+
+    def test_long_card_prints_at_its_whole_length(self):
+        bands, _ = self.bands("long", support.WORKED_EXAMPLE)
+        self.assertEqual(len(bands), 1)
+        self.assertAlmostEqual((bands[0][3] - bands[0][2] + 1) * PIXEL, support.LONG_WIDTH,
+                               delta=TOLERANCE)
+
+
+if __name__ == "__main__":
+    support.main()

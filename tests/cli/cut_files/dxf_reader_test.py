@@ -1,0 +1,135 @@
+"""The exported DXF read back by an independent reader (ezdxf): version, units, entities,
+closed outlines, layers, and the worked example's lower-bout card measured to 0.01 mm."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cut_files_support as support  # noqa: E402
+
+try:
+    import ezdxf
+except ImportError:
+    print("skipped: python3-ezdxf is not installed")
+    sys.exit(support.SKIP)
+
+TOLERANCE = 0.01
+
+
+def outline_points(entity):
+    if entity.dxftype() == "LWPOLYLINE":
+        return [(x, y) for x, y in entity.get_points("xy")]
+    return [(v.dxf.location[0], v.dxf.location[1]) for v in entity.vertices]
+
+
+def is_closed(entity):
+    return entity.closed if entity.dxftype() == "LWPOLYLINE" else entity.is_closed
+
+
+def size(points):
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    return max(xs) - min(xs), max(ys) - min(ys)
+
+
+class DxfReadBack(support.ScratchTest):
+    def read(self, *words):
+        out = self.path("out.dxf")
+        self.export(*words, "-o", out)
+        doc = ezdxf.readfile(out)
+        auditor = doc.audit()
+        self.assertEqual(len(auditor.errors), 0, [e.message for e in auditor.errors])
+        return doc
+
+    def outlines(self, doc):
+        return [e for e in doc.modelspace() if e.dxf.layer == "CUT"]
+
+    def test_versions_units_entities_and_layers(self):
+        for option, version, polyline in (([], "AC1015", "LWPOLYLINE"),
+                                          (["--dxf", "r2000"], "AC1015", "LWPOLYLINE"),
+                                          (["--dxf", "r12"], "AC1009", "POLYLINE")):
+            with self.subTest(option=option):
+                doc = self.read("cross", support.WORKED_EXAMPLE, *option)
+                self.assertEqual(doc.dxfversion, version)
+                self.assertEqual(doc.header.get("$INSUNITS"), 4)
+                self.assertEqual(doc.header.get("$MEASUREMENT"), 1)
+                layers = {layer.dxf.name for layer in doc.layers}
+                self.assertTrue({"CUT", "MARKS", "LABELS"} <= layers, layers)
+                kinds = {(e.dxftype(), e.dxf.layer) for e in doc.modelspace()}
+                self.assertEqual(kinds, {(polyline, "CUT"), ("LINE", "MARKS"),
+                                         ("TEXT", "LABELS")})
+                outlines = self.outlines(doc)
+                self.assertEqual(len(outlines), 5)
+                self.assertTrue(all(is_closed(e) for e in outlines))
+                texts = [e for e in doc.modelspace() if e.dxftype() == "TEXT"]
+                self.assertTrue(all(t.dxf.style == "Standard" for t in texts))
+                self.assertIn("Width = 205 (mm)", [t.dxf.text for t in texts])
+
+    def test_lower_bout_gauge_is_rim_to_rim_and_depth_above_the_crown(self):
+        for option in ([], ["--dxf", "r12"]):
+            with self.subTest(option=option):
+                doc = self.read("cross", support.WORKED_EXAMPLE, *option)
+                width, height = size(outline_points(self.outlines(doc)[0]))
+                self.assertAlmostEqual(width, support.LB_WIDTH, delta=TOLERANCE)
+                self.assertAlmostEqual(height, support.LB_HEIGHT, delta=TOLERANCE)
+
+    def test_forms_depth_and_half(self):
+        cases = (
+            (["cross", "--template", "section"], support.LB_WIDTH, 12.5 + 25),
+            (["cross", "--depth", "40"], support.LB_WIDTH, 12.5 + 40),
+            (["cross", "--half"], 8 + 205 / 2, 12.5 + 25),
+        )
+        for words, width, height in cases:
+            with self.subTest(words=words):
+                doc = self.read(*words, support.WORKED_EXAMPLE)
+                w, h = size(outline_points(self.outlines(doc)[0]))
+                self.assertAlmostEqual(w, width, delta=TOLERANCE)
+                self.assertAlmostEqual(h, height, delta=TOLERANCE)
+
+    def test_long_arch_is_one_closed_outline_of_the_whole_length(self):
+        for form in ("gauge", "section"):
+            with self.subTest(form=form):
+                doc = self.read("long", support.WORKED_EXAMPLE, "--template", form)
+                outlines = self.outlines(doc)
+                self.assertEqual(len(outlines), 1)
+                self.assertTrue(is_closed(outlines[0]))
+                width, _ = size(outline_points(outlines[0]))
+                self.assertAlmostEqual(width, support.LONG_WIDTH, delta=TOLERANCE)
+
+    def test_title_outside_ascii_reads_back(self):
+        with open(support.WORKED_EXAMPLE, "rb") as f:
+            lines = f.read().split(b"\r\n")
+        lines[36] = b'"Caf\xe9 <Strad>"'
+        design = self.path("cafe.arh")
+        with open(design, "wb") as f:
+            f.write(b"\r\n".join(lines))
+        doc = self.read("long", design)
+        texts = [e.dxf.text for e in doc.modelspace() if e.dxftype() == "TEXT"]
+        self.assertIn("Caf\u00e9 <Strad> (Long Arch - LB Shape = 2 UB Shape = 2)", texts)
+
+    def test_empty_height_stops_without_a_file(self):
+        with open(support.WORKED_EXAMPLE, "rb") as f:
+            lines = f.read().split(b"\r\n")
+        lines[2] = b'""'
+        design = self.path("empty.arh")
+        with open(design, "wb") as f:
+            f.write(b"\r\n".join(lines))
+        out = self.path("empty.dxf")
+        run = support.run_quorvel("export", "cross", design, "-o", out)
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.stderr, "You must enter a value for the Height of Curve 0\n")
+        self.assertFalse(os.path.exists(out))
+
+    def test_output_that_is_the_design_is_refused(self):
+        design = self.path("design.dxf")
+        with open(support.WORKED_EXAMPLE, "rb") as f:
+            original = f.read()
+        with open(design, "wb") as f:
+            f.write(original)
+        run = support.run_quorvel("export", "cross", design, "-o", design)
+        self.assertEqual(run.returncode, 1)
+        with open(design, "rb") as f:
+            self.assertEqual(f.read(), original)
+
+
+if __name__ == "__main__":
+    support.main()

@@ -1,0 +1,213 @@
+// The cut templates of the worked example: closed cards of the right size, the printer's
+// samples with both rims reached, the labels inside, the checks of Print.
+#include "export/cut_templates.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "crossarch/cross_arch_labels.h"
+#include "crossarch/cross_arch_profile.h"
+#include "export/cut_card.h"
+#include "support/worked_example_design.h"
+
+namespace quorvel {
+namespace {
+
+struct Box {
+    double minX = std::numeric_limits<double>::infinity();
+    double maxX = -std::numeric_limits<double>::infinity();
+    double minY = std::numeric_limits<double>::infinity();
+    double maxY = -std::numeric_limits<double>::infinity();
+    double width() const { return maxX - minX; }
+    double height() const { return maxY - minY; }
+};
+
+Box boxOf(const std::vector<CutPoint>& points) {
+    Box b;
+    for (const CutPoint& p : points) {
+        b.minX = std::min(b.minX, p.x);
+        b.maxX = std::max(b.maxX, p.x);
+        b.minY = std::min(b.minY, p.y);
+        b.maxY = std::max(b.maxY, p.y);
+    }
+    return b;
+}
+
+class CutTemplatesTest : public ::testing::Test {
+  protected:
+    void SetUp() override { test::loadWorkedExample(doc); }
+
+    CutDrawing cross(CutOptions options = {}) {
+        CutResult result = crossArchCutDrawing(doc, options);
+        EXPECT_TRUE(result.drawing.has_value()) << result.message;
+        return result.drawing.value_or(CutDrawing{});
+    }
+
+    ArchingDocument doc;
+};
+
+TEST_F(CutTemplatesTest, LowerBoutGaugeIsRimToRimAndDepthAboveTheCrown) {
+    const CutDrawing d = cross();
+    ASSERT_EQ(d.templates.size(), 5u);
+    const Box lb = boxOf(d.templates[0].outline);
+    EXPECT_NEAR(lb.width(), 205.0 + 2 * 8.0, 1e-9);
+    EXPECT_NEAR(lb.height(), 12.5 + 25.0, 1e-5);
+    // The first point is the left rim, 1.5 mm above the feet; the profile ends on the right rim.
+    const std::vector<CutPoint>& o = d.templates[0].outline;
+    EXPECT_DOUBLE_EQ(o.front().x, lb.minX);
+    EXPECT_NEAR(o.front().y - lb.minY, 1.5, 1e-6);
+    const CutPoint rightRim = o[o.size() - 3];
+    EXPECT_DOUBLE_EQ(rightRim.x, lb.maxX);
+    EXPECT_NEAR(rightRim.y - lb.minY, 1.5, 1e-6);
+    // Then straight up, across at the top, and the outline closes down onto the left rim.
+    EXPECT_DOUBLE_EQ(o[o.size() - 2].x, lb.maxX);
+    EXPECT_DOUBLE_EQ(o[o.size() - 2].y, lb.maxY);
+    EXPECT_DOUBLE_EQ(o.back().x, lb.minX);
+    EXPECT_DOUBLE_EQ(o.back().y, lb.maxY);
+}
+
+TEST_F(CutTemplatesTest, ProfileRunsThroughThePrintersSamples) {
+    const CutDrawing d = cross();
+    const std::vector<CutPoint>& o = d.templates[0].outline;
+    const CrossArchProfile a(doc.row(0));
+    const Box lb = boxOf(o);
+    const double footX = lb.minX + 8.0;
+    for (const ArchSample& s : archSamples(ArchSweep::Whole)) {
+        const ArchPoint p = a.archPoint(s);
+        const bool found = std::any_of(o.begin(), o.end(), [&](const CutPoint& q) {
+            return q.x == footX + static_cast<double>(p.x) && q.y == lb.minY + p.y;
+        });
+        ASSERT_TRUE(found) << "arch sample at theta " << s.theta << " missing";
+    }
+    // The edge zones at the printer's 0.01 mm, each with its rim where the single-precision
+    // loop stops short of it, 629 arch samples (the left foot shared) and the two top corners.
+    const std::vector<float> left = stepSequence(0.0f, -8.0f, -0.01f);
+    const std::vector<float> right = stepSequence(205.0f, 213.0f, 0.01f);
+    const std::size_t leftRim = -left.back() < 8.0f ? 1 : 0;
+    const std::size_t rightRim = right.back() - 205.0f < 8.0f ? 1 : 0;
+    EXPECT_EQ(leftRim + rightRim, 2u);
+    EXPECT_EQ(o.size(), left.size() + leftRim + 628 + right.size() + rightRim + 2);
+}
+
+TEST_F(CutTemplatesTest, TemplatesStandTenMillimetresApart) {
+    const CutDrawing d = cross();
+    double top = 0.0;
+    for (std::size_t i = 0; i < d.templates.size(); ++i) {
+        const Box b = boxOf(d.templates[i].outline);
+        EXPECT_NEAR(b.minX, 0.0, 1e-9);
+        EXPECT_NEAR(b.minY, i == 0 ? 0.0 : top + kTemplateGap, 1e-9) << "template " << i;
+        top = b.maxY;
+    }
+    EXPECT_NEAR(d.height, top, 1e-9);
+    EXPECT_NEAR(d.width, 221.0, 1e-9);
+}
+
+TEST_F(CutTemplatesTest, SectionFormHasItsBaseTheDepthBelowTheFeet) {
+    const CutDrawing d = cross({TemplateForm::Section, 30.0});
+    const std::vector<CutPoint>& o = d.templates[0].outline;
+    const Box lb = boxOf(o);
+    EXPECT_NEAR(lb.height(), 12.5 + 30.0, 1e-5);
+    // The feet lie 30 mm above the base; the closing corners lie on the base.
+    EXPECT_NEAR(o[o.size() - 1].y, lb.minY, 1e-9);
+    EXPECT_NEAR(o[o.size() - 2].y, lb.minY, 1e-9);
+    const CutPoint leftFoot = d.templates[0].marks.front().from;
+    EXPECT_NEAR(leftFoot.y - lb.minY, 30.0, 1e-9);
+    // Ticks point down into the card.
+    EXPECT_LT(d.templates[0].marks.front().to.y, leftFoot.y);
+}
+
+TEST_F(CutTemplatesTest, HalfTemplateRunsFromTheRimToTheCentreLine) {
+    doc.setCrossArchMode(CrossArchMode::Half);
+    const CutDrawing d = cross();
+    const std::vector<CutPoint>& o = d.templates[0].outline;
+    const Box lb = boxOf(o);
+    EXPECT_NEAR(lb.width(), 8.0 + 205.0 / 2.0, 1e-9);
+    EXPECT_NEAR(lb.height(), 12.5 + 25.0, 1e-5);
+    // The profile ends on the centre line at the crown, then goes straight up.
+    const CutPoint centre = o[o.size() - 3];
+    EXPECT_DOUBLE_EQ(centre.x, lb.maxX);
+    EXPECT_NEAR(centre.y - lb.minY, 12.5, 1e-5);
+    EXPECT_EQ(d.templates[0].marks.size(), 1u);
+}
+
+TEST_F(CutTemplatesTest, LabelsAreThePrintedLinesInsideTheCardsDepthBand) {
+    for (const double depth : {25.0, 8.0}) {
+        const CutDrawing d = cross({TemplateForm::Gauge, depth});
+        for (int i = 0; i < doc.rowCount(); ++i) {
+            const CutTemplate& t = d.templates[static_cast<std::size_t>(i)];
+            const std::vector<std::string> lines =
+                crossArchLabelLines(doc, doc.row(i), CrossArchMode::Full);
+            ASSERT_EQ(t.labels.size(), lines.size());
+            const Box b = boxOf(t.outline);
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                const CutLabel& l = t.labels[k];
+                EXPECT_EQ(l.text, lines[k]);
+                EXPECT_LE(l.at.y + l.height, b.maxY + 1e-9) << "depth " << depth;
+                EXPECT_GE(l.at.y, b.maxY - depth - 1e-9) << "depth " << depth;
+            }
+        }
+    }
+}
+
+TEST_F(CutTemplatesTest, PrinterScaleFactorDoesNotApply) {
+    const CutDrawing plain = cross();
+    doc.setText(Field::PrinterScaleFactor, "1.02");
+    const CutDrawing scaled = cross();
+    ASSERT_EQ(plain.templates[0].outline.size(), scaled.templates[0].outline.size());
+    EXPECT_DOUBLE_EQ(plain.height, scaled.height);
+    EXPECT_DOUBLE_EQ(plain.templates[0].outline[700].x, scaled.templates[0].outline[700].x);
+}
+
+TEST_F(CutTemplatesTest, EmptyHeightStopsWithThePrintMessage) {
+    doc.setRowText(2, Column::ArchHeight, "");
+    const CutResult result = crossArchCutDrawing(doc, {});
+    EXPECT_FALSE(result.drawing);
+    EXPECT_EQ(result.message, "You must enter a value for the Height of Curve 2");
+}
+
+TEST_F(CutTemplatesTest, ValuesBeyondSinglePrecisionStopInsteadOfWritingNonsense) {
+    doc.setRowText(1, Column::ArchWidth, "1e39");
+    const CutResult result = crossArchCutDrawing(doc, {});
+    EXPECT_FALSE(result.drawing);
+    EXPECT_EQ(result.message, kNotComputableMessage);
+}
+
+TEST_F(CutTemplatesTest, EdgeLengthOfZeroStillMakesAClosedCard) {
+    doc.setRowText(0, Column::EdgeLength, "0");
+    const CutDrawing d = cross();
+    const Box lb = boxOf(d.templates[0].outline);
+    EXPECT_NEAR(lb.width(), 205.0 + 2 * 0.001, 1e-6);
+}
+
+TEST_F(CutTemplatesTest, LongArchIsOneCardFromRimToRim) {
+    const CutResult result = longArchCutDrawing(doc, {});
+    ASSERT_TRUE(result.drawing) << result.message;
+    ASSERT_EQ(result.drawing->templates.size(), 1u);
+    const CutTemplate& t = result.drawing->templates[0];
+    const Box b = boxOf(t.outline);
+    EXPECT_NEAR(b.width(), 8.0 + 356.0 + 8.0, 1e-9);
+    // Both rims lie the edge rise (1.5) above the plate ends, at the edge thickness (4).
+    EXPECT_NEAR(t.outline.front().y - b.minY, 1.5, 1e-6);
+    EXPECT_NEAR(t.outline[t.outline.size() - 3].y - b.minY, 1.5, 1e-6);
+    EXPECT_DOUBLE_EQ(t.outline[t.outline.size() - 3].x, b.maxX);
+    // Ticks at both plate ends and at the five stations.
+    ASSERT_EQ(t.marks.size(), 7u);
+    EXPECT_NEAR(t.marks[1].from.x - t.marks[0].from.x, 62.0, 1e-9);
+    EXPECT_NEAR(t.marks[6].from.x - t.marks[0].from.x, 356.0, 1e-9);
+    EXPECT_EQ(t.labels.front().text, "Sample (Long Arch - LB Shape = 2 UB Shape = 2)");
+    EXPECT_TRUE(result.warnings.empty());
+}
+
+TEST_F(CutTemplatesTest, LongArchFailedEndSearchSaysSoAndCutsTheEndFlat) {
+    doc.setText(Field::SlopeLowerBout, "40");
+    const CutResult result = longArchCutDrawing(doc, {});
+    ASSERT_TRUE(result.drawing);
+    EXPECT_EQ(result.warnings,
+              std::vector<std::string>{"Use a smaller Slope or Shape factor for the End sections"});
+}
+
+}  // namespace
+}  // namespace quorvel
