@@ -297,9 +297,10 @@ case_installed_program() {
     same_bytes "$user_folder/quorvel.par" "$data/quorvel.par" \
         "the first start did not get the shipped sample as its settings file"
 
-    # Help > Program Description: File, then two menus to the right, its first item.
+    # Help > Program Description: File, then three menus to the right (Options, Tools, Help),
+    # its first item.
     open_file_menu
-    xdotool key Right Right Return
+    xdotool key Right Right Right Return
     local help_window
     help_window=$(wait_for_window '^Program Description$' 50) || {
         screenshot help-failed

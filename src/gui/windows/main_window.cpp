@@ -17,6 +17,7 @@
 #include "widgets/twips.h"
 #include "windows/extra_arch_dialog.h"
 #include "windows/help_viewer.h"
+#include "windows/measured_arches_dialog.h"
 #include "windows/options_dialog.h"
 
 namespace quorvel {
@@ -72,6 +73,19 @@ OptionsDialog& MainWindow::optionsDialog() {
         options_ = adoptWindow(new OptionsDialog(doc_, this));
     }
     return *options_;
+}
+
+MeasuredArchesDialog& MainWindow::measuredArchesDialog() {
+    if (measured_ == nullptr) {
+        measured_ = adoptWindow(new MeasuredArchesDialog(doc_, dialogs_, this));
+    }
+    return *measured_;
+}
+
+void MainWindow::bringForward(QWidget& dialog) {
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
 }
 
 HelpViewer& MainWindow::helpViewer() {

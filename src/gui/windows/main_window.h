@@ -22,6 +22,7 @@ class Dialogs;
 class ExtraArchDialog;
 class FieldEdit;
 class HelpViewer;
+class MeasuredArchesDialog;
 class OptionsDialog;
 class PictureBox;
 
@@ -56,6 +57,7 @@ class MainWindow final : public QMainWindow {
     ExtraArchDialog& extraArchDialog() { return *extraArch_; }
     OptionsDialog& optionsDialog();
     HelpViewer& helpViewer();
+    MeasuredArchesDialog& measuredArchesDialog();
 
     // The window's present metrics in twips, as the layout reads them.
     WindowMetrics metrics() const;
@@ -75,6 +77,8 @@ class MainWindow final : public QMainWindow {
     void buildSlopesFrame();
     void buildPictures();
     void buildMenus();
+    // Shows a dialog of the main window, or brings it to the front when it is open already.
+    static void bringForward(QWidget& dialog);
     FieldEdit* addField(QWidget* parent, const char* name, const TwipsRect& place);
     QLabel* addLabel(QWidget* parent, const char* name, const char* caption, const TwipsRect& place,
                      Qt::Alignment alignment);
@@ -128,6 +132,7 @@ class MainWindow final : public QMainWindow {
     ExtraArchDialog* extraArch_ = nullptr;
     OptionsDialog* options_ = nullptr;
     HelpViewer* help_ = nullptr;
+    MeasuredArchesDialog* measured_ = nullptr;
     QPointer<QWidget> splash_;
 };
 

@@ -14,6 +14,7 @@
 #include "windows/extra_arch_dialog.h"
 #include "windows/help_viewer.h"
 #include "windows/main_window.h"
+#include "windows/measured_arches_dialog.h"
 #include "windows/options_dialog.h"
 
 namespace quorvel {
@@ -55,6 +56,10 @@ void MainWindow::buildMenus() {
             [this] { bringForward(*extraArch_); });
     connect(addItem(options, "Defparmnu", "Default parameters"), &QAction::triggered, this,
             [this] { bringForward(optionsDialog()); });
+
+    QMenu* tools = addMenu(menuBar(), "Toolsmnu", "Tools");
+    connect(addItem(tools, "MeasuredArchesmnu", "Measured Arches..."), &QAction::triggered, this,
+            [this] { bringForward(measuredArchesDialog()); });
 
     QMenu* help = addMenu(menuBar(), "helpmnu", "Help");
     const std::pair<const char*, const char*> helpItems[] = {

@@ -1,0 +1,305 @@
+// The measured-arches dialog: a table of points bound to the document's measured arches, and
+// the fit of each station with an Apply button per station.
+#include "windows/measured_arches_dialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "document/arching_document.h"
+#include "document/atomic_file.h"
+#include "document/file_error.h"
+#include "document/measured_points.h"
+#include "measured/measured_loading.h"
+#include "ports/dialogs.h"
+
+namespace quorvel {
+namespace {
+
+enum PointColumn { StationColumn = 0, YColumn, HeightColumn };
+
+QString mm(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return QString::fromLatin1(text);
+}
+
+QString deviationText(const Deviation& d) {
+    return mm(d.largest) + QStringLiteral(" / ") + mm(d.rms);
+}
+
+QString changeText(double before, double after) {
+    return mm(before) + QStringLiteral(" \u2192 ") + mm(after);
+}
+
+// The table's rows, not the lines of the text built from them, are what the maker sees: the
+// header is line 1, so row r (from 1) is line r + 1.
+QString inTableRows(QString message) {
+    static const QRegularExpression line(
+        QStringLiteral("(^Line (\\d+) of the measured arches)|(\\(line (\\d+)\\))"));
+    const QRegularExpressionMatch match = line.match(message);
+    if (!match.hasMatch()) {
+        return message;
+    }
+    const bool atStart = match.capturedLength(1) > 0;
+    const int row = match.captured(atStart ? 2 : 4).toInt() - 1;
+    const QString text =
+        atStart ? QStringLiteral("Row %1").arg(row) : QStringLiteral("(row %1)").arg(row);
+    return message.replace(match.capturedStart(0), match.capturedLength(0), text);
+}
+
+FileDialogRequest csvRequest(FileDialogRequest::Mode mode, const std::string& proposed) {
+    FileDialogRequest request;
+    request.mode = mode;
+    request.proposedPath = proposed;
+    request.filters = {{"Measured arches (*.csv)", "*.csv"}, {"All files (*.*)", "*.*"}};
+    request.overwritePrompt = mode == FileDialogRequest::Mode::Save;
+    return request;
+}
+
+}  // namespace
+
+MeasuredArchesDialog::MeasuredArchesDialog(ArchingDocument& doc, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      doc_(doc),
+      dialogs_(dialogs) {
+    setObjectName(QStringLiteral("MeasuredArchesDialog"));
+    setWindowTitle(QStringLiteral("Measured Arches"));
+    buildControls();
+    showPoints();
+    listenerId_ =
+        doc_.addListener([this](const DocumentChange& change) { onDocumentChange(change); });
+}
+
+MeasuredArchesDialog::~MeasuredArchesDialog() {
+    doc_.removeListener(listenerId_);
+}
+
+void MeasuredArchesDialog::buildControls() {
+    auto* layout = new QVBoxLayout(this);
+    auto* fileRow = new QHBoxLayout;
+    fileLabel_ = new QLabel(this);
+    fileLabel_->setObjectName(QStringLiteral("measuredFile"));
+    auto* load = new QPushButton(QStringLiteral("Load..."), this);
+    load->setObjectName(QStringLiteral("loadMeasured"));
+    auto* save = new QPushButton(QStringLiteral("Save..."), this);
+    save->setObjectName(QStringLiteral("saveMeasured"));
+    fileRow->addWidget(fileLabel_, 1);
+    fileRow->addWidget(load);
+    fileRow->addWidget(save);
+    layout->addLayout(fileRow);
+
+    points_ = new QTableWidget(0, 3, this);
+    points_->setObjectName(QStringLiteral("measuredPoints"));
+    points_->setHorizontalHeaderLabels(
+        {QStringLiteral("Station"), QStringLiteral("y (mm)"), QStringLiteral("Height (mm)")});
+    points_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    layout->addWidget(points_, 1);
+
+    auto* editRow = new QHBoxLayout;
+    auto* add = new QPushButton(QStringLiteral("Add Point"), this);
+    add->setObjectName(QStringLiteral("addPoint"));
+    auto* remove = new QPushButton(QStringLiteral("Remove Point"), this);
+    remove->setObjectName(QStringLiteral("removePoint"));
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("measuredStatus"));
+    status_->setWordWrap(true);
+    editRow->addWidget(add);
+    editRow->addWidget(remove);
+    editRow->addWidget(status_, 1);
+    layout->addLayout(editRow);
+
+    auto* fitRow = new QHBoxLayout;
+    alsoSize_ = new QCheckBox(QStringLiteral("fit height and width too"), this);
+    alsoSize_->setObjectName(QStringLiteral("alsoSize"));
+    auto* fitButton = new QPushButton(QStringLiteral("Fit"), this);
+    fitButton->setObjectName(QStringLiteral("fitArches"));
+    fitRow->addWidget(alsoSize_);
+    fitRow->addStretch(1);
+    fitRow->addWidget(fitButton);
+    layout->addLayout(fitRow);
+
+    fits_ = new QTableWidget(0, 7, this);
+    fits_->setObjectName(QStringLiteral("fitResults"));
+    fits_->setHorizontalHeaderLabels({QStringLiteral("Station"), QStringLiteral("Shape factor"),
+                                      QStringLiteral("Height"), QStringLiteral("Width"),
+                                      QStringLiteral("Before: largest / rms (mm)"),
+                                      QStringLiteral("After: largest / rms (mm)"), QString()});
+    fits_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fits_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(fits_, 1);
+
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("closeMeasured"));
+    layout->addWidget(close, 0, Qt::AlignRight);
+
+    connect(load, &QPushButton::clicked, this, &MeasuredArchesDialog::loadFile);
+    connect(save, &QPushButton::clicked, this, &MeasuredArchesDialog::saveFile);
+    connect(add, &QPushButton::clicked, this, &MeasuredArchesDialog::addPoint);
+    connect(remove, &QPushButton::clicked, this, &MeasuredArchesDialog::removePoint);
+    connect(fitButton, &QPushButton::clicked, this, &MeasuredArchesDialog::fit);
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(points_, &QTableWidget::itemChanged, this, &MeasuredArchesDialog::onPointEdited);
+    resize(640, 560);
+}
+
+void MeasuredArchesDialog::loadFile() {
+    const auto chosen = dialogs_.chooseFile(
+        csvRequest(FileDialogRequest::Mode::Open, doc_.machineSettings().measuredArchesFile));
+    if (!chosen) {
+        return;
+    }
+    if (const auto refusal = loadMeasuredArches(doc_, *chosen)) {
+        dialogs_.message(*refusal);
+    }
+}
+
+void MeasuredArchesDialog::saveFile() {
+    const auto chosen = dialogs_.chooseFile(
+        csvRequest(FileDialogRequest::Mode::Save, doc_.machineSettings().measuredArchesFile));
+    if (!chosen) {
+        return;
+    }
+    try {
+        writeFileAtomically(*chosen, formatMeasuredCsv(doc_.measuredArches()));
+    } catch (const FileError& error) {
+        dialogs_.message(errorMessage(error));
+        return;
+    }
+    MachineSettings settings = doc_.machineSettings();
+    settings.measuredArchesFile = *chosen;
+    doc_.setMachineSettings(std::move(settings));
+}
+
+void MeasuredArchesDialog::addPoint() {
+    MeasuredArches arches = doc_.measuredArches();
+    const std::string station =
+        arches.points.empty() ? doc_.row(0).rowId : arches.points.back().station;
+    arches.points.push_back({station, 0.0, 0.0, 0});
+    doc_.setMeasuredArches(std::move(arches));
+    points_->setCurrentCell(points_->rowCount() - 1, YColumn);
+}
+
+void MeasuredArchesDialog::removePoint() {
+    const int row = points_->currentRow();
+    MeasuredArches arches = doc_.measuredArches();
+    if (row < 0 || row >= static_cast<int>(arches.points.size())) {
+        return;
+    }
+    arches.points.erase(arches.points.begin() + row);
+    doc_.setMeasuredArches(std::move(arches));
+}
+
+void MeasuredArchesDialog::showPoints() {
+    const QSignalBlocker blocker(points_);
+    const MeasuredArches& arches = doc_.measuredArches();
+    points_->setRowCount(static_cast<int>(arches.points.size()));
+    for (int row = 0; row < points_->rowCount(); ++row) {
+        const MeasuredPoint& p = arches.points[static_cast<std::size_t>(row)];
+        points_->setItem(row, StationColumn,
+                         new QTableWidgetItem(QString::fromStdString(p.station)));
+        points_->setItem(row, YColumn, new QTableWidgetItem(QString::number(p.y, 'g', 10)));
+        points_->setItem(row, HeightColumn,
+                         new QTableWidgetItem(QString::number(p.height, 'g', 10)));
+    }
+    showFileName();
+}
+
+void MeasuredArchesDialog::showFileName() {
+    const std::string& file = doc_.machineSettings().measuredArchesFile;
+    fileLabel_->setText(file.empty() ? QStringLiteral("No measured arches file")
+                                     : QString::fromStdString(file));
+}
+
+// A typed change becomes the document's points only when the whole table reads as points the
+// design can hold; until then the table shows why, and the overlay keeps the last good points.
+void MeasuredArchesDialog::onPointEdited() {
+    std::string text = "station,y_mm,height_mm\n";
+    for (int row = 0; row < points_->rowCount(); ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QTableWidgetItem* item = points_->item(row, column);
+            text += (column > 0 ? "," : "") + (item ? item->text().toStdString() : std::string());
+        }
+        text += "\n";
+    }
+    MeasuredReadResult read = parseMeasuredCsv(text);
+    std::optional<std::string> refusal =
+        read.arches ? checkMeasuredAgainstDesign(doc_, *read.arches) : read.error;
+    if (refusal) {
+        status_->setText(inTableRows(QString::fromStdString(*refusal)));
+        return;
+    }
+    status_->clear();
+    for (auto& p : read.arches->points) {
+        p.line = 0;
+    }
+    showing_ = true;
+    doc_.setMeasuredArches(std::move(*read.arches));
+    showing_ = false;
+}
+
+void MeasuredArchesDialog::fit() {
+    const MeasuredArches& arches = doc_.measuredArches();
+    if (arches.points.empty()) {
+        dialogs_.message("Load or type the measured points first");
+        return;
+    }
+    if (const auto refusal = checkMeasuredAgainstDesign(doc_, arches)) {
+        dialogs_.message(*refusal);
+        return;
+    }
+    lastFitsWithSize_ = alsoSize_->isChecked();
+    lastFits_ = fitDesign(doc_, arches, lastFitsWithSize_);
+    showFits();
+}
+
+void MeasuredArchesDialog::apply(int fitIndex) {
+    if (fitIndex < 0 || fitIndex >= static_cast<int>(lastFits_.size())) {
+        return;
+    }
+    applyFit(doc_, lastFits_[static_cast<std::size_t>(fitIndex)], lastFitsWithSize_);
+}
+
+void MeasuredArchesDialog::showFits() {
+    fits_->setRowCount(static_cast<int>(lastFits_.size()));
+    for (int row = 0; row < fits_->rowCount(); ++row) {
+        const StationFit& f = lastFits_[static_cast<std::size_t>(row)];
+        const QString cells[] = {
+            QString::fromStdString(f.station),
+            changeText(f.before.shapeFactor, f.after.shapeFactor),
+            changeText(f.before.archHeight, f.after.archHeight),
+            changeText(f.before.archWidth, f.after.archWidth),
+            deviationText(f.deviationBefore),
+            deviationText(f.deviationAfter),
+        };
+        for (int column = 0; column < 6; ++column) {
+            fits_->setItem(row, column, new QTableWidgetItem(cells[column]));
+        }
+        auto* applyButton = new QPushButton(QStringLiteral("Apply"), fits_);
+        applyButton->setObjectName(QStringLiteral("apply") + QString::fromStdString(f.station));
+        connect(applyButton, &QPushButton::clicked, this, [this, row] { apply(row); });
+        fits_->setCellWidget(row, 6, applyButton);
+    }
+}
+
+void MeasuredArchesDialog::onDocumentChange(const DocumentChange& change) {
+    if (change.kind == DocumentChange::Kind::Measured) {
+        if (!showing_) {
+            showPoints();
+        }
+        lastFits_.clear();  // fitted to points that are no longer these
+        fits_->setRowCount(0);
+    } else if (change.kind == DocumentChange::Kind::Settings) {
+        showFileName();
+    }
+}
+
+}  // namespace quorvel

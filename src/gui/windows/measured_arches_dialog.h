@@ -1,0 +1,59 @@
+// The measured-arches dialog: load or type the points measured on a real plate, see how far the
+// design is from them, and fit each station's shape factor (and size) to them.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "measured/arch_fit.h"
+
+class QCheckBox;
+class QLabel;
+class QTableWidget;
+
+namespace quorvel {
+
+class ArchingDocument;
+class Dialogs;
+struct DocumentChange;
+
+class MeasuredArchesDialog final : public QWidget {
+    Q_OBJECT
+
+  public:
+    MeasuredArchesDialog(ArchingDocument& doc, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~MeasuredArchesDialog() override;
+
+    MeasuredArchesDialog(const MeasuredArchesDialog&) = delete;
+    MeasuredArchesDialog& operator=(const MeasuredArchesDialog&) = delete;
+
+    // The commands of its buttons, for the menu and the tests.
+    void loadFile();
+    void saveFile();
+    void addPoint();
+    void removePoint();
+    void fit();
+    void apply(int fitIndex);
+
+  private:
+    void buildControls();
+    void showPoints();
+    void showFileName();
+    void onPointEdited();
+    void showFits();
+    void onDocumentChange(const DocumentChange& change);
+
+    ArchingDocument& doc_;
+    Dialogs& dialogs_;
+    int listenerId_ = 0;
+    bool showing_ = false;
+    QLabel* fileLabel_ = nullptr;
+    QTableWidget* points_ = nullptr;
+    QLabel* status_ = nullptr;
+    QCheckBox* alsoSize_ = nullptr;
+    QTableWidget* fits_ = nullptr;
+    std::vector<StationFit> lastFits_;
+    bool lastFitsWithSize_ = false;
+};
+
+}  // namespace quorvel
