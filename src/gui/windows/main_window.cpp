@@ -82,12 +82,6 @@ MeasuredArchesDialog& MainWindow::measuredArchesDialog() {
     return *measured_;
 }
 
-void MainWindow::bringForward(QWidget& dialog) {
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
-}
-
 HelpViewer& MainWindow::helpViewer() {
     if (help_ == nullptr) {
         help_ = adoptWindow(new HelpViewer(this));

@@ -77,8 +77,6 @@ class MainWindow final : public QMainWindow {
     void buildSlopesFrame();
     void buildPictures();
     void buildMenus();
-    // Shows a dialog of the main window, or brings it to the front when it is open already.
-    static void bringForward(QWidget& dialog);
     FieldEdit* addField(QWidget* parent, const char* name, const TwipsRect& place);
     QLabel* addLabel(QWidget* parent, const char* name, const char* caption, const TwipsRect& place,
                      Qt::Alignment alignment);

@@ -19,6 +19,7 @@
 #include "document/measured_points.h"
 #include "measured/measured_loading.h"
 #include "ports/dialogs.h"
+#include "windows/dialog_window.h"
 
 namespace quorvel {
 namespace {
@@ -67,10 +68,7 @@ FileDialogRequest csvRequest(FileDialogRequest::Mode mode, const std::string& pr
 }  // namespace
 
 MeasuredArchesDialog::MeasuredArchesDialog(ArchingDocument& doc, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      doc_(doc),
-      dialogs_(dialogs) {
+    : QWidget(parent, toolWindowFlags()), doc_(doc), dialogs_(dialogs) {
     setObjectName(QStringLiteral("MeasuredArchesDialog"));
     setWindowTitle(QStringLiteral("Measured Arches"));
     buildControls();

@@ -13,6 +13,7 @@
 #include "surfaces/picture_box.h"
 #include "windows/extra_arch_dialog.h"
 #include "windows/help_viewer.h"
+#include "windows/measured_arches_dialog.h"
 #include "windows/options_dialog.h"
 #include "windows/qt_dialogs.h"
 
@@ -58,8 +59,10 @@ TEST_F(DialogWindowsTest, DialogsHaveNoMinimiseOrMaximiseAndTheToolsStayOverTheM
 
 // Choosing the menu item of a dialog that was already open left it behind the main window.
 TEST_F(DialogWindowsTest, MenuItemOfAnOpenDialogBringsItForward) {
-    const std::pair<const char*, QWidget*> cases[] = {{"ExtraAmnu", &window->extraArchDialog()},
-                                                      {"Defparmnu", &window->optionsDialog()}};
+    const std::pair<const char*, QWidget*> cases[] = {
+        {"ExtraAmnu", &window->extraArchDialog()},
+        {"Defparmnu", &window->optionsDialog()},
+        {"MeasuredArchesmnu", &window->measuredArchesDialog()}};
     for (const auto& [action, dialog] : cases) {
         trigger(action);
         ASSERT_TRUE(dialog->isVisible()) << action;
