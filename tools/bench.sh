@@ -67,33 +67,50 @@ bench_row "Draw full arches, 1600 x 1000 picture" BM_DrawCrossArchesPicture1600x
 bench_row "Draw half arches, 1600 x 1000 picture" BM_DrawCrossArchesPicture1600x1000/1 \
     8000 "< 8000 us"
 
-# --- Whole processes: 20 runs each, no display, after one warm-up run.
+# --- Whole processes, no display: print against the bare Qt program, PDF and SVG.
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-runs_ms() {
-    local n=20 start i
-    "$@" >/dev/null 2>&1 || return 1
-    start=$(now_ms)
-    for ((i = 0; i < n; i++)); do
-        "$@" >/dev/null 2>&1 || return 1
-    done
-    echo $((($(now_ms) - start) / n))
-}
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-bare_ms=""
+# Milliseconds one run of the command takes, from bash's own clock (no process of its own).
+run_ms() {
+    local start=$EPOCHREALTIME
+    "$@" >/dev/null 2>&1 || return 1
+    awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f", (b - a) * 1000 }'
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# Paired runs: the bare program and quorvel one after the other, 21 times after a warm-up each,
+# so a busy moment of the machine weighs on both; prints "RATIO QUORVEL_MS BARE_MS", medians.
+paired() {
+    local bare_out=$1 n=21 i b q
+    shift
+    local ratios=() qs=() bs=()
+    run_ms "${nodisplay[@]}" "$bare" "$bare_out" >/dev/null || return 1
+    run_ms "$@" >/dev/null || return 1
+    for ((i = 0; i < n; i++)); do
+        b=$(run_ms "${nodisplay[@]}" "$bare" "$bare_out") || return 1
+        q=$(run_ms "$@") || return 1
+        bs+=("$b")
+        qs+=("$q")
+        ratios+=("$(awk -v q="$q" -v b="$b" 'BEGIN { printf "%.4f", (b > 0) ? q / b : 99 }')")
+    done
+    echo "$(printf '%s\n' "${ratios[@]}" | median) $(printf '%s\n' "${qs[@]}" | median)" \
+        "$(printf '%s\n' "${bs[@]}" | median)"
+}
 if [ -x "$bare" ]; then
-    echo "== timing bare_pdf and quorvel print"
-    bare_ms=$(runs_ms "${nodisplay[@]}" "$bare" "$work/bare.pdf") || bare_ms=""
+    echo "== timing quorvel print against bare_pdf, paired"
 fi
 for kind in cross long; do
-    figure="quorvel print $kind, whole process"
-    if [ -n "$bare_ms" ] && [ -x "$quorvel" ] &&
-        ms=$(runs_ms "${nodisplay[@]}" "$quorvel" print "$kind" "$design" -o "$work/$kind.pdf"); then
-        ratio=$(awk -v a="$ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 99 }')
-        row "$figure" "$ms ms = ${ratio} x bare ($bare_ms ms)" "<= 1.3 x bare" \
-            "$(awk -v r="$ratio" 'BEGIN { print (r <= 1.3) ? "ok" : "over" }')"
-    else
-        not_measured "$figure" "<= 1.3 x bare"
-    fi
+    for ext in pdf svg; do
+        figure="quorvel print $kind, $ext, whole process"
+        if [ -x "$bare" ] && [ -x "$quorvel" ] &&
+            figures=$(paired "$work/bare.$ext" "${nodisplay[@]}" "$quorvel" print "$kind" \
+                "$design" -o "$work/$kind.$ext"); then
+            read -r ratio ms bare_ms <<<"$figures"
+            row "$figure" "$(printf '%.0f ms = %.2f x bare (%.0f ms)' "$ms" "$ratio" "$bare_ms")" \
+                "<= 1.3 x bare" "$(awk -v r="$ratio" 'BEGIN { print (r <= 1.3) ? "ok" : "over" }')"
+        else
+            not_measured "$figure" "<= 1.3 x bare"
+        fi
+    done
 done
 
 figure="quorvel show, whole process"

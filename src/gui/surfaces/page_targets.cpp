@@ -14,12 +14,14 @@
 #include "document/atomic_file.h"
 #include "document/file_error.h"
 #include "surfaces/paint_surface.h"
+#include "surfaces/polyline_merge.h"
 
 namespace quorvel {
 namespace {
 
 constexpr int kFileDpi = 600;
 constexpr double kMarginMm = 6.35;
+constexpr double kMergeDots = 0.1;
 
 QPageLayout letterLandscape() {
     return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
@@ -48,6 +50,12 @@ class PageSurface : public PaintSurface {
         : PaintSurface(device, widthMm, heightMm, scale), paged_(paged) {}
 
   protected:
+    // A page is a file or a sheet of paper: the samples of a curve that lie within a tenth of a
+    // dot of the line through their neighbours add bytes to compress and send, not ink.
+    QPolygonF forDevice(const QPolygonF& held) const override {
+        return mergeNearlyStraight(held, kMergeDots * unitsPerDot());
+    }
+
     void deviceSetting(const Setting& changed) override {
         if (const auto* orientation = std::get_if<Orientation>(&changed)) {
             changeLayout([o = *orientation](QPageLayout& layout) {

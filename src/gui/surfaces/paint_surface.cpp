@@ -96,7 +96,7 @@ void PaintSurface::endPainting() {
 
 void PaintSurface::flushLines() {
     if (pending_.size() >= 2 && painter_.isActive()) {
-        painter_.drawPolyline(pending_);
+        painter_.drawPolyline(forDevice(pending_));
     }
     discardLines();
 }
@@ -135,7 +135,7 @@ double PaintSurface::unitsPerMm() const {
 
 bool PaintSurface::closerThanHalfADot(const QPointF& a, const QPointF& b) const {
     // Device units are dots on pages and pixels on pictures, but millimetres in an SVG file.
-    const double halfDot = 0.5 * unitsPerMm() / dotsPerMm();
+    const double halfDot = 0.5 * unitsPerDot();
     const QPointF d = b - a;
     return d.x() * d.x() + d.y() * d.y() < halfDot * halfDot;
 }

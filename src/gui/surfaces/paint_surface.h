@@ -73,6 +73,11 @@ class PaintSurface : public DrawingSurface {
     void setExtent(double widthMm, double heightMm);
     // Opens the painter if needed; false when the device cannot be painted on.
     bool beginPainting();
+    // Device units per device dot: 1 on pages and pictures, a dot's millimetres in an SVG file.
+    double unitsPerDot() const { return unitsPerMm() / dotsPerMm(); }
+    // A held polyline, device units, as it goes to the device; page targets leave out here
+    // what their dots cannot show.
+    virtual QPolygonF forDevice(const QPolygonF& held) const { return held; }
 
   private:
     QPointF toDevice(double x, double y) const;
