@@ -16,6 +16,7 @@
 #include "windows/main_window.h"
 #include "windows/measured_arches_dialog.h"
 #include "windows/options_dialog.h"
+#include "windows/template_export.h"
 
 namespace quorvel {
 
@@ -49,6 +50,12 @@ void MainWindow::buildMenus() {
             [this, home] { retrieveDesign(doc_, dialogs_, home); });
     connect(addItem(file, "SaveBitMapmnu", "Save Arches to BitMap"), &QAction::triggered, this,
             [this] { saveArchesToBitmap(doc_, dialogs_, crossPicture_->image()); });
+    connect(addItem(file, "ExportTemplatesmnu", "Export Templates..."), &QAction::triggered, this,
+            [this, home] {
+                if (const auto kind = askTemplateKind(this)) {
+                    exportTemplates(doc_, dialogs_, *kind, home);
+                }
+            });
     connect(addItem(file, "Exitmnu", "Exit"), &QAction::triggered, this, &MainWindow::exitProgram);
 
     QMenu* options = addMenu(menuBar(), "Optionsmnu", "Options");
