@@ -6,6 +6,7 @@
 #include "crossarch/cross_arch_commands.h"
 #include "crossarch/cross_arch_profile.h"
 #include "crossarch/cross_arch_steps.h"
+#include "crossarch/measured_overlay.h"
 #include "document/parse_number.h"
 #include "ports/tick_mark.h"
 
@@ -48,7 +49,8 @@ std::string shapeLabel(const CrossArchRow& row) {
     return "Shape factor = " + row.text(Column::ShapeFactor);
 }
 
-void drawFullRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) {
+void drawFullRow(DrawingSurface& s, const ArchingDocument& doc, const CrossArchRow& row, float m,
+                 float y0) {
     const CrossArchProfile a(row);
     const float w = a.width();
     const float xL = single(s.scaleWidth() / 2.0 - static_cast<double>(m) * w / 2.0);
@@ -83,9 +85,14 @@ void drawFullRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) 
     }
     printAt(s, xR - 8.0f, y0 - 10.0f, row.rowName);
     printAt(s, xR - 8.0f, y0 - 7.0f, shapeLabel(row));
+    drawMeasuredPoints(s, doc, row, {xL, xR, y0, m, m, OverlayFrame::Side::Whole});
+    if (const auto deviation = measuredDeviationLine(doc, row)) {
+        printAt(s, xR - 8.0f, y0 - 13.0f, *deviation);
+    }
 }
 
-void drawHalfRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) {
+void drawHalfRow(DrawingSurface& s, const ArchingDocument& doc, const CrossArchRow& row, float m,
+                 float y0) {
     const CrossArchProfile a(row);
     const float halfW = a.width() / 2.0f;
     s.setPen(kPicturePen);
@@ -113,6 +120,12 @@ void drawHalfRow(DrawingSurface& s, const CrossArchRow& row, float m, float y0) 
     // The baseline runs to where the edge loop stopped, one step beyond its last sample.
     const float uEnd = 2.0f * (valueAfterSequence(edge, quarterW, kEdgeStepScreen) - quarterW);
     s.line(2.0, y0, single(2.0 + static_cast<double>(m) * (static_cast<double>(halfW) + uEnd)), y0);
+    const double footOffset = static_cast<double>(m) * halfW;
+    drawMeasuredPoints(
+        s, doc, row, {2.0 - footOffset, 2.0 + footOffset, y0, m, m, OverlayFrame::Side::RightHalf});
+    if (const auto deviation = measuredDeviationLine(doc, row)) {
+        printAt(s, cx, y0 - 13.0f, *deviation);
+    }
 }
 
 // What full and half arches do differently on the picture; the rest of Draw is shared.
@@ -120,7 +133,8 @@ struct PictureStyle {
     bool penWithEveryRow;  // else the pen is taken once, before the title
     bool checksAllFive;
     float scaleFactor;  // row 0's width, or half of it, spans 3/4 of the picture
-    void (*drawRow)(DrawingSurface&, const CrossArchRow&, float m, float y0);
+    void (*drawRow)(DrawingSurface&, const ArchingDocument&, const CrossArchRow&, float m,
+                    float y0);
 };
 
 constexpr PictureStyle kFullArches{false, true, 0.75f, drawFullRow};
@@ -142,7 +156,7 @@ CommandOutcome drawArches(const ArchingDocument& doc, DrawingSurface& s, Dialogs
     }
     const int n = doc.rowCount();
     for (int i = 0; i < n; ++i) {
-        style.drawRow(s, doc.row(i), *m, screenBaseline(s, n, i));
+        style.drawRow(s, doc, doc.row(i), *m, screenBaseline(s, n, i));
     }
     return CommandOutcome::Completed;
 }

@@ -8,6 +8,7 @@
 #include "crossarch/cross_arch_labels.h"
 #include "crossarch/cross_arch_profile.h"
 #include "crossarch/cross_arch_steps.h"
+#include "crossarch/measured_overlay.h"
 #include "document/parse_number.h"
 #include "ports/tick_mark.h"
 
@@ -47,6 +48,14 @@ void printLabels(DrawingSurface& s, double x, float y0, const std::vector<std::s
     }
 }
 
+// The distance to the measured points, one line above the labels.
+void printDeviation(DrawingSurface& s, const ArchingDocument& doc, const CrossArchRow& row,
+                    double x, float y0) {
+    if (const auto deviation = measuredDeviationLine(doc, row)) {
+        printAt(s, x, single(y0 - 26.0), *deviation);
+    }
+}
+
 void printFullRow(const Page& page, const CrossArchRow& row, float y0) {
     DrawingSurface& s = page.s;
     const CrossArchProfile a(row);
@@ -75,6 +84,9 @@ void printFullRow(const Page& page, const CrossArchRow& row, float y0) {
     }
     const float xL = single(s.currentX() - 6.0);
     printLabels(s, xL, y0, crossArchLabelLines(page.doc, row, CrossArchMode::Full));
+    drawMeasuredPoints(s, page.doc, row,
+                       {x0, static_cast<double>(x0) + w, y0, p, 1.0, OverlayFrame::Side::Whole});
+    printDeviation(s, page.doc, row, xL, y0);
 }
 
 void printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
@@ -98,6 +110,9 @@ void printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
     drawTick(s, s.currentX(), s.currentY(), Stroke::Upward);
     s.line(0.0, y0, s.scaleWidth(), y0);
     printLabels(s, xf, y0, crossArchLabelLines(page.doc, row, CrossArchMode::Half));
+    drawMeasuredPoints(s, page.doc, row,
+                       {xf, xf + p * a.width(), y0, p, 1.0, OverlayFrame::Side::LeftHalf});
+    printDeviation(s, page.doc, row, xf, y0);
 }
 
 // Rows bottom-up: row 0 2 mm above the bottom, each next one a band of SH / N higher.
