@@ -5,17 +5,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-core_all="ports document crossarch longarch measured export dxf rtf"
+core_all="text ports document crossarch longarch measured export dxf rtf"
 # Folder -> the folders (of its own library, or the core) that its files may include.
 declare -A allowed=(
     [src/core/ports]="ports"
-    [src/core/document]="ports document"
+    [src/core/text]="text"
+    [src/core/document]="text ports document"
     [src/core/crossarch]="ports document measured crossarch"
     [src/core/longarch]="ports document longarch"
     [src/core/measured]="ports document measured"
     [src/core/export]="ports document crossarch longarch export"
-    [src/core/dxf]="document export dxf"
-    [src/core/rtf]="rtf"
+    [src/core/dxf]="text document export dxf"
+    [src/core/rtf]="text rtf"
     [src/gui/surfaces]="$core_all surfaces"
     [src/gui/widgets]="$core_all widgets"
     [src/gui/windows]="$core_all surfaces widgets windows"

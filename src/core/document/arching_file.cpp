@@ -17,7 +17,7 @@
 #include "document/item_reader.h"
 #include "document/parse_number.h"
 #include "document/regular_file.h"
-#include "document/windows1252.h"
+#include "text/windows1252.h"
 
 namespace quorvel {
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/field_labels.h"
-#include "document/windows1252.h"
+#include "text/windows1252.h"
 
 namespace quorvel {
 namespace {

@@ -13,7 +13,7 @@
 #include "document/machine_settings.h"
 #include "document/open_arching_file.h"
 #include "document/regular_file.h"
-#include "document/windows1252.h"
+#include "text/windows1252.h"
 
 namespace quorvel {
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include "document/open_arching_file.h"
 #include "document/platform.h"
 #include "document/program_files.h"
-#include "document/windows1252.h"
+#include "text/windows1252.h"
 
 namespace quorvel {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "document/windows1252.h"
+#include "text/windows1252.h"
 
 namespace quorvel {
 namespace {

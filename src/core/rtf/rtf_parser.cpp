@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rtf/rtf_tokenizer.h"
+#include "text/windows1252.h"
 
 namespace quorvel::rtf {
 
@@ -44,6 +45,11 @@ constexpr std::array<std::string_view, 46> kSkippedDestinations = {
 bool isSkippedDestination(std::string_view word) {
     return std::find(kSkippedDestinations.begin(), kSkippedDestinations.end(), word) !=
            kSkippedDestinations.end();
+}
+
+// The help texts' bytes are Windows-1252, whose characters all lie in the 16-bit range.
+char16_t fromWindows1252(unsigned char byte) noexcept {
+    return static_cast<char16_t>(windows1252CodePoint(byte));
 }
 
 // Special characters named by a control word.
@@ -132,7 +138,7 @@ class Parser final {
                 break;
             case TokenKind::HexChar:
                 if (!consumeFallback()) {
-                    character(windows1252ToUnicode(t.byte));
+                    character(fromWindows1252(t.byte));
                 }
                 break;
             case TokenKind::Text:
@@ -186,7 +192,7 @@ class Parser final {
         if (byte < 0x20 && byte != '\t') {
             return;
         }
-        character(windows1252ToUnicode(byte));
+        character(fromWindows1252(byte));
     }
 
     void character(char16_t c) {

@@ -2,7 +2,6 @@
 #include "rtf/rtf_tokenizer.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 namespace quorvel::rtf {
@@ -124,18 +123,6 @@ Token Tokenizer::readControlWord() {
         ++pos_;  // the delimiting space belongs to the word
     }
     return token;
-}
-
-char16_t windows1252ToUnicode(unsigned char byte) noexcept {
-    static constexpr std::array<char16_t, 32> kHigh = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-    };
-    if (byte >= 0x80 && byte < 0xA0) {
-        return kHigh[byte - 0x80];
-    }
-    return byte;
 }
 
 }  // namespace quorvel::rtf

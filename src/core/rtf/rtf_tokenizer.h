@@ -50,7 +50,4 @@ class Tokenizer final {
     std::size_t pos_ = 0;
 };
 
-// The character a Windows-1252 byte stands for (the five undefined bytes keep their number).
-char16_t windows1252ToUnicode(unsigned char byte) noexcept;
-
 }  // namespace quorvel::rtf

@@ -6,7 +6,7 @@
 
 #include "document/file_error.h"
 #include "document/item_reader.h"
-#include "document/windows1252.h"
+#include "text/windows1252.h"
 
 namespace quorvel {
 namespace {

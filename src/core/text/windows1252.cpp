@@ -1,5 +1,5 @@
-// Windows-1252 <-> UTF-8 for the texts of arching files and of the settings files.
-#include "document/windows1252.h"
+// Windows-1252 <-> UTF-8 for the texts of arching files, the settings files and the help texts.
+#include "text/windows1252.h"
 
 #include <array>
 
@@ -13,13 +13,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-char32_t codePointOfByte(unsigned char b) noexcept {
-    if (b >= 0x80 && b < 0xA0) {
-        return kHighControls[b - 0x80];
-    }
-    return b;
-}
 
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -99,6 +92,13 @@ bool isAscii(std::string_view s) noexcept {
 
 }  // namespace
 
+char32_t windows1252CodePoint(unsigned char byte) noexcept {
+    if (byte >= 0x80 && byte < 0xA0) {
+        return kHighControls[byte - 0x80];
+    }
+    return byte;
+}
+
 std::string windows1252ToUtf8(std::string_view bytes) {
     if (isAscii(bytes)) {
         return std::string(bytes);  // the same in both, and nearly every file is plain ASCII
@@ -106,7 +106,7 @@ std::string windows1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (char c : bytes) {
-        appendUtf8(out, codePointOfByte(static_cast<unsigned char>(c)));
+        appendUtf8(out, windows1252CodePoint(static_cast<unsigned char>(c)));
     }
     return out;
 }

@@ -1,4 +1,5 @@
-// Windows-1252, the one-byte code page of arching files, to and from the UTF-8 held in memory.
+// Windows-1252, the one-byte code page of arching files and of the RTF help texts, to and from
+// the UTF-8 held in memory.
 #pragma once
 
 #include <string>
@@ -6,8 +7,11 @@
 
 namespace quorvel {
 
-// Each byte becomes one character. The five bytes Windows-1252 leaves undefined (0x81, 0x8D,
-// 0x8F, 0x90, 0x9D) become the control characters of the same number, so they survive a round trip.
+// The character a byte stands for. The five bytes Windows-1252 leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) keep their number, as control characters.
+char32_t windows1252CodePoint(unsigned char byte) noexcept;
+
+// Each byte becomes one character; the undefined ones survive a round trip.
 std::string windows1252ToUtf8(std::string_view bytes);
 
 // Each character becomes one byte. A character the code page cannot hold, and each byte of
