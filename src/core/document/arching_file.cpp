@@ -160,36 +160,8 @@ std::optional<bool> parseFlag(std::string_view item) {
     if (equalsIgnoringCase("#FALSE#") || equalsIgnoringCase("FALSE")) {
         return false;
     }
-    // A number: optional sign, digits with at most one point, optional exponent, nothing else.
-    std::size_t i = 0;
-    auto digits = [&] {
-        const std::size_t start = i;
-        while (i < item.size() && item[i] >= '0' && item[i] <= '9') {
-            ++i;
-        }
-        return i - start;
-    };
-    if (i < item.size() && (item[i] == '+' || item[i] == '-')) {
-        ++i;
-    }
-    std::size_t mantissa = digits();
-    if (i < item.size() && item[i] == '.') {
-        ++i;
-        mantissa += digits();
-    }
-    if (mantissa == 0) {
-        return std::nullopt;
-    }
-    if (i < item.size() && (item[i] == 'e' || item[i] == 'E')) {
-        ++i;
-        if (i < item.size() && (item[i] == '+' || item[i] == '-')) {
-            ++i;
-        }
-        if (digits() == 0) {
-            return std::nullopt;
-        }
-    }
-    if (i != item.size()) {
+    // A number and nothing else.
+    if (item.empty() || leadingNumberLength(item) != item.size()) {
         return std::nullopt;
     }
     return parseNumber(item) != 0.0;

@@ -19,8 +19,9 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Length of the longest prefix of s that reads as a decimal number, 0 when there is none.
-std::size_t numberPrefixLength(const std::string& s) {
+}  // namespace
+
+std::size_t leadingNumberLength(std::string_view s) noexcept {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         ++i;
@@ -55,6 +56,8 @@ std::size_t numberPrefixLength(const std::string& s) {
     }
     return i;
 }
+
+namespace {
 
 // Far beyond any double's decimal exponent, so saturating there changes no decision.
 constexpr long kExponentCap = 1'000'000;
@@ -108,7 +111,7 @@ double parseNumber(std::string_view text) noexcept {
             compact.push_back(c);
         }
     }
-    const std::size_t length = numberPrefixLength(compact);
+    const std::size_t length = leadingNumberLength(compact);
     if (length == 0) {
         return 0.0;
     }

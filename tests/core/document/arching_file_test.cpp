@@ -393,6 +393,18 @@ TEST(ArchingFile, FlagAcceptsBooleanWordsAndNumbers) {
         EXPECT_TRUE(dialogs.messages.empty()) << c.item;
         EXPECT_EQ(doc.extraArchPresent(), c.present) << c.item;
     }
+    // Anything but a whole number is a type mismatch: an exponent needs digits, and nothing
+    // may follow the number.
+    for (const char* item : {"1e", "1e+", "2.5x", ".", "+", "1 2", "TRUEX", "0x1"}) {
+        std::vector<std::string> items = workedItems();
+        items[0] = item;
+        writeBytes(folder.file("f.arh"), lines(items));
+        ArchingDocument doc;
+        ScriptedDialogs dialogs;
+        openArchingFile(doc, folder.file("f.arh"), dialogs);
+        EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"error is  13 Type mismatch"})
+            << item;
+    }
 }
 
 TEST(ArchingFile, FailuresGiveTheirMessagesAndKeepTheDocument) {
