@@ -11,6 +11,8 @@
 #include <cmath>
 #include <functional>
 
+#include "surfaces/window_fonts.h"
+
 namespace quorvel {
 namespace {
 
@@ -160,15 +162,6 @@ QColor PaintSurface::paletteColour(int index) {
     return QColor::fromRgb(kPalette[static_cast<std::size_t>(index)]);
 }
 
-QFont PaintSurface::defaultFont(double points) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("Arimo"), QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points > 0.0 ? points : 1.0);
-    return font;
-}
-
 QFont PaintSurface::fontFor(double points) const {
     // Qt turns points into device units with the device's logical dpi; where the device's units
     // are not its pixels (mm in an SVG), the size is rescaled so that a point stays 1/72 inch.
@@ -176,7 +169,7 @@ QFont PaintSurface::fontFor(double points) const {
     if (device_ != nullptr && device_->logicalDpiY() > 0) {
         factor = unitsPerMm() * kMmPerInch / device_->logicalDpiY();
     }
-    return defaultFont(points * factor);
+    return drawingFont(points * factor);
 }
 
 double PaintSurface::fontMetric(double points,

@@ -54,8 +54,6 @@ class PaintSurface : public DrawingSurface {
 
     // The colour of a sixteen-colour index (0 black ... 15 bright white); others are black.
     static QColor paletteColour(int index);
-    // The surfaces' default typeface: Arial metrics.
-    static QFont defaultFont(double points);
 
   protected:
     double deviceWidth() const override { return widthMm_; }
