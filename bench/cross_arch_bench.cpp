@@ -9,7 +9,7 @@
 
 #include "crossarch/cross_arch_commands.h"
 #include "crossarch/cross_arch_profile.h"
-#include "ports/silent_dialogs.h"
+#include "ports/headless_dialogs.h"
 #include "support/worked_example_design.h"
 
 namespace quorvel {
@@ -75,7 +75,7 @@ void BM_DrawCrossArchesNullSurface(benchmark::State& state) {
     loadSixRows(doc);
     doc.setCrossArchMode(state.range(0) == 0 ? CrossArchMode::Full : CrossArchMode::Half);
     NullSurface picture;
-    SilentDialogs dialogs;
+    HeadlessDialogs dialogs;
     const std::function<void()> noEvents;
     for (auto _ : state) {
         benchmark::DoNotOptimize(drawCrossArches(doc, picture, dialogs, noEvents));

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "crossarch/cross_arch_commands.h"
-#include "ports/silent_dialogs.h"
+#include "ports/headless_dialogs.h"
 #include "support/worked_example_design.h"
 #include "surfaces/paint_surface.h"
 
@@ -51,16 +51,17 @@ void BM_DrawCrossArchesPicture1600x1000(benchmark::State& state) {
     image.fill(Qt::white);
     PaintSurface picture(&image, kPictureWidth / kScreenDpi * kMmPerInch,
                          kPictureHeight / kScreenDpi * kMmPerInch);
-    SilentDialogs dialogs;
+    HeadlessDialogs dialogs;
     const std::function<void()> noEvents;
+    if (drawCrossArches(doc, picture, dialogs, noEvents) != CommandOutcome::Completed) {
+        state.SkipWithError("the Draw stopped with a message instead of drawing");
+        return;
+    }
 
     for (auto _ : state) {
         benchmark::DoNotOptimize(drawCrossArches(doc, picture, dialogs, noEvents));
     }
     picture.endPainting();
-    if (!dialogs.messages.empty()) {
-        state.SkipWithError("the Draw showed a message instead of drawing");
-    }
 }
 BENCHMARK(BM_DrawCrossArchesPicture1600x1000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -1,31 +1,36 @@
-// Command-line dialogs: what a window would show in a box is written to standard error.
-#include "ports/console_dialogs.h"
+// Dialogs without a user: what a window would show in a box is written to a stream.
+#include "ports/headless_dialogs.h"
 
 namespace quorvel {
 
-ConsoleDialogs::ConsoleDialogs(std::ostream& err, PrinterFactory printer)
+HeadlessDialogs::HeadlessDialogs(std::ostream* err, PrinterFactory printer)
     : err_(err), printer_(std::move(printer)) {}
 
-void ConsoleDialogs::message(const std::string& text, const std::string&) {
-    err_ << text << '\n';
-    err_.flush();
+void HeadlessDialogs::show(const std::string& text) {
+    if (err_ != nullptr) {
+        *err_ << text << '\n';
+        err_->flush();
+    }
 }
 
-bool ConsoleDialogs::askYesNo(const std::string& text, const std::string&) {
-    err_ << text << '\n';
-    err_.flush();
+void HeadlessDialogs::message(const std::string& text, const std::string&) {
+    show(text);
+}
+
+bool HeadlessDialogs::askYesNo(const std::string& text, const std::string&) {
+    show(text);
     return false;
 }
 
-std::string ConsoleDialogs::inputBox(const std::string&, const std::string&, const std::string&) {
+std::string HeadlessDialogs::inputBox(const std::string&, const std::string&, const std::string&) {
     return {};
 }
 
-std::optional<std::string> ConsoleDialogs::chooseFile(const FileDialogRequest&) {
+std::optional<std::string> HeadlessDialogs::chooseFile(const FileDialogRequest&) {
     return std::nullopt;
 }
 
-std::unique_ptr<DrawingSurface> ConsoleDialogs::choosePrinter() {
+std::unique_ptr<DrawingSurface> HeadlessDialogs::choosePrinter() {
     return printer_ ? printer_() : nullptr;
 }
 

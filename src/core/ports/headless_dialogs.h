@@ -1,4 +1,6 @@
-// The dialogs of the command line: messages to standard error, the printer is the output file.
+// The dialogs of a run without a user (the command line, benchmarks): nobody is there to answer,
+// so every question is No and every input box Cancel; messages go to a stream, or nowhere; the
+// printer is the surface a factory makes (the command line's output file), or cancelled.
 #pragma once
 
 #include <functional>
@@ -11,24 +13,25 @@
 
 namespace quorvel {
 
-class ConsoleDialogs final : public Dialogs {
+class HeadlessDialogs final : public Dialogs {
   public:
-    // Makes the surface choosePrinter hands out (the -o file); empty: the printer is cancelled.
+    // Makes the surface choosePrinter hands out; empty: the printer is cancelled.
     using PrinterFactory = std::function<std::unique_ptr<DrawingSurface>()>;
 
-    explicit ConsoleDialogs(std::ostream& err, PrinterFactory printer = {});
+    // Without a stream nothing is shown.
+    explicit HeadlessDialogs(std::ostream* err = nullptr, PrinterFactory printer = {});
 
     void message(const std::string& text, const std::string& title) override;
-    // Nobody is there to answer: No.
     bool askYesNo(const std::string& text, const std::string& title) override;
-    // Nobody is there to answer: Cancel.
     std::string inputBox(const std::string& prompt, const std::string& proposed,
                          const std::string& title) override;
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
     std::unique_ptr<DrawingSurface> choosePrinter() override;
 
   private:
-    std::ostream& err_;
+    void show(const std::string& text);
+
+    std::ostream* err_;
     PrinterFactory printer_;
 };
 

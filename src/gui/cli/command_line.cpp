@@ -15,7 +15,7 @@
 #include "document/file_identity.h"
 #include "document/machine_settings.h"
 #include "longarch/long_arch_commands.h"
-#include "ports/console_dialogs.h"
+#include "ports/headless_dialogs.h"
 #include "surfaces/file_export.h"
 #include "surfaces/paint_surface.h"
 
@@ -59,8 +59,8 @@ bool readDesign(ArchingDocument& doc, const QString& path) {
 
 int runPrint(const ArchingDocument& doc, const CommandRequest& r) {
     auto outcome = std::make_shared<FileOutcome>();
-    ConsoleDialogs dialogs(
-        std::cerr, [&r, outcome]() { return makePageFileSurface(r.output, r.format, outcome); });
+    HeadlessDialogs dialogs(
+        &std::cerr, [&r, outcome]() { return makePageFileSurface(r.output, r.format, outcome); });
     const CommandOutcome result =
         r.kind == Kind::Cross ? printCrossArches(doc, dialogs) : printLongArchCommand(doc, dialogs);
     if (result == CommandOutcome::Stopped) {
@@ -74,7 +74,7 @@ int runPrint(const ArchingDocument& doc, const CommandRequest& r) {
 }
 
 int runDraw(const ArchingDocument& doc, const CommandRequest& r) {
-    ConsoleDialogs dialogs(std::cerr);
+    HeadlessDialogs dialogs(&std::cerr);
     const FileOutcome outcome = exportPicture(
         r.output, r.format, PictureSpec{r.size, kPictureDpi}, [&](const PictureCanvas& canvas) {
             PaintSurface surface(&canvas.device, canvas.sizeMm.width(), canvas.sizeMm.height(),

@@ -3,13 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "core/crossarch/worked_example.h"
 #include "crossarch/cross_arch_commands.h"
-#include "ports/silent_dialogs.h"
 #include "support/scripted_dialogs.h"
 
 namespace quorvel {
@@ -308,72 +306,6 @@ TEST_F(CrossArchPrinting, CancelPrintsNothingAndSaysNothing) {
     EXPECT_EQ(dialogs.printerDialogs, 2);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.lastPrinter, nullptr);
-}
-
-// A printer that fails on its n-th operation (0: on EndDoc), as a driver may at any point.
-class FailingPrinter final : public DrawingSurface {
-  public:
-    FailingPrinter(int failAt, std::vector<std::string>& log) : failAt_(failAt), log_(log) {}
-
-  protected:
-    double deviceWidth() const override { return kSW; }
-    double deviceHeight() const override { return kSH; }
-    void deviceClear() override { step("Clear"); }
-    void deviceLine(double, double, double, double) override { step("Line"); }
-    void deviceText(double, double, const std::string&) override { step("Text"); }
-    double measureText(const std::string& text, double) const override {
-        return static_cast<double>(text.size());
-    }
-    double lineHeight(double) const override { return 4.0; }
-    void deviceSetting(const Setting&) override { step("Setting"); }
-    void deviceEndDoc() override {
-        if (failAt_ == 0) {
-            throw std::runtime_error("spooler refused the page");
-        }
-        step("EndDoc");
-    }
-    void deviceAbortDoc() override { log_.push_back("AbortDoc"); }
-
-  private:
-    void step(const std::string& name) {
-        if (++count_ == failAt_) {
-            throw std::runtime_error("printer went away");
-        }
-        log_.push_back(name);
-    }
-    int failAt_;
-    int count_ = 0;
-    std::vector<std::string>& log_;
-};
-
-class FailingPrinterDialogs final : public SilentDialogs {
-  public:
-    explicit FailingPrinterDialogs(int failAt) : failAt_(failAt) {}
-    std::unique_ptr<DrawingSurface> choosePrinter() override {
-        return std::make_unique<FailingPrinter>(failAt_, log);
-    }
-
-    std::vector<std::string> log;
-
-  private:
-    int failAt_;
-};
-
-TEST(CrossArchPrintingFailure, DeviceErrorDropsTheUnfinishedPageSilently) {
-    ArchingDocument doc;
-    test::loadWorkedExample(doc);
-    // The first set-up call, a segment in the middle of the page, and EndDoc itself.
-    for (int failAt : {1, 2000, 0}) {
-        for (CrossArchMode mode : {CrossArchMode::Full, CrossArchMode::Half}) {
-            doc.setCrossArchMode(mode);
-            FailingPrinterDialogs dialogs(failAt);
-            EXPECT_EQ(printCrossArches(doc, dialogs), CommandOutcome::Cancelled) << failAt;
-            EXPECT_TRUE(dialogs.messages.empty());
-            ASSERT_FALSE(dialogs.log.empty());
-            EXPECT_EQ(dialogs.log.back(), "AbortDoc");
-            EXPECT_EQ(std::count(dialogs.log.begin(), dialogs.log.end(), "EndDoc"), 0);
-        }
-    }
 }
 
 }  // namespace

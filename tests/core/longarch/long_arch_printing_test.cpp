@@ -2,12 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
 
 #include "long_arch_designs.h"
 #include "longarch/long_arch_commands.h"
 #include "longarch/long_arch_profile.h"
-#include "ports/silent_dialogs.h"
 #include "support/recording_surface.h"
 #include "support/scripted_dialogs.h"
 
@@ -247,53 +245,6 @@ TEST(LongArchPrintCommand, CancelAfterTheSolverMessagesPrintsNothing) {
         EXPECT_EQ(dialogs.printerDialogs, 1);
         EXPECT_EQ(dialogs.lastPrinter, nullptr);
     }
-}
-
-// A printer that fails in the middle of the curve.
-class FailingPrinter final : public DrawingSurface {
-  public:
-    explicit FailingPrinter(std::shared_ptr<std::vector<std::string>> ends)
-        : ends_(std::move(ends)) {}
-
-  protected:
-    double deviceWidth() const override { return kLetterWidth; }
-    double deviceHeight() const override { return kLetterHeight; }
-    void deviceClear() override {}
-    void deviceLine(double, double, double, double) override {
-        if (++lines_ > 100) {
-            throw std::runtime_error("printer gone");
-        }
-    }
-    void deviceText(double, double, const std::string&) override {}
-    double measureText(const std::string& text, double) const override {
-        return static_cast<double>(text.size());
-    }
-    double lineHeight(double) const override { return 4; }
-    void deviceSetting(const Setting&) override {}
-    void deviceEndDoc() override { ends_->push_back("EndDoc"); }
-    void deviceAbortDoc() override { ends_->push_back("AbortDoc"); }
-
-  private:
-    std::shared_ptr<std::vector<std::string>> ends_;
-    int lines_ = 0;
-};
-
-class FailingPrinterDialogs final : public SilentDialogs {
-  public:
-    std::shared_ptr<std::vector<std::string>> ends = std::make_shared<std::vector<std::string>>();
-
-    std::unique_ptr<DrawingSurface> choosePrinter() override {
-        return std::make_unique<FailingPrinter>(ends);
-    }
-};
-
-TEST(LongArchPrintCommand, DeviceFailureDropsThePageSilently) {
-    ArchingDocument doc;
-    test::loadWorkedExample(doc);
-    FailingPrinterDialogs dialogs;
-    EXPECT_EQ(printLongArchCommand(doc, dialogs), CommandOutcome::Cancelled);
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(*dialogs.ends, std::vector<std::string>{"AbortDoc"});
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 // The page targets: true-size PDF and SVG pages, pen widths in dots, and no half-written files.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <sstream>
 
+#include "core/longarch/long_arch_designs.h"
+#include "crossarch/cross_arch_commands.h"
 #include "gui/surfaces/page_raster.h"
+#include "longarch/long_arch_commands.h"
+#include "ports/headless_dialogs.h"
 #include "support/gui_app.h"
 #include "surfaces/paint_surface.h"
 
@@ -193,6 +200,57 @@ TEST_F(PageTargets, UnwritableFileIsReportedNotWritten) {
     EXPECT_FALSE(outcome->written);
     EXPECT_FALSE(outcome->error.isEmpty());
     EXPECT_FALSE(QFile::exists(qpath("missing-folder/page.pdf")));
+}
+
+// What a print leaves when its page cannot be finished: the long arch of a plate too long for
+// the paper is abandoned, and a folder that vanished after the printer dialog (a stick pulled
+// out) refuses the page. Neither leaves a file, a temporary one included, and an old file stays.
+TEST_F(PageTargets, APrintWhosePageCannotBeFinishedLeavesNoFile) {
+    struct Case {
+        const char* name;
+        CommandOutcome (*print)(const ArchingDocument&, Dialogs&);
+        double plateLength;
+        bool folderVanishes;
+        CommandOutcome outcome;
+    };
+    const Case cases[] = {
+        {"long arch too long", printLongArchCommand, 1500, false, CommandOutcome::Stopped},
+        {"cross arches, folder gone", printFullCrossArches, 356, true, CommandOutcome::Completed},
+        {"half arches, folder gone", printHalfCrossArches, 356, true, CommandOutcome::Completed},
+        {"long arch, folder gone", printLongArchCommand, 356, true, CommandOutcome::Completed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = qpath("prints");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString target = folder + "/page.pdf";
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        ArchingDocument doc;
+        test::loadScaledPlate(doc, c.plateLength);
+        auto outcome = std::make_shared<FileOutcome>();
+        std::ostringstream shown;
+        HeadlessDialogs dialogs(&shown, [&] {
+            if (c.folderVanishes) {
+                QDir(folder).removeRecursively();
+            }
+            return makePdfSurface(target, outcome);
+        });
+        EXPECT_EQ(c.print(doc, dialogs), c.outcome);
+        EXPECT_FALSE(outcome->written);
+        if (c.folderVanishes) {
+            EXPECT_EQ(outcome->error.toStdString(), "error is  76 Path not found");
+            EXPECT_FALSE(QFileInfo::exists(folder));
+        } else {
+            EXPECT_TRUE(outcome->aborted);
+            EXPECT_EQ(shown.str(), "Body length too long\n");
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"page.pdf"});
+            EXPECT_EQ(contents(target), QByteArray("old"));
+        }
+        QDir(folder).removeRecursively();
+    }
 }
 
 TEST_F(PageTargets, PrinterPageSettingsShapeThePrintableArea) {
