@@ -1,4 +1,5 @@
 // The cross-arch Draw command on the picture: full arches centred, or right halves from x = 2.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -49,6 +50,15 @@ std::string shapeLabel(const CrossArchRow& row) {
     return "Shape factor = " + row.text(Column::ShapeFactor);
 }
 
+// The distance to the measured points, a line above the row's name, kept on the picture.
+void drawDeviation(DrawingSurface& s, const ArchingDocument& doc, const CrossArchRow& row, float x,
+                   float y0) {
+    if (const auto deviation = measuredDeviationLine(doc, row)) {
+        const double fits = s.scaleWidth() - s.textWidth(*deviation);
+        printAt(s, single(std::min(static_cast<double>(x), fits)), y0 - 13.0f, *deviation);
+    }
+}
+
 void drawFullRow(DrawingSurface& s, const ArchingDocument& doc, const CrossArchRow& row, float m,
                  float y0) {
     const CrossArchProfile a(row);
@@ -86,9 +96,7 @@ void drawFullRow(DrawingSurface& s, const ArchingDocument& doc, const CrossArchR
     printAt(s, xR - 8.0f, y0 - 10.0f, row.rowName);
     printAt(s, xR - 8.0f, y0 - 7.0f, shapeLabel(row));
     drawMeasuredPoints(s, doc, row, {xL, xR, y0, m, m, OverlayFrame::Side::Whole});
-    if (const auto deviation = measuredDeviationLine(doc, row)) {
-        printAt(s, xR - 8.0f, y0 - 13.0f, *deviation);
-    }
+    drawDeviation(s, doc, row, xR - 8.0f, y0);
 }
 
 void drawHalfRow(DrawingSurface& s, const ArchingDocument& doc, const CrossArchRow& row, float m,
@@ -123,9 +131,7 @@ void drawHalfRow(DrawingSurface& s, const ArchingDocument& doc, const CrossArchR
     const double footOffset = static_cast<double>(m) * halfW;
     drawMeasuredPoints(
         s, doc, row, {2.0 - footOffset, 2.0 + footOffset, y0, m, m, OverlayFrame::Side::RightHalf});
-    if (const auto deviation = measuredDeviationLine(doc, row)) {
-        printAt(s, cx, y0 - 13.0f, *deviation);
-    }
+    drawDeviation(s, doc, row, cx, y0);
 }
 
 // What full and half arches do differently on the picture; the rest of Draw is shared.

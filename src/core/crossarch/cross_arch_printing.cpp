@@ -1,4 +1,5 @@
 // The cross-arch Print command: every row at full size on one landscape page.
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
@@ -52,7 +53,9 @@ void printLabels(DrawingSurface& s, double x, float y0, const std::vector<std::s
 void printDeviation(DrawingSurface& s, const ArchingDocument& doc, const CrossArchRow& row,
                     double x, float y0) {
     if (const auto deviation = measuredDeviationLine(doc, row)) {
-        printAt(s, x, single(y0 - 26.0), *deviation);
+        // Longer than the labels: kept on the page where the labels stand near its edge.
+        const double fits = s.scaleWidth() - s.textWidth(*deviation);
+        printAt(s, single(std::min(x, fits)), single(y0 - 26.0), *deviation);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "cli/command_line_arguments.h"
 #include "cli/export_command.h"
+#include "cli/fit_command.h"
 #include "crossarch/cross_arch_commands.h"
 #include "document/arching_file.h"
 #include "document/design_listing.h"
@@ -29,6 +30,8 @@ constexpr int kExitStopped = 1;
 constexpr double kPictureDpi = 96.0;
 constexpr const char* kOutputIsDesignMessage =
     "The output file is the design file itself; choose another output file";
+constexpr const char* kOutputIsMeasuredMessage =
+    "The output file is the measured arches file itself; choose another output file";
 
 std::string std8(const QString& s) {
     return s.toStdString();
@@ -95,13 +98,20 @@ int runDraw(const ArchingDocument& doc, const CommandRequest& r) {
     return 0;
 }
 
-// Writing the output must never replace the design it was made from.
+// Writing the output must never replace the design or the measurements it was made from.
 bool outputIsTheDesign(const CommandRequest& r) {
-    if (r.action == Action::Show || !sameFile(std8(r.design), std8(r.output))) {
+    if (r.action == Action::Show || r.output.isEmpty()) {
         return false;
     }
-    std::cerr << kOutputIsDesignMessage << '\n';
-    return true;
+    if (sameFile(std8(r.design), std8(r.output))) {
+        std::cerr << kOutputIsDesignMessage << '\n';
+        return true;
+    }
+    if (!r.measured.isEmpty() && sameFile(std8(r.measured), std8(r.output))) {
+        std::cerr << kOutputIsMeasuredMessage << '\n';
+        return true;
+    }
+    return false;
 }
 
 int runCommand(const CommandRequest& r) {
@@ -121,6 +131,12 @@ int runCommand(const CommandRequest& r) {
         std::cout << listDesign(doc);
         std::cout.flush();
         return 0;
+    }
+    if (r.action == Action::Fit) {
+        return runFit(doc, r);
+    }
+    if (!loadMeasuredForCommand(doc, r)) {
+        return 1;
     }
     doc.setPrinterLineWidth(r.lineWidth);
     doc.setCrossArchMode(r.half ? CrossArchMode::Half : CrossArchMode::Full);
@@ -197,6 +213,8 @@ std::string commandLineUsage() {
            "                       [--template gauge|section] [--dxf r2000|r12]\n"
            "  quorvel export long DESIGN.arh -o OUT.dxf|OUT.svg [--depth MM]\n"
            "                       [--template gauge|section] [--dxf r2000|r12]\n"
+           "  quorvel print cross ... --measured MEASURED.csv   (and draw cross)\n"
+           "  quorvel fit DESIGN.arh MEASURED.csv [--station ID] [--also-size] [-o NEW.arh]\n"
            "  quorvel show DESIGN.arh\n"
            "  --home DIR   the program folder, which keeps quorvel.par, quorvel.ini, Dirfile.ini\n"
            "               and arching-files\n"

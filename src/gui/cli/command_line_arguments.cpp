@@ -31,6 +31,9 @@ struct Options {
     QCommandLineOption depth{"depth", "Template depth in millimetres.", "MM"};
     QCommandLineOption form{"template", "Template form: gauge or section.", "FORM"};
     QCommandLineOption dxf{"dxf", "DXF version: r2000 or r12.", "VERSION"};
+    QCommandLineOption measured{"measured", "Measured arches to show.", "FILE"};
+    QCommandLineOption station{"station", "The station to fit.", "ID"};
+    QCommandLineOption alsoSize{"also-size", "Fit the arch height and width too."};
     QCommandLineOption help{{"h", "help"}, "Show the usage."};
     QCommandLineOption version{{"v", "version"}, "Show the version."};
 };
@@ -63,19 +66,37 @@ std::optional<QSize> sizeOf(const QString& text) {
     return size;
 }
 
+QString misplacedFitOption(const QCommandLineParser& parser, const Options& o,
+                           const CommandRequest& r) {
+    if ((parser.isSet(o.station) || parser.isSet(o.alsoSize)) && r.action != Action::Fit) {
+        return "--station and --also-size are for fit";
+    }
+    const bool overlay =
+        (r.action == Action::Print || r.action == Action::Draw) && r.kind == Kind::Cross;
+    if (parser.isSet(o.measured) && !overlay) {
+        return "--measured is for print cross and draw cross (fit takes the file itself)";
+    }
+    if (parser.isSet(o.half) && r.action == Action::Fit) {
+        return "--half is for cross arches";
+    }
+    return {};
+}
+
 // Options that belong to another command are refused rather than ignored.
 QString misplacedOption(const QCommandLineParser& parser, const Options& o,
                         const CommandRequest& r) {
     if (r.action == Action::Window) {
         for (const QCommandLineOption* option :
-             {&o.output, &o.half, &o.lineWidth, &o.size, &o.yScale, &o.depth, &o.form, &o.dxf}) {
+             {&o.output, &o.half, &o.lineWidth, &o.size, &o.yScale, &o.depth, &o.form, &o.dxf,
+              &o.measured, &o.station, &o.alsoSize}) {
             if (parser.isSet(*option)) {
                 return "--" + option->names().back() + " needs a command";
             }
         }
         return {};
     }
-    if (parser.isSet(o.half) && (r.action == Action::Show || r.kind != Kind::Cross)) {
+    if (parser.isSet(o.half) &&
+        (r.action == Action::Show || r.action == Action::Fit || r.kind != Kind::Cross)) {
         return "--half is for cross arches";
     }
     if (parser.isSet(o.lineWidth) && r.action != Action::Print) {
@@ -94,7 +115,7 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
     if (parser.isSet(o.output) && r.action == Action::Show) {
         return "show writes to standard output";
     }
-    return {};
+    return misplacedFitOption(parser, o, r);
 }
 
 // The export's template form, depth and DXF version.
@@ -163,6 +184,16 @@ QString readValues(const QCommandLineParser& parser, const Options& o, CommandRe
     if (const QString why = readCutValues(parser, o, r); !why.isEmpty()) {
         return why;
     }
+    if (parser.isSet(o.measured)) {
+        r.measured = parser.value(o.measured);
+    }
+    r.station = parser.value(o.station);
+    r.alsoSize = parser.isSet(o.alsoSize);
+    if (r.action == Action::Fit) {
+        // The fitted design is written only when asked for.
+        r.output = parser.value(o.output);
+        return {};
+    }
     if (r.action != Action::Show) {
         r.output = parser.value(o.output);
         if (r.output.isEmpty()) {
@@ -183,7 +214,7 @@ QString readValues(const QCommandLineParser& parser, const Options& o, CommandRe
 }
 
 bool isCommandWord(const QString& word) {
-    return word == "print" || word == "draw" || word == "export" || word == "show";
+    return word == "print" || word == "draw" || word == "export" || word == "show" || word == "fit";
 }
 
 // The command words: print|draw|export cross|long DESIGN, or show DESIGN; without a command,
@@ -195,6 +226,15 @@ QString readWords(const QStringList& words, CommandRequest& r) {
         return words.size() > 1 ? "only one design file can be opened" : QString();
     }
     const QString& command = words.front();
+    if (command == "fit") {
+        r.action = Action::Fit;
+        if (words.size() != 3) {
+            return "fit takes one design file and one measured arches file";
+        }
+        r.design = words[1];
+        r.measured = words[2];
+        return {};
+    }
     if (command == "show") {
         r.action = Action::Show;
         if (words.size() != 2) {
@@ -223,7 +263,7 @@ ParsedArguments parseCommandArguments(const QStringList& arguments) {
     const Options o;
     QCommandLineParser parser;
     parser.addOptions({o.output, o.half, o.lineWidth, o.size, o.yScale, o.depth, o.form, o.dxf,
-                       o.home, o.help, o.version});
+                       o.measured, o.station, o.alsoSize, o.home, o.help, o.version});
     if (!parser.parse(QStringList{QStringLiteral("quorvel")} + arguments)) {
         return failure(parser.errorText());
     }

@@ -15,7 +15,7 @@
 namespace quorvel {
 
 struct CommandRequest {
-    enum class Action { Window, Print, Draw, Export, Show, Help, Version };
+    enum class Action { Window, Print, Draw, Export, Show, Fit, Help, Version };
     enum class Kind { Cross, Long };
 
     Action action = Action::Help;
@@ -30,6 +30,9 @@ struct CommandRequest {
     std::optional<QString> yScale;
     CutOptions cut;  // export: the template form and depth
     DxfVersion dxfVersion = DxfVersion::R2000;
+    QString measured;  // fit: the measured arches; print and draw cross: --measured
+    QString station;   // fit: --station, empty for every measured station
+    bool alsoSize = false;
 };
 
 // The request, or why the words are not one (for the usage message).
