@@ -113,6 +113,16 @@ for kind in cross long; do
     done
 done
 
+# Mean milliseconds of 20 runs after one warm-up run.
+runs_ms() {
+    local n=20 start i
+    "$@" >/dev/null 2>&1 || return 1
+    start=$(now_ms)
+    for ((i = 0; i < n; i++)); do
+        "$@" >/dev/null 2>&1 || return 1
+    done
+    echo $((($(now_ms) - start) / n))
+}
 figure="quorvel show, whole process"
 if [ -x "$quorvel" ] && version_ms=$(runs_ms "${nodisplay[@]}" "$quorvel" --version) &&
     ms=$(runs_ms "${nodisplay[@]}" "$quorvel" show "$design"); then

@@ -108,6 +108,25 @@ TEST_F(PaintSurfaceOnImage, TextIsPointSizedWithItsTopLeftAtThePen) {
     EXPECT_NEAR(page.mm(left), 10.0, 0.3);
 }
 
+// A size that was not a positive number once reached the line advance but not the font drawn.
+TEST_F(PaintSurfaceOnImage, FontSizeThatIsNotPositiveLeavesTextAndAdvanceAsTheyWere) {
+    QImage image = whiteImage(40.0, 30.0, 300.0);
+    PaintSurface surface(&image, 40.0, 30.0);
+    surface.setFontSize(FontSize{7.8});
+    const double width = surface.textWidth("Width");
+    surface.print("H");
+    const double advance = surface.currentY();
+    for (const double points : {0.0, -3.0, std::nan("")}) {
+        SCOPED_TRACE(points);
+        surface.setFontSize(FontSize{points});
+        EXPECT_EQ(surface.fontSize(), FontSize{7.8});
+        EXPECT_DOUBLE_EQ(surface.textWidth("Width"), width);
+        surface.setCurrentY(0.0);
+        surface.print("H");
+        EXPECT_DOUBLE_EQ(surface.currentY(), advance);
+    }
+}
+
 TEST_F(PaintSurfaceOnImage, ColourUsesTheSixteenColourPalette) {
     struct Case {
         int index;
