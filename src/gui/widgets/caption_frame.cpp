@@ -20,6 +20,12 @@ int CaptionFrame::borderTop() const {
     return fontMetrics().height() / 2;
 }
 
+QRect CaptionFrame::captionRect() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {kCaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
+            metrics.height()};
+}
+
 // The style's group box puts its title above the border, which then runs through the controls
 // placed near the frame's top; here the border runs through the caption's middle instead.
 void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
@@ -33,9 +39,7 @@ void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
     if (title().isEmpty()) {
         return;
     }
-    const QFontMetrics metrics = fontMetrics();
-    const int textWidth = metrics.horizontalAdvance(title());
-    const QRect caption(kCaptionIndent, 0, textWidth + 2 * kCaptionPadding, metrics.height());
+    const QRect caption = captionRect();
     painter.fillRect(caption, palette().color(backgroundRole()));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

@@ -13,6 +13,8 @@ class CaptionFrame final : public QGroupBox {
 
     // The top border's height in the frame, through the middle of the caption's line.
     int borderTop() const;
+    // Where the caption is drawn, over the top border.
+    QRect captionRect() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

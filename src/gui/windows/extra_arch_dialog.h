@@ -36,6 +36,8 @@ class ExtraArchDialog final : public QWidget {
     ArchingDocument& doc_;
     Dialogs& dialogs_;
     int listenerId_ = 0;
+    // Twips the value columns stand further apart than designed (see columnSpread).
+    double spread_ = 0;
     QLineEdit* nameField_ = nullptr;
     // Text1 .. Text6 and Text8, indexed by Column.
     std::array<QLineEdit*, kColumnCount> valueFields_{};

@@ -10,6 +10,7 @@
 #include "longarch/long_arch_commands.h"
 #include "surfaces/picture_box.h"
 #include "surfaces/window_fonts.h"
+#include "widgets/caption_fit.h"
 #include "widgets/caption_frame.h"
 #include "widgets/field_edit.h"
 #include "widgets/twips.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr double kDesignFont = 7.2;
 constexpr double kFieldHeight = 288;
+// Clear pixels kept between a caption and its neighbour.
+constexpr int kCaptionGap = 3;
 
 QRect place(const TwipsRect& r) {
     return twipsRect(r.left, r.top, r.width, r.height);
@@ -141,7 +144,9 @@ void MainWindow::buildTable() {
 }
 
 void MainWindow::buildTopRow() {
-    auto* title = addField(inner_, "Text10", {1200, 0, 3372, 372});
+    // The title ends above the headings, which stand at 350 while the extra row shows: its
+    // designed 372 ran into their first line.
+    auto* title = addField(inner_, "Text10", {1200, 0, 3372, 330});
     title->setFont(arialFont(kDesignFont));
     // The title reads as part of the window, in the window's own colour.
     QPalette palette = title->palette();
@@ -234,11 +239,17 @@ void MainWindow::buildSlopesFrame() {
     QFont windowFont = font();
     windowFont.setResolveMask(QFont::AllPropertiesResolved);
     for (const SlopeRow& row : rows) {
-        addLabel(slopesFrame_, row.label, row.caption, {240, row.top, 1330, 250}, Qt::AlignHCenter)
-            ->setFont(windowFont);
+        // The designed box ran 10 twips into its field; it ends short of it, and a caption wider
+        // than the box grows to the left, where the frame has room.
         FieldEdit* field = addField(slopesFrame_, row.field, {1560, row.top, 370, 300});
         field->setFont(windowFont);
         fields_[static_cast<int>(row.value)] = field;
+        const int fieldLeft = field->x() - kCaptionGap;
+        QLabel* label = addLabel(slopesFrame_, row.label, row.caption,
+                                 {240, row.top, 1560 - 240, 250}, Qt::AlignHCenter);
+        label->setFont(windowFont);
+        label->resize(fieldLeft - label->x(), label->height());
+        fitCaption(*label, kCaptionGap, fieldLeft - 1);
     }
 }
 

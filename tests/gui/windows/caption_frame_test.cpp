@@ -15,11 +15,12 @@ namespace {
 // border as drawn.
 int drawnBorderRow(QWidget* frame) {
     const QImage image = frame->grab().toImage();
-    const int x = image.width() - 4;
+    const double scale = image.devicePixelRatio();
+    const int x = image.width() - static_cast<int>(4 * scale);
     const QRgb background = image.pixel(x, 1);
     for (int y = 0; y < image.height(); ++y) {
         if (image.pixel(x, y) != background) {
-            return y;
+            return static_cast<int>(y / scale);
         }
     }
     return -1;
@@ -37,7 +38,7 @@ TEST_F(MainWindowTest, FrameCaptionsStandInTheTopBorderAboveTheButtons) {
         // The border runs through the caption's line.
         EXPECT_GT(border, 0) << name;
         EXPECT_LT(border, metrics.height()) << name;
-        EXPECT_EQ(border, frame->borderTop()) << name;
+        EXPECT_NEAR(border, frame->borderTop(), 1) << name;  // a scaled line straddles rows
         for (QWidget* inside : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             EXPECT_GT(inside->y(), border) << name << " " << inside->objectName().toStdString();
         }
@@ -52,7 +53,7 @@ TEST(CaptionFrame, OptionsDialogFrameCarriesItsCaptionInTheBorder) {
     auto* frame = dialog.findChild<CaptionFrame*>("Frame1");
     ASSERT_NE(frame, nullptr);
     const int border = drawnBorderRow(frame);
-    EXPECT_EQ(border, frame->borderTop());
+    EXPECT_NEAR(border, frame->borderTop(), 1);
     EXPECT_LT(border, frame->findChild<QWidget*>("Label3")->y());
 }
 

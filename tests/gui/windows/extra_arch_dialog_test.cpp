@@ -293,26 +293,34 @@ TEST_F(ExtraArchDialogTest, TabbingInSelectsFromTheCaretOnly) {
     }
 }
 
-TEST_F(ExtraArchDialogTest, ControlsStandAtTheDesignedPlaces) {
-    struct Place {
-        const char* name;
-        int left, top, width, height;  // twips
-    };
-    const Place places[] = {
-        {"Text7", 240, 480, 1212, 288},       {"Text1", 1560, 480, 492, 288},
-        {"Text6", 4560, 480, 492, 288},       {"Text8", 5160, 480, 492, 288},
-        {"Label7", 240, 240, 1212, 252},      {"Label6", 4440, 120, 732, 372},
-        {"RemoveArch", 960, 1560, 1572, 252}, {"InsertEXtraArch", 2760, 1560, 1212, 252},
-        {"Command1", 4200, 1560, 732, 252},
-    };
-    for (const Place& p : places) {
-        auto* widget = dialog.findChild<QWidget*>(p.name);
-        ASSERT_NE(widget, nullptr) << p.name;
-        EXPECT_EQ(widget->geometry(), QRect(qRound(p.left / 15.0), qRound(p.top / 15.0),
-                                            qRound(p.width / 15.0), qRound(p.height / 15.0)))
-            << p.name;
+// The value columns stand at the designed pitch, or further apart by as much as the stand-in
+// font's captions need (the caption test checks that they then show whole and apart); the
+// dialog widens with them and the button row moves along, keeping its spacing.
+TEST_F(ExtraArchDialogTest, ControlsStandAtTheDesignedPlacesSpreadOnlyAsTheFontNeeds) {
+    const auto px = [](double twips) { return qRound(twips / 15.0); };
+    EXPECT_EQ(field("Text7")->geometry(), QRect(px(240), px(480), px(1212), px(288)));
+    const char* const values[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8"};
+    const int pitch = field("Text2")->x() - field("Text1")->x();
+    EXPECT_GE(pitch, px(600));
+    for (int i = 0; i < 7; ++i) {
+        const QRect place = field(values[i])->geometry();
+        EXPECT_NEAR(place.x(), px(1560) + i * pitch, 1) << values[i];
+        EXPECT_EQ(place.y(), px(480)) << values[i];
+        EXPECT_EQ(place.size(), QSize(px(492), px(288))) << values[i];
     }
-    EXPECT_EQ(dialog.size(), QSize(421, 129));
+    const QRect remove = button("RemoveArch")->geometry();
+    const QRect insert = button("InsertEXtraArch")->geometry();
+    const QRect cancel = button("Command1")->geometry();
+    for (const QRect& b : {remove, insert, cancel}) {
+        EXPECT_EQ(b.y(), px(1560));
+        EXPECT_EQ(b.height(), px(252));
+    }
+    EXPECT_EQ(remove.width(), px(1572));
+    EXPECT_NEAR(insert.x() - remove.x(), px(1800), 1);
+    EXPECT_NEAR(cancel.x() - insert.x(), px(1440), 1);
+    EXPECT_EQ(dialog.height(), 129);
+    EXPECT_NEAR(dialog.width(), 421 + 6 * (pitch - px(600)), 2);
+    EXPECT_LE(cancel.right(), dialog.width());
     EXPECT_EQ(dialog.objectName(), "Form2");
     EXPECT_EQ(dialog.windowTitle(), "Extra Arching data");
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint);
