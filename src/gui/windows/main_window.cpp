@@ -77,7 +77,10 @@ OptionsDialog& MainWindow::optionsDialog() {
 
 MeasuredArchesDialog& MainWindow::measuredArchesDialog() {
     if (measured_ == nullptr) {
-        measured_ = adoptWindow(new MeasuredArchesDialog(doc_, dialogs_, this));
+        const auto showHelp = [this] {
+            helpViewer().openHelp(QStringLiteral("measuredhelp.rtf"), helpFolders_);
+        };
+        measured_ = adoptWindow(new MeasuredArchesDialog(doc_, dialogs_, showHelp, this));
     }
     return *measured_;
 }

@@ -67,8 +67,12 @@ FileDialogRequest csvRequest(FileDialogRequest::Mode mode, const std::string& pr
 
 }  // namespace
 
-MeasuredArchesDialog::MeasuredArchesDialog(ArchingDocument& doc, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, toolWindowFlags()), doc_(doc), dialogs_(dialogs) {
+MeasuredArchesDialog::MeasuredArchesDialog(ArchingDocument& doc, Dialogs& dialogs,
+                                           std::function<void()> showHelp, QWidget* parent)
+    : QWidget(parent, toolWindowFlags()),
+      doc_(doc),
+      dialogs_(dialogs),
+      showHelp_(std::move(showHelp)) {
     setObjectName(QStringLiteral("MeasuredArchesDialog"));
     setWindowTitle(QStringLiteral("Measured Arches"));
     buildControls();
@@ -135,9 +139,20 @@ void MeasuredArchesDialog::buildControls() {
     fits_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(fits_, 1);
 
+    auto* closeRow = new QHBoxLayout;
+    auto* help = new QPushButton(QStringLiteral("Help"), this);
+    help->setObjectName(QStringLiteral("measuredHelp"));
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("closeMeasured"));
-    layout->addWidget(close, 0, Qt::AlignRight);
+    closeRow->addWidget(help);
+    closeRow->addStretch(1);
+    closeRow->addWidget(close);
+    layout->addLayout(closeRow);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (showHelp_) {
+            showHelp_();
+        }
+    });
 
     connect(load, &QPushButton::clicked, this, &MeasuredArchesDialog::loadFile);
     connect(save, &QPushButton::clicked, this, &MeasuredArchesDialog::saveFile);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "measured/arch_fit.h"
@@ -21,7 +22,9 @@ class MeasuredArchesDialog final : public QWidget {
     Q_OBJECT
 
   public:
-    MeasuredArchesDialog(ArchingDocument& doc, Dialogs& dialogs, QWidget* parent = nullptr);
+    // showHelp opens the dialog's help text.
+    MeasuredArchesDialog(ArchingDocument& doc, Dialogs& dialogs, std::function<void()> showHelp,
+                         QWidget* parent = nullptr);
     ~MeasuredArchesDialog() override;
 
     MeasuredArchesDialog(const MeasuredArchesDialog&) = delete;
@@ -45,6 +48,7 @@ class MeasuredArchesDialog final : public QWidget {
 
     ArchingDocument& doc_;
     Dialogs& dialogs_;
+    std::function<void()> showHelp_;
     int listenerId_ = 0;
     bool showing_ = false;
     QLabel* fileLabel_ = nullptr;

@@ -25,7 +25,7 @@ class MeasuredArchesDialogTest : public ::testing::Test {
     MeasuredArchesDialogTest() {
         test::guiApp();
         test::loadWorkedExample(doc);
-        dialog = std::make_unique<MeasuredArchesDialog>(doc, dialogs);
+        dialog = std::make_unique<MeasuredArchesDialog>(doc, dialogs, [this] { ++helpShown; });
     }
 
     // A lower bout measured from the design with its shape factor changed to 1.3.
@@ -48,6 +48,7 @@ class MeasuredArchesDialogTest : public ::testing::Test {
     ArchingDocument doc;
     test::ScriptedDialogs dialogs;
     std::unique_ptr<MeasuredArchesDialog> dialog;
+    int helpShown = 0;
 };
 
 TEST_F(MeasuredArchesDialogTest, LoadShowsThePointsAndRemembersTheFile) {
@@ -60,6 +61,11 @@ TEST_F(MeasuredArchesDialogTest, LoadShowsThePointsAndRemembersTheFile) {
     EXPECT_EQ(doc.measuredArches().points.size(), 45u);
     EXPECT_EQ(doc.machineSettings().measuredArchesFile, path);
     EXPECT_EQ(dialog->findChild<QLabel*>("measuredFile")->text().toStdString(), path);
+}
+
+TEST_F(MeasuredArchesDialogTest, HelpButtonOpensTheHelpText) {
+    dialog->findChild<QPushButton*>("measuredHelp")->click();
+    EXPECT_EQ(helpShown, 1);
 }
 
 TEST_F(MeasuredArchesDialogTest, ARefusedFileIsNamedAndChangesNothing) {

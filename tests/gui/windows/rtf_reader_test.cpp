@@ -172,6 +172,21 @@ TEST_F(RtfReaderTest, TheHelpFilesReadWithTheirBulletsAligned) {
     }
 }
 
+TEST_F(RtfReaderTest, TheMeasuredArchesHelpReadsWithItsStepsAligned) {
+    QFile file(QStringLiteral(QUORVEL_SOURCE_RESOURCES "/measuredhelp.rtf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto doc = laidOut(file.readAll());
+    ASSERT_GT(doc->blockCount(), 10);
+    int steps = 0;
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+        if (b.text().size() > 2 && b.text()[0].isDigit() && b.text()[1] == u'.') {
+            ++steps;
+            EXPECT_NEAR(xOf(b, 3), b.blockFormat().leftMargin(), 0.5) << b.text().toStdString();
+        }
+    }
+    EXPECT_EQ(steps, 4);
+}
+
 TEST_F(RtfReaderTest, BinaryGarbageAfterTheHeaderGivesADocument) {
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> byte(0, 255);
