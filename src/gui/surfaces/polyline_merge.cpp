@@ -12,9 +12,20 @@ namespace {
 // length; a run this long is already far below what a page file spends on it.
 constexpr qsizetype kLongestRun = 32;
 
+double squaredDistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
+    const QPointF ab = b - a;
+    const QPointF ap = p - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t =
+        length2 > 0.0 ? std::clamp(QPointF::dotProduct(ap, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF off = ap - t * ab;
+    return QPointF::dotProduct(off, off);
+}
+
 bool runFits(const QPolygonF& points, qsizetype from, qsizetype to, double tolerance) {
+    const double limit = tolerance * tolerance;
     for (qsizetype k = from + 1; k < to; ++k) {
-        if (distanceToSegment(points[k], points[from], points[to]) > tolerance) {
+        if (squaredDistanceToSegment(points[k], points[from], points[to]) > limit) {
             return false;
         }
     }
@@ -22,16 +33,6 @@ bool runFits(const QPolygonF& points, qsizetype from, qsizetype to, double toler
 }
 
 }  // namespace
-
-double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
-    const QPointF ab = b - a;
-    const QPointF ap = p - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t =
-        length2 > 0.0 ? std::clamp(QPointF::dotProduct(ap, ab) / length2, 0.0, 1.0) : 0.0;
-    const QPointF off = ap - t * ab;
-    return std::hypot(off.x(), off.y());
-}
 
 QPolygonF mergeNearlyStraight(const QPolygonF& points, double tolerance) {
     if (points.size() <= 2 || !(tolerance > 0.0)) {

@@ -10,7 +10,4 @@ namespace quorvel {
 // every corner stay; the points kept are points of the input, in their order.
 QPolygonF mergeNearlyStraight(const QPolygonF& points, double tolerance);
 
-// Distance from p to the segment from a to b.
-double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b);
-
 }  // namespace quorvel

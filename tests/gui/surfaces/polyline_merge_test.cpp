@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -16,6 +17,20 @@
 
 namespace quorvel {
 namespace {
+
+// Measured here in its own way (the nearest point by projection in long double), so the test
+// does not share the merge's arithmetic.
+double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
+    using Wide = long double;
+    const Wide dx = Wide(b.x()) - a.x();
+    const Wide dy = Wide(b.y()) - a.y();
+    const Wide length2 = dx * dx + dy * dy;
+    Wide t = length2 == 0 ? 0 : ((Wide(p.x()) - a.x()) * dx + (Wide(p.y()) - a.y()) * dy) / length2;
+    t = std::min<Wide>(1, std::max<Wide>(0, t));
+    const Wide ox = Wide(p.x()) - (a.x() + t * dx);
+    const Wide oy = Wide(p.y()) - (a.y() + t * dy);
+    return static_cast<double>(std::sqrt(ox * ox + oy * oy));
+}
 
 double distanceToPolyline(const QPointF& p, const QPolygonF& line) {
     if (line.size() == 1) {
