@@ -161,7 +161,7 @@ void MeasuredArchesDialog::buildControls() {
     connect(fitButton, &QPushButton::clicked, this, &MeasuredArchesDialog::fit);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
     connect(points_, &QTableWidget::itemChanged, this, &MeasuredArchesDialog::onPointEdited);
-    resize(640, 560);
+    resize(860, 600);  // wide enough for the fit table with its Apply buttons
 }
 
 void MeasuredArchesDialog::loadFile() {
