@@ -101,7 +101,7 @@ class Parser final {
     explicit Parser(std::string_view input) : tokens_(input) { stack_.emplace_back(); }
 
     Content run() {
-        for (Token t = tokens_.next(); t.kind != TokenKind::End; t = tokens_.next()) {
+        for (Token t = tokens_.next(); t.kind != TokenKind::End && !full_; t = tokens_.next()) {
             handle(t);
         }
         content_.paragraphs.push_back(std::move(paragraph_));
@@ -220,16 +220,24 @@ class Parser final {
 
     void appendText(char16_t c) {
         auto& runs = paragraph_.runs;
-        if (runs.empty() || !(runs.back().format == state().format)) {
+        const bool newFormat = runs.empty() || !(runs.back().format == state().format);
+        if (runs.empty() || (newFormat && runCount_ < kMaxRuns)) {
             runs.push_back(Run{state().format, {}});
+            ++runCount_;
         }
         runs.back().text.push_back(c);
         // A paragraph ended by the end of the input keeps the format its text had.
-        paragraph_.format = state().paragraph;
+        if (!(paragraph_.format == state().paragraph)) {
+            paragraph_.format = state().paragraph;
+        }
     }
 
     // A paragraph mark: the paragraph format in effect at the mark is the paragraph's.
     void finishParagraph() {
+        if (content_.paragraphs.size() + 1 >= kMaxParagraphs) {
+            full_ = true;
+            return;
+        }
         paragraph_.format = state().paragraph;
         content_.paragraphs.push_back(std::move(paragraph_));
         paragraph_ = Paragraph{};
@@ -418,6 +426,8 @@ class Parser final {
     int flattened_ = 0;    // groups opened beyond the depth limit and not yet closed
     int pendingSkip_ = 0;  // fallback characters still to skip after \u
     Content content_;
+    std::size_t runCount_ = 0;
+    bool full_ = false;  // kMaxParagraphs read: the rest of the input is left unread
     Paragraph paragraph_;
     int fontIndex_ = -1;
     std::u16string fontName_;

@@ -25,6 +25,11 @@ enum class Alignment { Left, Center, Right, Justify };
 inline constexpr int kMaxParagraphTwips = 32767;
 // Tab stops beyond this many in one paragraph are ignored.
 inline constexpr std::size_t kMaxTabStops = 64;
+// A help text holds far fewer paragraphs and format runs. Reading ends at the last paragraph
+// mark allowed, and past the last run a format change is not taken, so what the reader builds
+// grows with the text alone, however many marks the input packs into its bytes.
+inline constexpr std::size_t kMaxParagraphs = 10'000;
+inline constexpr std::size_t kMaxRuns = 100'000;
 
 enum class TabKind { Left, Center, Right, Decimal };
 

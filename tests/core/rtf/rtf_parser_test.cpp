@@ -142,6 +142,48 @@ TEST(RtfParserMalformed, ReadsWhatMakesSenseAndNeverHangs) {
     }
 }
 
+// Four megabytes of empty paragraphs, each copying 64 tab stops, took over 600 MB: what the
+// reader builds is bounded by the paragraphs and runs it keeps, not by the marks it is fed.
+TEST(RtfParserMalformed, ParagraphsAndRunsAreBoundedWhateverTheInputPacks) {
+    std::string tabs;
+    for (int i = 1; i <= 64; ++i) {
+        tabs += "\\tx" + std::to_string(100 * i);
+    }
+    std::string emptyParagraphs = "{\\rtf1 " + tabs;
+    while (emptyParagraphs.size() < 4 * 1024 * 1024) {
+        emptyParagraphs += "\\par";
+    }
+    std::string shortParagraphs = "{\\rtf1 ";
+    for (std::size_t i = 0; i < 3 * rtf::kMaxParagraphs; ++i) {
+        shortParagraphs += "p" + std::to_string(i) + "\\par ";
+    }
+    for (const std::string& input : {emptyParagraphs, shortParagraphs}) {
+        const auto result = rtf::parse(input);
+        ASSERT_TRUE(result.ok());
+        const auto& paragraphs = result.content->paragraphs;
+        EXPECT_LE(paragraphs.size(), rtf::kMaxParagraphs);
+        EXPECT_GE(paragraphs.size(), rtf::kMaxParagraphs - 1);
+    }
+    // Reading ends with the last paragraph it keeps.
+    const std::string last = "p" + std::to_string(rtf::kMaxParagraphs - 1);
+    EXPECT_EQ(rtf::parse(shortParagraphs).content->paragraphs.back().plainText(),
+              std::u16string(last.begin(), last.end()));
+
+    // Past the last run a format change is not taken, but the text is all there.
+    std::string formats = "{\\rtf1 ";
+    for (std::size_t i = 0; i < rtf::kMaxRuns; ++i) {
+        formats += "\\b a\\b0 b";
+    }
+    const auto result = rtf::parse(formats + "}");
+    ASSERT_TRUE(result.ok());
+    std::size_t runs = 0;
+    for (const auto& paragraph : result.content->paragraphs) {
+        runs += paragraph.runs.size();
+    }
+    EXPECT_EQ(runs, rtf::kMaxRuns);
+    EXPECT_EQ(result.content->plainText().size(), 2 * rtf::kMaxRuns);
+}
+
 TEST(RtfParserMalformed, HugeFontSizeIsClamped) {
     const auto result = rtf::parse("{\\rtf1\\fs99999999999999999999 big}");
     ASSERT_TRUE(result.ok());

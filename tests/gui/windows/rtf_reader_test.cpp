@@ -199,6 +199,17 @@ TEST_F(RtfReaderTest, BinaryGarbageAfterTheHeaderGivesADocument) {
     }
 }
 
+// A help text of four megabytes of empty paragraphs became a million blocks (650 MB, 7 s).
+TEST_F(RtfReaderTest, ADocumentHoldsNoMoreBlocksThanTheReaderKeeps) {
+    QByteArray rtf("{\\rtf1 ");
+    while (rtf.size() < 4 * 1024 * 1024) {
+        rtf.append("\\par");
+    }
+    const auto result = readRtf(rtf);
+    ASSERT_TRUE(result.ok());
+    EXPECT_LE(static_cast<std::size_t>(result.document->blockCount()), rtf::kMaxParagraphs);
+}
+
 TEST_F(RtfReaderTest, FileErrorsNameTheReason) {
     const auto missing = readRtfFile("/nonexistent/help.rtf");
     EXPECT_FALSE(missing.ok());
