@@ -113,6 +113,46 @@ for kind in cross long; do
     done
 done
 
+# Paired runs of two commands, as above; prints "RATIO FIRST_MS SECOND_MS" for the first over
+# the second. The two commands are separated by "--".
+paired_commands() {
+    local first=() second=() n=21 i a b
+    while [ "$1" != "--" ]; do
+        first+=("$1")
+        shift
+    done
+    shift
+    second=("$@")
+    local ratios=() as=() bs=()
+    run_ms "${first[@]}" >/dev/null || return 1
+    run_ms "${second[@]}" >/dev/null || return 1
+    for ((i = 0; i < n; i++)); do
+        b=$(run_ms "${second[@]}") || return 1
+        a=$(run_ms "${first[@]}") || return 1
+        as+=("$a")
+        bs+=("$b")
+        ratios+=("$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f", (b > 0) ? a / b : 99 }')")
+    done
+    echo "$(printf '%s\n' "${ratios[@]}" | median) $(printf '%s\n' "${as[@]}" | median)" \
+        "$(printf '%s\n' "${bs[@]}" | median)"
+}
+# The cut files against the page they replace: export beside print cross to SVG.
+for export in "cross dxf" "cross svg" "long dxf"; do
+    read -r kind ext <<<"$export"
+    figure="quorvel export $kind, $ext, whole process"
+    if [ -x "$quorvel" ] &&
+        figures=$(paired_commands "${nodisplay[@]}" "$quorvel" export "$kind" "$design" \
+            -o "$work/cut-$kind.$ext" -- "${nodisplay[@]}" "$quorvel" print cross "$design" \
+            -o "$work/page-cross.svg"); then
+        read -r ratio ms print_ms <<<"$figures"
+        row "$figure" "$(printf '%.0f ms = %.2f x print cross svg (%.0f ms)' "$ms" "$ratio" \
+            "$print_ms")" "< 1.3 x print" \
+            "$(awk -v r="$ratio" 'BEGIN { print (r < 1.3) ? "ok" : "over" }')"
+    else
+        not_measured "$figure" "< 1.3 x print"
+    fi
+done
+
 # Mean milliseconds of 20 runs after one warm-up run.
 runs_ms() {
     local n=20 start i
