@@ -1,5 +1,6 @@
 // The cross-arch cut templates: each row's profile from rim to rim (or rim to centre line)
 // through the printer's own samples, closed into a card.
+#include <cmath>
 #include <vector>
 
 #include "crossarch/cross_arch_labels.h"
@@ -85,6 +86,13 @@ CardProfile halfCard(const ArchingDocument& doc, const CrossArchRow& row) {
     return card;
 }
 
+bool fitsACard(const CrossArchRow& row) {
+    const CrossArchProfile a(row);
+    return withinTemplateSize(std::fabs(a.width()) + 2.0 * std::fabs(a.edgeLength())) &&
+           withinTemplateSize(a.archRise()) && withinTemplateSize(a.edgeHeight()) &&
+           withinTemplateSize(static_cast<double>(a.shapeFactor()) * a.archRadius());
+}
+
 }  // namespace
 
 CutResult crossArchCutDrawing(const ArchingDocument& doc, const CutOptions& options) {
@@ -95,6 +103,9 @@ CutResult crossArchCutDrawing(const ArchingDocument& doc, const CutOptions& opti
     std::vector<CutTemplate> templates;
     for (int i = 0; i < doc.rowCount(); ++i) {
         const CrossArchRow& row = doc.row(i);
+        if (!fitsACard(row)) {
+            return {std::nullopt, kTooLargeMessage, {}};
+        }
         CutTemplate t = closeCard(half ? halfCard(doc, row) : fullCard(doc, row), options);
         if (!isFinite(t)) {
             return {std::nullopt, kNotComputableMessage, {}};

@@ -80,6 +80,10 @@ bool finite(CutPoint p) {
 
 }  // namespace
 
+bool withinTemplateSize(double value) {
+    return std::fabs(value) <= kMaxTemplateSize;
+}
+
 void appendPoint(std::vector<CutPoint>& points, CutPoint p) {
     if (points.empty() || points.back().x != p.x || points.back().y != p.y) {
         points.push_back(p);

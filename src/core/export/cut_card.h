@@ -33,6 +33,17 @@ bool isFinite(const CutTemplate& t);
 // The templates one above another, the first at the bottom, their left ends at x = 0.
 CutDrawing stackTemplates(std::vector<CutTemplate> templates, std::string title);
 
+// No laser bed or router table takes a card longer than this; a value beyond it is a typing
+// slip, and sampling it at the printer's steps would make a file of gigabytes.
+inline constexpr double kMaxTemplateSize = 3000.0;
+
+inline constexpr const char* kTooLargeMessage =
+    "These values make a template larger than 3000 mm; check the widths, edge lengths, "
+    "heights and positions";
+
+// True when the value is a number no larger than kMaxTemplateSize either way.
+bool withinTemplateSize(double value);
+
 inline constexpr const char* kNotComputableMessage =
     "These values give the arch a point that cannot be computed; check the lengths, "
     "positions and heights";

@@ -89,9 +89,28 @@ CardProfile longCard(const ArchingDocument& doc, std::vector<std::string>& warni
     return card;
 }
 
+// Every length and height the long arch is sampled over, before any sampling.
+bool fitsACard(const ArchingDocument& doc) {
+    if (!withinTemplateSize(parseNumber(doc.text(Field::PlateLength)))) {
+        return false;
+    }
+    for (int r = 0; r < doc.rowCount(); ++r) {
+        for (const Column c : {Column::ArchPosition, Column::ArchHeight, Column::EdgeLength,
+                               Column::EdgeHeight, Column::EdgeThickness}) {
+            if (!withinTemplateSize(parseNumber(doc.row(r).text(c)))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 CutResult longArchCutDrawing(const ArchingDocument& doc, const CutOptions& options) {
+    if (!fitsACard(doc)) {
+        return {std::nullopt, kTooLargeMessage, {}};
+    }
     std::vector<std::string> warnings;
     CutTemplate t = closeCard(longCard(doc, warnings), options);
     if (t.outline.size() < 3 || !isFinite(t)) {

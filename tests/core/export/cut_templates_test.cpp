@@ -168,11 +168,27 @@ TEST_F(CutTemplatesTest, EmptyHeightStopsWithThePrintMessage) {
     EXPECT_EQ(result.message, "You must enter a value for the Height of Curve 2");
 }
 
-TEST_F(CutTemplatesTest, ValuesBeyondSinglePrecisionStopInsteadOfWritingNonsense) {
-    doc.setRowText(1, Column::ArchWidth, "1e39");
-    const CutResult result = crossArchCutDrawing(doc, {});
-    EXPECT_FALSE(result.drawing);
-    EXPECT_EQ(result.message, kNotComputableMessage);
+// A mistyped edge length of 20 m made a 134 MB file; every row of them, gigabytes.
+TEST_F(CutTemplatesTest, ValuesBeyondAnyCardStopBeforeSampling) {
+    const std::pair<Column, const char*> crossCases[] = {
+        {Column::EdgeLength, "20000"},
+        {Column::ArchWidth, "-4000"},
+        {Column::EdgeHeight, "1e6"},
+        {Column::ArchWidth, "1e39"},  // beyond single precision: no number at all
+    };
+    for (const auto& [column, text] : crossCases) {
+        test::loadWorkedExample(doc);
+        doc.setRowText(3, column, text);
+        const CutResult result = crossArchCutDrawing(doc, {});
+        EXPECT_FALSE(result.drawing) << text;
+        EXPECT_EQ(result.message, kTooLargeMessage);
+    }
+    test::loadWorkedExample(doc);
+    doc.setText(Field::PlateLength, "35600");
+    EXPECT_EQ(longArchCutDrawing(doc, {}).message, kTooLargeMessage);
+    test::loadWorkedExample(doc);
+    doc.setRowText(4, Column::EdgeLength, "8000");
+    EXPECT_EQ(longArchCutDrawing(doc, {}).message, kTooLargeMessage);
 }
 
 TEST_F(CutTemplatesTest, EdgeLengthOfZeroStillMakesAClosedCard) {
