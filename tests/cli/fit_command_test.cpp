@@ -6,8 +6,8 @@
 
 #include "cli/program_run.h"
 #include "core/document/file_test_support.h"
+#include "crossarch/station_arch.h"
 #include "gui/surfaces/page_raster.h"
-#include "measured/station_arch.h"
 #include "support/worked_example_design.h"
 
 namespace quorvel {

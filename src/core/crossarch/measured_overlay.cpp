@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "measured/station_arch.h"
+#include "crossarch/station_arch.h"
 
 namespace quorvel {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "crossarch/station_arch.h"
 #include "document/arching_document.h"
 #include "document/measured_points.h"
-#include "measured/station_arch.h"
 
 namespace quorvel {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "crossarch/cross_arch_commands.h"
-#include "measured/station_arch.h"
+#include "crossarch/station_arch.h"
 #include "support/recording_surface.h"
 #include "support/scripted_dialogs.h"
 #include "support/worked_example_design.h"

@@ -1,5 +1,5 @@
 // The designed cross arch as a height over y, with the arch's own curve and edge zones.
-#include "measured/station_arch.h"
+#include "crossarch/station_arch.h"
 
 #include <algorithm>
 #include <cmath>
