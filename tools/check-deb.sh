@@ -61,6 +61,10 @@ output=$(in_root quorvel print cross /usr/share/quorvel/quorvel.par -o /tmp/cros
     fail "quorvel print cross failed in the clean system: $output"
 [ "$(head -c 5 "$root/tmp/cross.pdf")" = "%PDF-" ] || fail "quorvel print cross wrote no PDF"
 
+output=$(in_root quorvel export cross /usr/share/quorvel/quorvel.par -o /tmp/cross.dxf 2>&1) ||
+    fail "quorvel export cross failed in the clean system: $output"
+grep -q AC1015 "$root/tmp/cross.dxf" || fail "quorvel export cross wrote no DXF"
+
 missing=$(in_root sh -c 'ldd /usr/bin/quorvel | grep "not found"' || true)
 [ -z "$missing" ] || fail "libraries missing in the clean system: $missing"
 grep -q '^application/x-quorvel-arching:' "$root/usr/share/mime/globs" ||

@@ -119,6 +119,25 @@ class DxfReadBack(support.ScratchTest):
         self.assertEqual(run.stderr, "You must enter a value for the Height of Curve 0\n")
         self.assertFalse(os.path.exists(out))
 
+    def test_bad_arguments_give_the_usage_and_write_nothing(self):
+        out = self.path("bad.dxf")
+        cases = (
+            ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--depth", "0"],
+            ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--depth", "nan"],
+            ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--depth", "1001"],
+            ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--template", "former"],
+            ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--dxf", "r14"],
+            ["export", "long", "--half", support.WORKED_EXAMPLE, "-o", out],
+            ["export", "cross", support.WORKED_EXAMPLE, "-o", self.path("bad.pdf")],
+            ["print", "cross", support.WORKED_EXAMPLE, "-o", self.path("p.pdf"), "--depth", "30"],
+        )
+        for words in cases:
+            with self.subTest(words=words[3:]):
+                run = support.run_quorvel(*words)
+                self.assertEqual(run.returncode, 2, run.stderr)
+                self.assertIn("Usage:", run.stderr)
+                self.assertEqual(os.listdir(self.dir), [])
+
     def test_output_that_is_the_design_is_refused(self):
         design = self.path("design.dxf")
         with open(support.WORKED_EXAMPLE, "rb") as f:
