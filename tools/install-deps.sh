@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
-    poppler-utils xvfb xauth xdotool x11-utils imagemagick time
+    poppler-utils xvfb xauth xdotool x11-utils imagemagick time openbox
     clang-14 libclang-rt-14-dev clang-format
     desktop-file-utils shared-mime-info dpkg-dev file debootstrap
     libdxflib-dev python3-ezdxf librecad librsvg2-bin

@@ -8,8 +8,13 @@
 # opens, the sample settings file is given to the first start, the help texts are found, and
 # Exit keeps the user's files in the per-user folder, never beside the program.
 #
+# The window-manager case runs the program under openbox: the extra-arch dialog is a tool window
+# of the main window that lists no minimise or maximise, stays above the main window when that is
+# clicked, has the focus back after its range message, and comes forward on its menu item; and a
+# long-arch view restored, moved and maximised again has Picture2 at the window's left edge.
+#
 # Usage: run_e2e.sh QUORVEL_BINARY DESIGN.arh CASE
-#   CASE: draw-and-exit | exit-into-read-only-folder | installed-program
+#   CASE: draw-and-exit | exit-into-read-only-folder | installed-program | window-manager
 # Exit status 77 means the case could not be arranged on this machine (skipped).
 set -euo pipefail
 
@@ -31,9 +36,11 @@ rm -rf "$shots"
 mkdir -p "$shots"
 xvfb_pid=""
 app_pid=""
+wm_pid=""
 
 cleanup() {
     if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+    if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -333,6 +340,151 @@ case_installed_program() {
     done
 }
 
+
+# --- under a window manager (openbox): what only a real one shows.
+
+# The client area's absolute place of a window: sets abs_x, abs_y, abs_w, abs_h.
+client_place() {
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "abs_x="$4}
+        /Absolute upper-left Y/ {print "abs_y="$4} /Width:/ {print "abs_w="$2}
+        /Height:/ {print "abs_h="$2}')"
+}
+
+# The program's shown top-level windows, as xwininfo names them.
+program_windows() {
+    xwininfo -root -children 2>/dev/null | awk '/"quorvel": \("quorvel"/ {print $1}' | sort
+}
+
+# Clicks the menu title at x offset TITLE_X of the main window's client area, then item ITEM
+# (from 0) of the COUNT items of the menu that opens.
+choose_menu_item() {
+    local title_x=$1 item=$2 count=$3 before after popup _
+    before=$(program_windows)
+    client_place "$main_window"
+    xdotool mousemove $((abs_x + title_x)) $((abs_y + 8)) click 1
+    for _ in $(seq 1 30); do
+        after=$(program_windows)
+        popup=$(comm -13 <(echo "$before") <(echo "$after") | head -1)
+        [ -n "$popup" ] && break
+        sleep 0.1
+    done
+    [ -n "$popup" ] || { screenshot menu-failed; fail "the menu at $title_x did not open"; }
+    client_place "$popup"
+    xdotool mousemove $((abs_x + 30)) $((abs_y + abs_h * (2 * item + 1) / (2 * count))) click 1
+    sleep 0.8
+}
+
+active_window() { xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}'; }
+hex_id() { printf '0x%x' "$1"; }
+
+# True when window A stands above window B in the window manager's stacking order.
+stacked_above() {
+    local list a b i=0 pa=-1 pb=-1 w
+    list=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    a=$(hex_id "$1")
+    b=$(hex_id "$2")
+    for w in $list; do
+        [ "$((w))" -eq "$((a))" ] && pa=$i
+        [ "$((w))" -eq "$((b))" ] && pb=$i
+        i=$((i + 1))
+    done
+    [ "$pa" -gt "$pb" ] && [ "$pb" -ge 0 ]
+}
+
+case_window_manager() {
+    if ! command -v openbox >/dev/null || ! command -v xprop >/dev/null ||
+        ! command -v xwininfo >/dev/null; then
+        echo "SKIP: openbox, xprop or xwininfo is not installed"
+        exit $skip
+    fi
+    openbox >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    sleep 1
+    start_program
+    sleep 1
+
+    # Options > Extra Arch: a tool window of the main window that lists no minimise or
+    # maximise among its functions.
+    choose_menu_item 60 0 2
+    local dialog
+    dialog=$(wait_for_window '^Extra Arching data$' 50) || fail "Extra Arch did not open"
+    # Away from the menu bar, which it would cover where the window manager puts it.
+    xdotool windowmove "$dialog" 700 400
+    sleep 0.5
+    xprop -id "$dialog" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_UTILITY ||
+        fail "the extra-arch dialog is not a tool window"
+    [ "$(xprop -id "$dialog" WM_TRANSIENT_FOR | awk '{print $NF}')" = "$(hex_id "$main_window")" ] ||
+        fail "the extra-arch dialog does not belong to the main window"
+    local functions
+    functions=$(xprop -id "$dialog" _MOTIF_WM_HINTS | awk -F'[=,]' '{print $3}')
+    [ $((functions & 0x18)) -eq 0 ] && [ $((functions & 0x20)) -ne 0 ] ||
+        fail "the dialog offers minimise or maximise (functions $functions)"
+
+    # A click on the main window leaves the dialog above it.
+    client_place "$main_window"
+    xdotool mousemove $((abs_x + 600)) $((abs_y + 600)) click 1
+    sleep 0.6
+    stacked_above "$dialog" "$main_window" || fail "a click on the main window covered the dialog"
+
+    # 400 as the position: the range message, and after its OK the dialog has the focus.
+    client_place "$dialog"
+    local field_x field_y
+    field_x=$((abs_x + (1560 + 246) / 15))
+    field_y=$((abs_y + (480 + 144) / 15))
+    xdotool mousemove "$field_x" "$field_y" click 1
+    xdotool key ctrl+a
+    xdotool type --delay 20 "400"
+    # "Insert Arch" at 2760, 1560 (1212 x 252), the button row moved along by half of what
+    # a wider font added to the dialog's designed 421 pixels.
+    local shift=$(((abs_w - 421) / 2))
+    xdotool mousemove $((abs_x + (2760 + 606) / 15 + shift)) $((abs_y + (1560 + 126) / 15)) click 1
+    wait_for_window '^Quorvel$' 50 >/dev/null || { screenshot no-range-message;
+        fail "no range message for position 400"; }
+    screenshot range-message
+    xdotool key Return
+    sleep 0.8
+    [ "$(( $(active_window) ))" -eq "$dialog" ] ||
+        { screenshot after-range-message; fail "the dialog lost the focus after the message"; }
+    stacked_above "$dialog" "$main_window" || fail "the message left the dialog behind the main window"
+
+    # The menu item of the open dialog gives it the focus again.
+    client_place "$main_window"
+    xdotool mousemove $((abs_x + 600)) $((abs_y + 600)) click 1
+    sleep 0.5
+    choose_menu_item 60 0 2
+    [ "$(( $(active_window) ))" -eq "$dialog" ] || fail "Extra Arch did not bring its dialog forward"
+    screenshot dialog-forward
+
+    # Long-arch view, restored, moved and maximised again: Picture2 at the window's left edge.
+    client_place "$dialog"
+    xdotool mousemove $((abs_x + (4200 + 366) / 15 + (abs_w - 421) / 2)) \
+        $((abs_y + (1560 + 126) / 15)) click 1
+    sleep 0.5
+    client_place "$main_window"
+    xdotool mousemove $((abs_x + (2520 + 120 + 486) / 15)) \
+        $((abs_y + 20 + (3360 + 240 + 126) / 15)) click 1
+    sleep 1
+    xdotool mousemove 700 8 click --repeat 2 --delay 80 1
+    sleep 1
+    xdotool windowmove "$main_window" 400 60
+    sleep 0.8
+    client_place "$main_window"
+    xdotool mousemove $((abs_x + 200)) $((abs_y - 8)) click --repeat 2 --delay 80 1
+    sleep 1.5
+    client_place "$main_window"
+    screenshot maximised-long-arch
+    # Picture2 starts 4712 twips down the inner area, below the menu bar; its background is the
+    # window-background white, the window's own grey (239) around it. A block at the left edge,
+    # below the scale captions and above the curve.
+    local menu_bar=20 row
+    row=$((abs_y + menu_bar + 4712 / 15 + 120))
+    local shade
+    shade=$(convert "$shots/maximised-long-arch.png" -crop "40x40+$((abs_x + 2))+$row" +repage \
+        -colorspace Gray -format '%[fx:round(255*mean)]' info:)
+    [ "$shade" -ge 250 ] ||
+        fail "Picture2 does not reach the maximised window's left edge (shade $shade at $row)"
+}
+
 if ! start_xvfb "$work/xvfb.log"; then
     echo "SKIP: no free X display could be started"
     exit $skip
@@ -341,6 +493,7 @@ case "$case_name" in
     draw-and-exit) case_draw_and_exit ;;
     exit-into-read-only-folder) case_exit_into_read_only_folder ;;
     installed-program) case_installed_program ;;
+    window-manager) case_window_manager ;;
     *)
         echo "unknown case $case_name"
         exit 2

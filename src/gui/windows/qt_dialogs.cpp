@@ -70,19 +70,32 @@ QWidget* QtDialogs::boxParent() const {
     return mainWindow_.data();
 }
 
+void QtDialogs::giveFocusBack(QWidget* parent) const {
+    // A window manager falls back to the main window when a box over a dialog closes; the
+    // dialog the user was in gets the focus back.
+    if (parent != nullptr && parent != mainWindow_.data() && parent->isVisible()) {
+        parent->raise();
+        parent->activateWindow();
+    }
+}
+
 void QtDialogs::message(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::NoIcon, titleOrDefault(title), qs(text), QMessageBox::Ok,
-                    boxParent());
+    QWidget* parent = boxParent();
+    QMessageBox box(QMessageBox::NoIcon, titleOrDefault(title), qs(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    giveFocusBack(parent);
 }
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
+    QWidget* parent = boxParent();
     QMessageBox box(QMessageBox::Question, titleOrDefault(title), qs(text),
-                    QMessageBox::Yes | QMessageBox::No, boxParent());
+                    QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    giveFocusBack(parent);
+    return yes;
 }
 
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& proposed,

@@ -25,6 +25,7 @@ class QtDialogs final : public Dialogs {
 
   private:
     QWidget* boxParent() const;
+    void giveFocusBack(QWidget* parent) const;
 
     QPointer<QWidget> mainWindow_;
 };

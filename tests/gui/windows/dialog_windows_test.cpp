@@ -98,6 +98,7 @@ TEST_F(DialogWindowsTest, MessageFromADialogStandsOverThatDialog) {
     EXPECT_EQ(parentSeen, &dialog);
     QApplication::processEvents();
     EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &dialog);
 
     // With the main window in front, its boxes stand over it.
     activate(window.get());
