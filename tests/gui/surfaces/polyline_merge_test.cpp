@@ -102,8 +102,10 @@ TEST(PolylineMerge, KeepsEveryPointWithinTheToleranceOfTheMergedLine) {
          sampled(41, [](int i) { return i <= 20 ? QPointF(i, 0.0) : QPointF(20.0, i - 20.0); }), 3,
          3},
         // Back and forth along one line: the turning points are corners too.
-        {"doubling back", QPolygonF({{0, 0}, {5, 0}, {10, 0}, {4, 0}, {2, 0}}), 3, 3},
-        {"two points", QPolygonF({{0, 0}, {1, 1}}), 2, 2},
+        {"doubling back",
+         QPolygonF{QPointF(0, 0), QPointF(5, 0), QPointF(10, 0), QPointF(4, 0), QPointF(2, 0)}, 3,
+         3},
+        {"two points", QPolygonF{QPointF(0, 0), QPointF(1, 1)}, 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
