@@ -20,6 +20,7 @@
 #include "windows/extra_arch_dialog.h"
 #include "windows/help_viewer.h"
 #include "windows/options_dialog.h"
+#include "windows/splash_window.h"
 
 namespace quorvel {
 namespace {
@@ -230,6 +231,13 @@ TEST_F(MainWindowTest, EveryCaptionShowsWholeAndApart) {
     HelpViewer& help = window->helpViewer();
     help.show();
     expectCaptionsWholeAndApart(help);
+}
+
+TEST(CaptionFit, SplashTextsShowWholeAndApart) {
+    test::guiApp();
+    SplashWindow splash;
+    splash.show();
+    expectCaptionsWholeAndApart(splash);
 }
 
 }  // namespace
