@@ -58,6 +58,8 @@ bench_row() {
 bench_row "cross-arch profiles, six rows, sampled" BM_SixCrossArchProfilesSampled 50 "< 50 us"
 bench_row "long-arch print sequence" BM_LongArchPrintSequence 200 "< 200 us"
 bench_row "fit six stations with height and width" BM_FitSixStationsWithSize 20000 "< 20 ms"
+bench_row "plate surface, 0.5 mm grid" BM_PlateSurfaceGrid 50000 "< 50 ms"
+bench_row "plate contours at 1 mm" BM_PlateContours 50000 "< 50 ms"
 bench_row "long-arch print sequence, searches at limit" BM_LongArchPrintSequenceSearchLimit \
     5000 "< 5000 us"
 bench_row "long-arch print sequence, steep end slopes" BM_LongArchPrintSequenceSteepEnds \

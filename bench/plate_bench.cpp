@@ -1,0 +1,37 @@
+// Cost of the whole-plate surface on a 0.5 mm grid and of its contours at 1 mm.
+#include <benchmark/benchmark.h>
+
+#include "plate/contours.h"
+#include "plate/height_grid.h"
+#include "plate/plate_surface.h"
+#include "support/worked_example_design.h"
+
+namespace quorvel {
+namespace {
+
+PlateSurface violinPlate() {
+    ArchingDocument doc;
+    test::loadWorkedExample(doc);
+    return *PlateSurface::build(doc).surface;
+}
+
+void BM_PlateSurfaceGrid(benchmark::State& state) {
+    ArchingDocument doc;
+    test::loadWorkedExample(doc);
+    for (auto _ : state) {
+        const PlateSurface plate = *PlateSurface::build(doc).surface;
+        benchmark::DoNotOptimize(sampleHeights(plate, 0.5));
+    }
+}
+BENCHMARK(BM_PlateSurfaceGrid)->Unit(benchmark::kMicrosecond);
+
+void BM_PlateContours(benchmark::State& state) {
+    const HeightGrid grid = sampleHeights(violinPlate(), 0.5);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(traceContours(grid, 1.0));
+    }
+}
+BENCHMARK(BM_PlateContours)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quorvel
