@@ -38,4 +38,11 @@ inline void loadWorkedExample(ArchingDocument& doc) {
     }
 }
 
+// The page as the routines draw it, without this machine's check bars.
+inline void withoutCheckBars(ArchingDocument& doc) {
+    MachineSettings machine = doc.machineSettings();
+    machine.printCheckBars = false;
+    doc.setMachineSettings(machine);
+}
+
 }  // namespace quorvel::test

@@ -12,6 +12,7 @@
 #include "crossarch/measured_overlay.h"
 #include "document/parse_number.h"
 #include "ports/tick_mark.h"
+#include "scale/printed_page.h"
 
 namespace quorvel {
 namespace {
@@ -157,7 +158,7 @@ CommandOutcome printPage(const ArchingDocument& doc, Dialogs& dialogs, SetUp set
     if (!passesCheck(doc, dialogs, false)) {
         return CommandOutcome::Stopped;
     }
-    std::unique_ptr<DrawingSurface> printer = dialogs.choosePrinter();
+    std::unique_ptr<DrawingSurface> printer = choosePrintedPage(doc.machineSettings(), dialogs);
     if (!printer) {
         return CommandOutcome::Cancelled;
     }

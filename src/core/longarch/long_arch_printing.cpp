@@ -11,6 +11,7 @@
 #include "longarch/long_arch_profile.h"
 #include "longarch/long_arch_strips.h"
 #include "ports/tick_mark.h"
+#include "scale/printed_page.h"
 
 namespace quorvel {
 namespace {
@@ -199,7 +200,8 @@ CommandOutcome printLongArchCommand(const ArchingDocument& doc, Dialogs& dialogs
     const LongArchPrintSequence seq = profile.longArchPrintPoints(f);
     reportEndSection(profile.endSolution(ArchEnd::Lower), dialogs);
     reportEndSection(profile.endSolution(ArchEnd::Upper), dialogs);
-    const std::unique_ptr<DrawingSurface> printer = dialogs.choosePrinter();
+    const std::unique_ptr<DrawingSurface> printer =
+        choosePrintedPage(doc.machineSettings(), dialogs);
     if (!printer) {
         return CommandOutcome::Cancelled;
     }

@@ -74,6 +74,10 @@ void DrawingSurface::setColourMode(ColourMode mode) {
     deviceSetting(mode);
 }
 
+void DrawingSurface::setPrinterCorrection(PrinterCorrection correction) {
+    deviceSetting(correction);
+}
+
 void DrawingSurface::endDoc() {
     deviceEndDoc();
 }

@@ -39,8 +39,19 @@ enum class Orientation { Portrait, Landscape };
 enum class PaperSize { Letter, Legal, A4 };
 enum class ColourMode { Monochrome, Colour };
 
+// How much a printed page is stretched along its width (x) and its height (y), as the page is
+// read, to undo a printer's own error. A page device scales every length by it around the
+// page's origin and reports its extent divided by it; text keeps its size.
+struct PrinterCorrection {
+    double x = 1.0;
+    double y = 1.0;
+
+    bool operator==(const PrinterCorrection&) const = default;
+};
+
 // One changed setting with its new value, as the device is told of it.
-using Setting = std::variant<ScaleMode, Pen, FontSize, Colour, Orientation, PaperSize, ColourMode>;
+using Setting = std::variant<ScaleMode, Pen, FontSize, Colour, Orientation, PaperSize, ColourMode,
+                             PrinterCorrection>;
 
 // The pen and text rules live here, once; a device only draws segments and texts where it is
 // told. Coordinates are millimetres of the surface, origin top-left, y downward.
@@ -65,6 +76,12 @@ class DrawingSurface {
     void print(const std::string& text);
     // Width of the text in the current font, in millimetres.
     double textWidth(const std::string& text) const { return measureText(text, font_.points); }
+    // The same at any size, the surface's font left as it is: for layouts measured ahead.
+    double textWidthAt(const std::string& text, double points) const {
+        return measureText(text, points);
+    }
+    // Height of one text line at that size: how far print moves the pen down.
+    double lineHeightAt(double points) const { return lineHeight(points); }
 
     double currentX() const { return currentX_; }
     double currentY() const { return currentY_; }
@@ -84,6 +101,8 @@ class DrawingSurface {
     void setOrientation(Orientation orientation);
     void setPaperSize(PaperSize paper);
     void setColourMode(ColourMode mode);
+    // Pictures ignore it; a factor that is not a positive number leaves the page as it is.
+    void setPrinterCorrection(PrinterCorrection correction);
     // Ends the document and hands it to the spooler (or writes the file).
     void endDoc();
     // Drops an unfinished document: nothing of it is printed or kept.

@@ -68,6 +68,8 @@ class PageSurface : public PaintSurface {
             });
         } else if (const auto* mode = std::get_if<ColourMode>(&changed)) {
             changeColourMode(*mode);
+        } else if (const auto* correction = std::get_if<PrinterCorrection>(&changed)) {
+            setCorrection(*correction);
         } else {
             PaintSurface::deviceSetting(changed);
         }

@@ -146,9 +146,20 @@ double PaintSurface::dotsPerMm() const {
     return scale_.dotsPerMm > 0.0 ? scale_.dotsPerMm : unitsPerMm();
 }
 
+void PaintSurface::setCorrection(PrinterCorrection correction) {
+    const auto usable = [](double f) { return std::isfinite(f) && f > 0.0; };
+    if (!usable(correction.x) || !usable(correction.y)) {
+        return;
+    }
+    flushLines();
+    correction_ = correction;
+}
+
 QPointF PaintSurface::toDevice(double x, double y) const {
+    // The correction stretches around the page's origin; a factor of 1 leaves x as it is.
     const double k = unitsPerMm();
-    return {(x + scale_.originMm.x()) * k, (y + scale_.originMm.y()) * k};
+    return {(x * correction_.x + scale_.originMm.x()) * k,
+            (y * correction_.y + scale_.originMm.y()) * k};
 }
 
 QColor PaintSurface::paletteColour(int index) {
@@ -198,12 +209,13 @@ void PaintSurface::deviceClear() {
         return;
     }
     const QPointF topLeft = toDevice(0.0, 0.0);
-    const QPointF bottomRight = toDevice(widthMm_, heightMm_);
+    const QPointF bottomRight = toDevice(deviceWidth(), deviceHeight());
     painter_.fillRect(QRectF(topLeft, bottomRight), background_);
 }
 
 QRectF PaintSurface::keptArea() const {
-    return QRectF(-kOutsideMm, -kOutsideMm, widthMm_ + 2 * kOutsideMm, heightMm_ + 2 * kOutsideMm);
+    return QRectF(-kOutsideMm, -kOutsideMm, deviceWidth() + 2 * kOutsideMm,
+                  deviceHeight() + 2 * kOutsideMm);
 }
 
 void PaintSurface::deviceLine(double x1, double y1, double x2, double y2) {

@@ -56,8 +56,10 @@ class PaintSurface : public DrawingSurface {
     static QColor paletteColour(int index);
 
   protected:
-    double deviceWidth() const override { return widthMm_; }
-    double deviceHeight() const override { return heightMm_; }
+    // The extent the drawing sees: the device's, shrunk by the printer correction so that the
+    // stretched page still lies on it.
+    double deviceWidth() const override { return widthMm_ / correction_.x; }
+    double deviceHeight() const override { return heightMm_ / correction_.y; }
     void deviceClear() override;
     void deviceLine(double x1, double y1, double x2, double y2) override;
     void deviceText(double x, double y, const std::string& text) override;
@@ -69,6 +71,8 @@ class PaintSurface : public DrawingSurface {
 
     QPaintDevice* device() const { return device_; }
     void setExtent(double widthMm, double heightMm);
+    // Page targets stretch every length by the printer correction; pictures never do.
+    void setCorrection(PrinterCorrection correction);
     // Opens the painter if needed; false when the device cannot be painted on.
     bool beginPainting();
     // Device units per device dot: 1 on pages and pictures, a dot's millimetres in an SVG file.
@@ -96,6 +100,7 @@ class PaintSurface : public DrawingSurface {
     double widthMm_;
     double heightMm_;
     DeviceScale scale_;
+    PrinterCorrection correction_;
     QPainter painter_;
     QColor background_ = Qt::white;
     bool beginFailed_ = false;

@@ -22,6 +22,7 @@ class CrossArchPrinting : public ::testing::Test {
   protected:
     CrossArchPrinting() {
         test::loadWorkedExample(doc);
+        test::withoutCheckBars(doc);
         doc.setPrinterLineWidth(3);
     }
 

@@ -161,6 +161,7 @@ TEST(LongArchStrips, OverlapStopsAtTheLastSample) {
 TEST(LongArchPrintHeader, TitleLengthAndOneLinePerRow) {
     ArchingDocument doc;
     test::loadWorkedExampleWithExtra(doc);
+    test::withoutCheckBars(doc);
     doc.setText(Field::PlateLength, "355");
     doc.setRowText(5, Column::ArchHeight, "15.5");
     ScriptedDialogs dialogs;
@@ -201,6 +202,7 @@ TEST(LongArchPrintHeader, TitleLengthAndOneLinePerRow) {
 TEST(LongArchPrintLabels, EachRowMarkedAtTheFirstSampleReachingIt) {
     ArchingDocument doc;
     test::loadWorkedExampleWithExtra(doc);
+    test::withoutCheckBars(doc);
     doc.setText(Field::PrinterScaleFactor, "2");
     ScriptedDialogs dialogs;
     printLongArchCommand(doc, dialogs);

@@ -1,0 +1,227 @@
+// The check bars' shape, their place on a sheet and their drawing.
+#include "scale/check_bars.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace quorvel {
+namespace {
+
+constexpr const char* kMetricCaption = "100 mm";
+constexpr const char* kInchCaption = "4 in";
+constexpr double kInchBarMm = kCheckBarInches * kMmPerInch;
+constexpr double kTenMm = 10.0;
+constexpr double kEndTick = 3.0;   // the bars' ends and middles
+constexpr double kTick = 2.0;      // every 10 mm, every inch
+constexpr double kHalfTick = 1.2;  // every half inch
+constexpr double kGap = 0.8;       // between a bar and its caption
+constexpr double kStep = 0.5;      // the search's step
+// A horizontal line at least this share of the sheet's width long is a baseline.
+constexpr double kBaselineShare = 0.75;
+
+// The horizontal block, from its top: ticks rise from the metric bar, its caption below it,
+// then the inch bar and its caption.
+struct HorizontalShape {
+    double metricY;
+    double metricCaptionTop;
+    double inchY;
+    double inchCaptionTop;
+    double height;
+};
+
+HorizontalShape horizontalShape(const CheckBarCaptions& c) {
+    HorizontalShape h{};
+    h.metricY = kEndTick;
+    h.metricCaptionTop = h.metricY + kGap;
+    h.inchY = h.metricCaptionTop + c.height + kGap + kEndTick;
+    h.inchCaptionTop = h.inchY + kGap;
+    h.height = h.inchCaptionTop + c.height;
+    return h;
+}
+
+double horizontalWidth(const CheckBarCaptions& c) {
+    return std::max({kInchBarMm, c.metricWidth, c.inchWidth});
+}
+
+// The vertical block, from its top: the caption, then the bar with its ticks to the right.
+double verticalBarTop(const CheckBarCaptions& c) {
+    return c.height + kGap;
+}
+
+double verticalWidth(const CheckBarCaptions& c) {
+    return std::max(c.metricWidth, kEndTick);
+}
+
+double verticalHeight(const CheckBarCaptions& c) {
+    return verticalBarTop(c) + kCheckBarMm;
+}
+
+double metricTick(int tenths) {
+    return tenths == 0 || tenths == 5 || tenths == 10 ? kEndTick : kTick;
+}
+
+double inchTick(int halves) {
+    if (halves % 2 != 0) {
+        return kHalfTick;
+    }
+    return halves == 0 || halves == 2 * static_cast<int>(kCheckBarInches) ? kEndTick : kTick;
+}
+
+bool isBaseline(const Segment& s, double sheetWidth) {
+    return s.y1 == s.y2 && std::abs(s.x2 - s.x1) >= kBaselineShare * sheetWidth;
+}
+
+// Everything on the sheet; the same without the baselines, which the vertical bar may cross.
+struct Grids {
+    OccupancyGrid all;
+    OccupancyGrid crossable;
+    std::vector<Segment> baselines;
+};
+
+Grids gridsOf(const SheetContent& sheet) {
+    Grids g{OccupancyGrid(sheet.width, sheet.height, kCheckBarEdge),
+            OccupancyGrid(sheet.width, sheet.height, kCheckBarEdge),
+            {}};
+    for (const Segment& s : sheet.lines) {
+        g.all.markSegment(s.x1, s.y1, s.x2, s.y2, kCheckBarClearance);
+        if (isBaseline(s, sheet.width)) {
+            g.baselines.push_back(s);
+        } else {
+            g.crossable.markSegment(s.x1, s.y1, s.x2, s.y2, kCheckBarClearance);
+        }
+    }
+    for (const Area& t : sheet.texts) {
+        g.all.markArea(t, kCheckBarClearance);
+        g.crossable.markArea(t, kCheckBarClearance);
+    }
+    return g;
+}
+
+// No tick or end of the vertical bar lies along a baseline, nor near one.
+bool ticksClearOf(const std::vector<Segment>& baselines, double barX, double barTop) {
+    for (const Segment& b : baselines) {
+        if (std::max(b.x1, b.x2) < barX - kCheckBarClearance ||
+            std::min(b.x1, b.x2) > barX + kEndTick + kCheckBarClearance) {
+            continue;
+        }
+        for (int k = 0; k <= 10; ++k) {
+            if (std::abs(b.y1 - (barTop + k * kTenMm)) < kCheckBarClearance) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool verticalFits(const Grids& g, const CheckBarCaptions& c, const Area& block) {
+    const Area caption{block.left, block.top, block.right, block.top + c.height};
+    const double barTop = block.top + verticalBarTop(c);
+    const Area bar{block.left, barTop, block.left + kEndTick, block.bottom};
+    return g.all.isFree(caption) && g.crossable.isFree(bar) &&
+           ticksClearOf(g.baselines, block.left, barTop);
+}
+
+void printCentred(DrawingSurface& s, double centreX, double top, double width,
+                  const std::string& text) {
+    s.setCurrentX(centreX - width / 2.0);
+    s.setCurrentY(top);
+    s.print(text);
+}
+
+void drawHorizontal(DrawingSurface& s, const Area& block, const CheckBarCaptions& c) {
+    const HorizontalShape h = horizontalShape(c);
+    const double x0 = block.left;
+    const double metricY = block.top + h.metricY;
+    s.line(x0, metricY, x0 + kCheckBarMm, metricY);
+    for (int k = 0; k <= 10; ++k) {
+        const double x = x0 + k * kTenMm;
+        s.line(x, metricY, x, metricY - metricTick(k));
+    }
+    printCentred(s, x0 + kCheckBarMm / 2.0, block.top + h.metricCaptionTop, c.metricWidth,
+                 kMetricCaption);
+    const double inchY = block.top + h.inchY;
+    s.line(x0, inchY, x0 + kInchBarMm, inchY);
+    for (int k = 0; k <= 2 * static_cast<int>(kCheckBarInches); ++k) {
+        const double x = x0 + k * kMmPerInch / 2.0;
+        s.line(x, inchY, x, inchY - inchTick(k));
+    }
+    printCentred(s, x0 + kInchBarMm / 2.0, block.top + h.inchCaptionTop, c.inchWidth, kInchCaption);
+}
+
+void drawVertical(DrawingSurface& s, const Area& block, const CheckBarCaptions& c) {
+    s.setCurrentX(block.left);
+    s.setCurrentY(block.top);
+    s.print(kMetricCaption);
+    const double x = block.left;
+    const double top = block.top + verticalBarTop(c);
+    s.line(x, top, x, top + kCheckBarMm);
+    for (int k = 0; k <= 10; ++k) {
+        const double y = top + k * kTenMm;
+        s.line(x, y, x + metricTick(k), y);
+    }
+}
+
+}  // namespace
+
+CheckBarCaptions measureCaptions(const DrawingSurface& metrics, PrinterCorrection correction) {
+    const double points = kCheckBarFont.points;
+    return {metrics.textWidthAt(kMetricCaption, points) / correction.x,
+            metrics.textWidthAt(kInchCaption, points) / correction.x,
+            metrics.lineHeightAt(points) / correction.y};
+}
+
+std::optional<CheckBarBlocks> placeCheckBars(const SheetContent& sheet,
+                                             const CheckBarCaptions& captions) {
+    Grids g = gridsOf(sheet);
+    const double hw = horizontalWidth(captions);
+    const double hh = horizontalShape(captions).height;
+    double x = 0.0;
+    double y = 0.0;
+    const auto free = [&g](const Area& a) { return g.all.isFree(a); };
+    if (!firstPlace(g.all, hw, hh, kStep, free, x, y)) {
+        return std::nullopt;
+    }
+    CheckBarBlocks blocks{{x, y, x + hw, y + hh}, {}};
+    g.all.markArea(blocks.horizontal, kCheckBarClearance);
+    g.crossable.markArea(blocks.horizontal, kCheckBarClearance);
+    const double vw = verticalWidth(captions);
+    const double vh = verticalHeight(captions);
+    // Clear of every line if the sheet allows, else across the baselines.
+    if (!firstPlace(g.all, vw, vh, kStep, free, x, y) &&
+        !firstPlace(
+            g.all, vw, vh, kStep,
+            [&g, &captions](const Area& a) { return verticalFits(g, captions, a); }, x, y)) {
+        return std::nullopt;
+    }
+    blocks.vertical = {x, y, x + vw, y + vh};
+    return blocks;
+}
+
+void drawCheckBars(DrawingSurface& s, const CheckBarBlocks& blocks,
+                   const CheckBarCaptions& captions) {
+    s.setFontSize(kCheckBarFont);
+    drawHorizontal(s, blocks.horizontal, captions);
+    drawVertical(s, blocks.vertical, captions);
+}
+
+std::vector<Area> checkBarParts(const CheckBarBlocks& blocks, const CheckBarCaptions& captions) {
+    const HorizontalShape h = horizontalShape(captions);
+    const Area& a = blocks.horizontal;
+    const Area& v = blocks.vertical;
+    const double barTop = v.top + verticalBarTop(captions);
+    return {
+        {a.left, a.top, a.left + kCheckBarMm, a.top + h.metricY},
+        {a.left + (kCheckBarMm - captions.metricWidth) / 2.0, a.top + h.metricCaptionTop,
+         a.left + (kCheckBarMm + captions.metricWidth) / 2.0,
+         a.top + h.metricCaptionTop + captions.height},
+        {a.left, a.top + h.inchY - kEndTick, a.left + kInchBarMm, a.top + h.inchY},
+        {a.left + (kInchBarMm - captions.inchWidth) / 2.0, a.top + h.inchCaptionTop,
+         a.left + (kInchBarMm + captions.inchWidth) / 2.0,
+         a.top + h.inchCaptionTop + captions.height},
+        {v.left, v.top, v.left + captions.metricWidth, v.top + captions.height},
+        {v.left, barTop, v.left + kEndTick, barTop + kCheckBarMm},
+    };
+}
+
+}  // namespace quorvel

@@ -1,0 +1,146 @@
+// The occupancy grid: half-millimetre cells and their summed table.
+#include "scale/free_space.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel {
+namespace {
+
+// Half a millimetre: finer than any clearance kept, coarse enough to scan a sheet quickly.
+constexpr double kCell = 0.5;
+
+// Cuts the segment to the box (Liang-Barsky); false when nothing of it lies inside.
+bool clip(double& x1, double& y1, double& x2, double& y2, const Area& box) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - box.left, box.right - x1, y1 - box.top, box.bottom - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    const double ax = x1 + t0 * dx;
+    const double ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
+}
+
+}  // namespace
+
+OccupancyGrid::OccupancyGrid(double widthMm, double heightMm, double edgeMm)
+    : width_(std::max(0.0, widthMm)),
+      height_(std::max(0.0, heightMm)),
+      edge_(edgeMm),
+      columns_(static_cast<int>(std::ceil(width_ / kCell)) + 1),
+      rows_(static_cast<int>(std::ceil(height_ / kCell)) + 1),
+      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0) {}
+
+int OccupancyGrid::column(double x) const {
+    return std::clamp(static_cast<int>(std::floor(x / kCell)), 0, columns_ - 1);
+}
+
+int OccupancyGrid::row(double y) const {
+    return std::clamp(static_cast<int>(std::floor(y / kCell)), 0, rows_ - 1);
+}
+
+void OccupancyGrid::markCells(double left, double top, double right, double bottom) {
+    if (right < 0.0 || bottom < 0.0 || left > width_ || top > height_) {
+        return;
+    }
+    for (int r = row(top); r <= row(bottom); ++r) {
+        for (int c = column(left); c <= column(right); ++c) {
+            cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) +
+                   static_cast<std::size_t>(c)] = 1;
+        }
+    }
+    summed_ = false;
+}
+
+void OccupancyGrid::markSegment(double x1, double y1, double x2, double y2, double clearance) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
+        return;
+    }
+    const Area near{-clearance, -clearance, width_ + clearance, height_ + clearance};
+    if (!clip(x1, y1, x2, y2, near)) {
+        return;
+    }
+    // Pieces no longer than a cell, each marked with its box: a slanted line marks only the
+    // cells along it.
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kCell)));
+    for (int i = 0; i < pieces; ++i) {
+        const double a = static_cast<double>(i) / pieces;
+        const double b = static_cast<double>(i + 1) / pieces;
+        const double xa = x1 + a * (x2 - x1);
+        const double ya = y1 + a * (y2 - y1);
+        const double xb = x1 + b * (x2 - x1);
+        const double yb = y1 + b * (y2 - y1);
+        markCells(std::min(xa, xb) - clearance, std::min(ya, yb) - clearance,
+                  std::max(xa, xb) + clearance, std::max(ya, yb) + clearance);
+    }
+}
+
+void OccupancyGrid::markArea(const Area& area, double clearance) {
+    if (!std::isfinite(area.left) || !std::isfinite(area.top) || !std::isfinite(area.right) ||
+        !std::isfinite(area.bottom)) {
+        return;
+    }
+    markCells(area.left - clearance, area.top - clearance, area.right + clearance,
+              area.bottom + clearance);
+}
+
+void OccupancyGrid::sum() const {
+    const auto w = static_cast<std::size_t>(columns_) + 1;
+    sums_.assign(w * (static_cast<std::size_t>(rows_) + 1), 0);
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < columns_; ++c) {
+            const auto ur = static_cast<std::size_t>(r);
+            const auto uc = static_cast<std::size_t>(c);
+            sums_[(ur + 1) * w + uc + 1] = cells_[ur * static_cast<std::size_t>(columns_) + uc] +
+                                           sums_[ur * w + uc + 1] + sums_[(ur + 1) * w + uc] -
+                                           sums_[ur * w + uc];
+        }
+    }
+    summed_ = true;
+}
+
+int OccupancyGrid::marked(int c, int r) const {
+    return sums_[static_cast<std::size_t>(r) * (static_cast<std::size_t>(columns_) + 1) +
+                 static_cast<std::size_t>(c)];
+}
+
+bool OccupancyGrid::isFree(const Area& area) const {
+    if (area.left < edge_ || area.top < edge_ || area.right > width_ - edge_ ||
+        area.bottom > height_ - edge_) {
+        return false;
+    }
+    if (!summed_) {
+        sum();
+    }
+    const int c0 = column(area.left);
+    const int c1 = column(area.right) + 1;
+    const int r0 = row(area.top);
+    const int r1 = row(area.bottom) + 1;
+    return marked(c1, r1) - marked(c0, r1) - marked(c1, r0) + marked(c0, r0) == 0;
+}
+
+}  // namespace quorvel
