@@ -62,7 +62,7 @@ int runApplication(int argc, char** argv) {
     if (parsed.request->action == CommandRequest::Action::Window) {
         return runWindow(argc, argv, *parsed.request);
     }
-    return runCommandLine(*parsed.request, argc, argv);
+    return runCommandLine(*parsed.request, argc, argv, findProgramFolder);
 }
 
 }  // namespace quorvel

@@ -114,16 +114,31 @@ bool outputIsTheDesign(const CommandRequest& r) {
     return false;
 }
 
-int runCommand(const CommandRequest& r) {
+// This machine's printer settings, as the window would have them in the program folder, with
+// the command's own options over them.
+MachineSettings machineSettingsFor(const CommandRequest& r, const ProgramFolderLookup& lookup) {
+    const QString folder = lookup ? lookup(r.home) : r.home;
+    MachineSettings machine;
+    if (!folder.isEmpty()) {
+        machine = readMachineSettings(machineSettingsPath(std8(folder)));
+    }
+    if (r.correction) {
+        machine.printerCorrectionX = r.correction->x;
+        machine.printerCorrectionY = r.correction->y;
+    }
+    if (r.noCheckBar) {
+        machine.printCheckBars = false;
+    }
+    return machine;
+}
+
+int runCommand(const CommandRequest& r, const ProgramFolderLookup& programFolder) {
     if (outputIsTheDesign(r)) {
         return kExitStopped;
     }
     ArchingDocument doc;
     doc.setDecimalSeparator(std8(QLocale().decimalPoint()));
-    if (!r.home.isEmpty()) {
-        // This machine's printer settings, as the window would have them in that folder.
-        doc.setMachineSettings(readMachineSettings(machineSettingsPath(std8(r.home))));
-    }
+    doc.setMachineSettings(machineSettingsFor(r, programFolder));
     if (!readDesign(doc, r.design)) {
         return kExitStopped;
     }
@@ -175,7 +190,8 @@ bool drawsAPicture(const CommandRequest& r) {
 
 }  // namespace
 
-int runCommandLine(const CommandRequest& r, int argc, char** argv) {
+int runCommandLine(const CommandRequest& r, int argc, char** argv,
+                   const ProgramFolderLookup& programFolder) {
     if (r.action == Action::Help) {
         std::cout << commandLineUsage();
         return 0;
@@ -186,18 +202,18 @@ int runCommandLine(const CommandRequest& r, int argc, char** argv) {
     }
     const QtMessageFilter filter;
     if (QCoreApplication::instance() != nullptr) {
-        return runCommand(r);
+        return runCommand(r, programFolder);
     }
     if (!drawsAPicture(r)) {
         const QCoreApplication app(argc, argv);
-        return runCommand(r);
+        return runCommand(r, programFolder);
     }
     // No display is needed: without a platform chosen the offscreen one is used.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     const QGuiApplication app(argc, argv);
-    return runCommand(r);
+    return runCommand(r, programFolder);
 }
 
 std::string commandLineUsage() {
@@ -215,6 +231,10 @@ std::string commandLineUsage() {
            "                       [--template gauge|section] [--dxf r2000|r12]\n"
            "  quorvel print cross ... --measured MEASURED.csv   (and draw cross)\n"
            "  quorvel fit DESIGN.arh MEASURED.csv [--station ID] [--also-size] [-o NEW.arh]\n"
+           "  quorvel print ... [--correction X,Y] [--no-check-bar]\n"
+           "      X and Y stretch the page along its width and height (0.9 to 1.1) over the\n"
+           "      printer correction of the program folder's quorvel.ini; --no-check-bar leaves\n"
+           "      out the 100 mm check bars\n"
            "  quorvel show DESIGN.arh\n"
            "  --home DIR   the program folder, which keeps quorvel.par, quorvel.ini, Dirfile.ini\n"
            "               and arching-files\n"

@@ -1,6 +1,8 @@
 // The command line without a window: print, draw, export and show.
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <string>
 
 #include "cli/command_line_arguments.h"
@@ -10,7 +12,11 @@ namespace quorvel {
 // Runs a command, help or version with no display: a command that writes no picture on a core
 // application, the others on a GUI one. Returns the exit status (0, or 1 after a stopping
 // message).
-int runCommandLine(const CommandRequest& request, int argc, char** argv);
+// programFolder finds the folder whose quorvel.ini holds this machine's printer settings, from
+// the --home given (empty when none); without it only --home's folder is read.
+using ProgramFolderLookup = std::function<QString(const QString& homeOption)>;
+int runCommandLine(const CommandRequest& request, int argc, char** argv,
+                   const ProgramFolderLookup& programFolder = {});
 
 // The usage lines of the window and the commands, for --help and bad arguments.
 std::string commandLineUsage();

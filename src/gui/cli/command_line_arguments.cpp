@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "document/machine_settings.h"
+
 namespace quorvel {
 namespace {
 
@@ -34,6 +36,9 @@ struct Options {
     QCommandLineOption measured{"measured", "Measured arches to show.", "FILE"};
     QCommandLineOption station{"station", "The station to fit.", "ID"};
     QCommandLineOption alsoSize{"also-size", "Fit the arch height and width too."};
+    QCommandLineOption correction{"correction", "Printer correction along the width and height.",
+                                  "X,Y"};
+    QCommandLineOption noCheckBar{"no-check-bar", "Print no check bars."};
     QCommandLineOption help{{"h", "help"}, "Show the usage."};
     QCommandLineOption version{{"v", "version"}, "Show the version."};
 };
@@ -88,7 +93,7 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
     if (r.action == Action::Window) {
         for (const QCommandLineOption* option :
              {&o.output, &o.half, &o.lineWidth, &o.size, &o.yScale, &o.depth, &o.form, &o.dxf,
-              &o.measured, &o.station, &o.alsoSize}) {
+              &o.measured, &o.station, &o.alsoSize, &o.correction, &o.noCheckBar}) {
             if (parser.isSet(*option)) {
                 return "--" + option->names().back() + " needs a command";
             }
@@ -101,6 +106,9 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
     }
     if (parser.isSet(o.lineWidth) && r.action != Action::Print) {
         return "--line-width is for print";
+    }
+    if ((parser.isSet(o.correction) || parser.isSet(o.noCheckBar)) && r.action != Action::Print) {
+        return "--correction and --no-check-bar are for print";
     }
     if (parser.isSet(o.size) && r.action != Action::Draw) {
         return "--size is for draw";
@@ -145,6 +153,32 @@ QString readCutValues(const QCommandLineParser& parser, const Options& o, Comman
     return {};
 }
 
+// --correction X,Y: both factors, each one a printer could need.
+std::optional<PrinterCorrection> correctionOf(const QString& text) {
+    const QStringList parts = text.split(',');
+    if (parts.size() != 2) {
+        return std::nullopt;
+    }
+    bool okX = false;
+    bool okY = false;
+    const PrinterCorrection c{parts[0].trimmed().toDouble(&okX), parts[1].trimmed().toDouble(&okY)};
+    if (!okX || !okY || !validPrinterCorrection(c.x) || !validPrinterCorrection(c.y)) {
+        return std::nullopt;
+    }
+    return c;
+}
+
+QString readPageValues(const QCommandLineParser& parser, const Options& o, CommandRequest& r) {
+    r.noCheckBar = parser.isSet(o.noCheckBar);
+    if (parser.isSet(o.correction)) {
+        r.correction = correctionOf(parser.value(o.correction));
+        if (!r.correction) {
+            return "--correction needs X,Y, each from 0.9 to 1.1";
+        }
+    }
+    return {};
+}
+
 // The values of the options the command takes; an empty text when they are all good.
 QString readValues(const QCommandLineParser& parser, const Options& o, CommandRequest& r) {
     if (parser.isSet(o.home)) {
@@ -182,6 +216,9 @@ QString readValues(const QCommandLineParser& parser, const Options& o, CommandRe
         r.yScale = text;
     }
     if (const QString why = readCutValues(parser, o, r); !why.isEmpty()) {
+        return why;
+    }
+    if (const QString why = readPageValues(parser, o, r); !why.isEmpty()) {
         return why;
     }
     if (parser.isSet(o.measured)) {
@@ -263,7 +300,8 @@ ParsedArguments parseCommandArguments(const QStringList& arguments) {
     const Options o;
     QCommandLineParser parser;
     parser.addOptions({o.output, o.half, o.lineWidth, o.size, o.yScale, o.depth, o.form, o.dxf,
-                       o.measured, o.station, o.alsoSize, o.home, o.help, o.version});
+                       o.measured, o.station, o.alsoSize, o.correction, o.noCheckBar, o.home,
+                       o.help, o.version});
     if (!parser.parse(QStringList{QStringLiteral("quorvel")} + arguments)) {
         return failure(parser.errorText());
     }

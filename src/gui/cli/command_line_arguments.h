@@ -33,6 +33,9 @@ struct CommandRequest {
     QString measured;  // fit: the measured arches; print and draw cross: --measured
     QString station;   // fit: --station, empty for every measured station
     bool alsoSize = false;
+    // print: --correction X,Y and --no-check-bar, over this machine's printer settings
+    std::optional<PrinterCorrection> correction;
+    bool noCheckBar = false;
 };
 
 // The request, or why the words are not one (for the usage message).

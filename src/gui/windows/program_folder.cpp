@@ -43,7 +43,7 @@ QString configuredDataFolder() {
 
 }  // namespace
 
-QString resolveProgramFolder(const QString& homeOption) {
+QString findProgramFolder(const QString& homeOption) {
     const QString executableFolder = QCoreApplication::applicationDirPath();
     const QString shipped =
         QString::fromStdString(installedDataFolder(utf8(executableFolder), nativePlatform()));
@@ -54,7 +54,12 @@ QString resolveProgramFolder(const QString& homeOption) {
     facts.executableFolderWritable = writableFolder(executableFolder);
     facts.installedTree = QFileInfo(shipped).isDir();
     facts.userDataFolder = utf8(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    return madeAbsolute(chooseProgramFolder(facts, nativePlatform()));
+    return QDir::cleanPath(
+        QDir(QString::fromStdString(chooseProgramFolder(facts, nativePlatform()))).absolutePath());
+}
+
+QString resolveProgramFolder(const QString& homeOption) {
+    return madeAbsolute(findProgramFolder(homeOption).toStdString());
 }
 
 QStringList dataSearchFolders(const QString& programFolder) {

@@ -9,6 +9,8 @@ namespace quorvel {
 // The chosen folder as an absolute path, made when missing: --home, QUORVEL_HOME, the
 // executable's folder when it is a writable portable install, else the per-user data folder.
 QString resolveProgramFolder(const QString& homeOption);
+// The same folder, absolute, without making it: for commands that only read its settings.
+QString findProgramFolder(const QString& homeOption);
 
 // Folders searched for the help texts and the shipped settings file: the program folder first,
 // then where the program was installed.
