@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-core_all="text ports document crossarch longarch measured scale export dxf rtf"
+core_all="text ports document crossarch longarch measured scale plate export dxf rtf"
 # Folder -> the folders (of its own library, or the core) that its files may include.
 declare -A allowed=(
     [src/core/ports]="ports"
@@ -16,6 +16,7 @@ declare -A allowed=(
     [src/core/measured]="ports document crossarch measured"
     [src/core/scale]="ports document scale"
     [src/core/export]="ports document crossarch longarch export"
+    [src/core/plate]="ports document crossarch longarch export plate"
     [src/core/dxf]="text document export dxf"
     [src/core/rtf]="text rtf"
     [src/gui/surfaces]="$core_all surfaces"

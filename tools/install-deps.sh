@@ -11,7 +11,7 @@ packages=(
     poppler-utils xvfb xauth xdotool x11-utils imagemagick time openbox
     clang-14 libclang-rt-14-dev clang-format
     desktop-file-utils shared-mime-info dpkg-dev file debootstrap
-    libdxflib-dev python3-ezdxf librecad librsvg2-bin
+    libdxflib-dev python3-ezdxf librecad librsvg2-bin admesh
 )
 
 missing=()

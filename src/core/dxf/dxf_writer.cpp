@@ -5,6 +5,7 @@
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -113,7 +114,23 @@ void header(DL_Dxf& dxf, MemoryWriter& w, const CutDrawing& d) {
     w.sectionEnd();
 }
 
-void tables(DL_Dxf& dxf, MemoryWriter& w) {
+const char* outlineLayer(const CutTemplate& t) {
+    return t.layer.empty() ? kCutLayer : t.layer.c_str();
+}
+
+// The outline layers beyond the three every cut file has, in the order they first appear.
+std::vector<std::string> extraLayers(const CutDrawing& d) {
+    std::vector<std::string> names;
+    for (const CutTemplate& t : d.templates) {
+        if (!t.layer.empty() && t.layer != kCutLayer &&
+            std::find(names.begin(), names.end(), t.layer) == names.end()) {
+            names.push_back(t.layer);
+        }
+    }
+    return names;
+}
+
+void tables(DL_Dxf& dxf, MemoryWriter& w, const CutDrawing& d) {
     w.sectionTables();
     dxf.writeVPort(w);
     w.tableLinetypes(3);
@@ -121,7 +138,8 @@ void tables(DL_Dxf& dxf, MemoryWriter& w) {
     dxf.writeLinetype(w, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
     dxf.writeLinetype(w, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
     w.tableEnd();
-    w.tableLayers(4);
+    const std::vector<std::string> extra = extraLayers(d);
+    w.tableLayers(4 + static_cast<int>(extra.size()));
     const auto layer = [&](const char* name, int colour) {
         dxf.writeLayer(w, DL_LayerData(name, 0),
                        DL_Attributes("", colour, kThinnestLineweight, "CONTINUOUS", 1.0));
@@ -130,6 +148,9 @@ void tables(DL_Dxf& dxf, MemoryWriter& w) {
     layer(kCutLayer, kRed);
     layer(kMarksLayer, kGreen);
     layer(kLabelsLayer, kBlue);
+    for (const std::string& name : extra) {
+        layer(name.c_str(), 7);
+    }
     w.tableEnd();
     w.tableStyle(1);
     dxf.writeStyle(w, DL_StyleData(kTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.0, "txt", ""));
@@ -162,7 +183,7 @@ void blocks(DL_Dxf& dxf, MemoryWriter& w) {
 
 void outline(DL_Dxf& dxf, MemoryWriter& w, const CutTemplate& t) {
     dxf.writePolyline(w, DL_PolylineData(static_cast<int>(t.outline.size()), 0, 0, kClosed),
-                      onLayer(kCutLayer));
+                      onLayer(outlineLayer(t)));
     for (const CutPoint& p : t.outline) {
         dxf.writeVertex(w, DL_VertexData(p.x, p.y, 0.0, 0.0));
     }
@@ -197,7 +218,7 @@ std::string cutDrawingDxf(const CutDrawing& drawing, DxfVersion version) {
     const std::unique_ptr<DL_WriterA> unused(dxf.out("", code));
     MemoryWriter w(code);
     header(dxf, w, drawing);
-    tables(dxf, w);
+    tables(dxf, w, drawing);
     blocks(dxf, w);
     entities(dxf, w, drawing);
     if (w.isR2000()) {

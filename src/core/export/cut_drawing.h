@@ -33,6 +33,7 @@ struct CutLabel {
 // the marks and labels that lie inside it.
 struct CutTemplate {
     std::vector<CutPoint> outline;
+    std::string layer;  // the outline's layer, CUT when empty (a plate map names its heights)
     std::vector<CutSegment> marks;
     std::vector<CutLabel> labels;
 };

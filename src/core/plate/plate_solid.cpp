@@ -131,7 +131,8 @@ std::vector<Triangle> plateSolid(const HeightGrid& grid) {
 }
 
 std::string binaryStl(const std::vector<Triangle>& triangles, const std::string& header) {
-    std::string out(80, ' ');
+    // Padded with zero bytes, so readers that print the header as text stop at its end.
+    std::string out(80, '\0');
     out.replace(0, std::min<std::size_t>(header.size(), 80), header.substr(0, 80));
     if (out.rfind("solid", 0) == 0) {
         out[0] = 'S';  // readers take a header starting "solid" for a text file

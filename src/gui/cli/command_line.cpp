@@ -9,6 +9,7 @@
 #include "cli/command_line_arguments.h"
 #include "cli/export_command.h"
 #include "cli/fit_command.h"
+#include "cli/map_command.h"
 #include "crossarch/cross_arch_commands.h"
 #include "document/arching_file.h"
 #include "document/design_listing.h"
@@ -150,6 +151,9 @@ int runCommand(const CommandRequest& r, const ProgramFolderLookup& programFolder
     if (r.action == Action::Fit) {
         return runFit(doc, r);
     }
+    if (r.action == Action::Map) {
+        return runMap(doc, r);
+    }
     if (!loadMeasuredForCommand(doc, r)) {
         return 1;
     }
@@ -185,7 +189,7 @@ struct QtMessageFilter {
 
 // Only pictures and pages need fonts and a paint engine; the rest starts as fast as --version.
 bool drawsAPicture(const CommandRequest& r) {
-    return r.action == Action::Print || r.action == Action::Draw;
+    return r.action == Action::Print || r.action == Action::Draw || r.action == Action::Map;
 }
 
 }  // namespace
@@ -235,6 +239,8 @@ std::string commandLineUsage() {
            "      X and Y stretch the page along its width and height (0.9 to 1.1) over the\n"
            "      printer correction of the program folder's quorvel.ini; --no-check-bar leaves\n"
            "      out the 100 mm check bars\n"
+           "  quorvel map DESIGN.arh -o OUT.pdf|OUT.svg|OUT.dxf|OUT.csv|OUT.stl [--interval MM]\n"
+           "                       [--grid MM]\n"
            "  quorvel show DESIGN.arh\n"
            "  --home DIR   the program folder, which keeps quorvel.par, quorvel.ini, Dirfile.ini\n"
            "               and arching-files\n"

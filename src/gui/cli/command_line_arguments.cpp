@@ -2,7 +2,9 @@
 // options.
 #include "cli/command_line_arguments.h"
 
+#include "cli/map_command.h"
 #include "dxf/cut_file.h"
+#include "plate/height_grid.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -39,6 +41,8 @@ struct Options {
     QCommandLineOption correction{"correction", "Printer correction along the width and height.",
                                   "X,Y"};
     QCommandLineOption noCheckBar{"no-check-bar", "Print no check bars."};
+    QCommandLineOption interval{"interval", "Contour interval in millimetres.", "MM"};
+    QCommandLineOption grid{"grid", "Height grid step in millimetres.", "MM"};
     QCommandLineOption help{{"h", "help"}, "Show the usage."};
     QCommandLineOption version{{"v", "version"}, "Show the version."};
 };
@@ -73,6 +77,9 @@ std::optional<QSize> sizeOf(const QString& text) {
 
 QString misplacedFitOption(const QCommandLineParser& parser, const Options& o,
                            const CommandRequest& r) {
+    if ((parser.isSet(o.interval) || parser.isSet(o.grid)) && r.action != Action::Map) {
+        return "--interval and --grid are for map";
+    }
     if ((parser.isSet(o.station) || parser.isSet(o.alsoSize)) && r.action != Action::Fit) {
         return "--station and --also-size are for fit";
     }
@@ -93,7 +100,8 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
     if (r.action == Action::Window) {
         for (const QCommandLineOption* option :
              {&o.output, &o.half, &o.lineWidth, &o.size, &o.yScale, &o.depth, &o.form, &o.dxf,
-              &o.measured, &o.station, &o.alsoSize, &o.correction, &o.noCheckBar}) {
+              &o.measured, &o.station, &o.alsoSize, &o.correction, &o.noCheckBar, &o.interval,
+              &o.grid}) {
             if (parser.isSet(*option)) {
                 return "--" + option->names().back() + " needs a command";
             }
@@ -107,8 +115,9 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
     if (parser.isSet(o.lineWidth) && r.action != Action::Print) {
         return "--line-width is for print";
     }
-    if ((parser.isSet(o.correction) || parser.isSet(o.noCheckBar)) && r.action != Action::Print) {
-        return "--correction and --no-check-bar are for print";
+    if ((parser.isSet(o.correction) || parser.isSet(o.noCheckBar)) && r.action != Action::Print &&
+        r.action != Action::Map) {
+        return "--correction and --no-check-bar are for print and map";
     }
     if (parser.isSet(o.size) && r.action != Action::Draw) {
         return "--size is for draw";
@@ -179,6 +188,29 @@ QString readPageValues(const QCommandLineParser& parser, const Options& o, Comma
     return {};
 }
 
+QString readMapValues(const QCommandLineParser& parser, const Options& o, CommandRequest& r) {
+    if (parser.isSet(o.interval)) {
+        const double interval = parser.value(o.interval).trimmed().toDouble();
+        if (interval != 0.5 && interval != 1.0 && interval != 2.0) {
+            return "--interval is 0.5, 1 or 2 (millimetres)";
+        }
+        r.interval = interval;
+    }
+    if (parser.isSet(o.grid)) {
+        bool ok = false;
+        const double step = parser.value(o.grid).trimmed().toDouble(&ok);
+        if (!ok || !(step >= kMinGridStep) || step > kMaxGridStep) {
+            return "--grid needs millimetres from 0.1 to 50";
+        }
+        r.gridStep = step;
+    }
+    r.output = parser.value(o.output);
+    if (r.output.isEmpty()) {
+        return "an output file is needed (-o FILE)";
+    }
+    return isMapOutput(r.output) ? QString() : "map writes .pdf, .svg, .dxf, .csv or .stl";
+}
+
 // The values of the options the command takes; an empty text when they are all good.
 QString readValues(const QCommandLineParser& parser, const Options& o, CommandRequest& r) {
     if (parser.isSet(o.home)) {
@@ -226,6 +258,9 @@ QString readValues(const QCommandLineParser& parser, const Options& o, CommandRe
     }
     r.station = parser.value(o.station);
     r.alsoSize = parser.isSet(o.alsoSize);
+    if (r.action == Action::Map) {
+        return readMapValues(parser, o, r);
+    }
     if (r.action == Action::Fit) {
         // The fitted design is written only when asked for.
         r.output = parser.value(o.output);
@@ -251,7 +286,8 @@ QString readValues(const QCommandLineParser& parser, const Options& o, CommandRe
 }
 
 bool isCommandWord(const QString& word) {
-    return word == "print" || word == "draw" || word == "export" || word == "show" || word == "fit";
+    return word == "print" || word == "draw" || word == "export" || word == "show" ||
+           word == "fit" || word == "map";
 }
 
 // The command words: print|draw|export cross|long DESIGN, or show DESIGN; without a command,
@@ -270,6 +306,14 @@ QString readWords(const QStringList& words, CommandRequest& r) {
         }
         r.design = words[1];
         r.measured = words[2];
+        return {};
+    }
+    if (command == "map") {
+        r.action = Action::Map;
+        if (words.size() != 2) {
+            return "map takes one design file";
+        }
+        r.design = words[1];
         return {};
     }
     if (command == "show") {
@@ -300,8 +344,8 @@ ParsedArguments parseCommandArguments(const QStringList& arguments) {
     const Options o;
     QCommandLineParser parser;
     parser.addOptions({o.output, o.half, o.lineWidth, o.size, o.yScale, o.depth, o.form, o.dxf,
-                       o.measured, o.station, o.alsoSize, o.correction, o.noCheckBar, o.home,
-                       o.help, o.version});
+                       o.measured, o.station, o.alsoSize, o.correction, o.noCheckBar, o.interval,
+                       o.grid, o.home, o.help, o.version});
     if (!parser.parse(QStringList{QStringLiteral("quorvel")} + arguments)) {
         return failure(parser.errorText());
     }

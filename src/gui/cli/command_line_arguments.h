@@ -15,7 +15,7 @@
 namespace quorvel {
 
 struct CommandRequest {
-    enum class Action { Window, Print, Draw, Export, Show, Fit, Help, Version };
+    enum class Action { Window, Print, Draw, Export, Show, Fit, Map, Help, Version };
     enum class Kind { Cross, Long };
 
     Action action = Action::Help;
@@ -36,6 +36,8 @@ struct CommandRequest {
     // print: --correction X,Y and --no-check-bar, over this machine's printer settings
     std::optional<PrinterCorrection> correction;
     bool noCheckBar = false;
+    double interval = 1.0;  // map: the contour interval
+    double gridStep = 1.0;  // map: the CSV and STL grid
 };
 
 // The request, or why the words are not one (for the usage message).

@@ -1,0 +1,154 @@
+// Drawing the plate map.
+#include "plate/plate_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "document/number_format.h"
+#include "ports/tick_mark.h"
+
+namespace quorvel {
+namespace {
+
+constexpr double kLabelPoints = 6.0;
+constexpr double kTitlePoints = 10.0;
+constexpr double kOutlineStep = 0.5;
+
+std::string heightText(double level) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", level);
+    return text;
+}
+
+// A contour's label stands where the line is nearest the centre line's right, clear of the
+// stations.
+std::pair<double, double> labelPoint(const ContourLine& line) {
+    auto best = line.points.front();
+    for (const auto& p : line.points) {
+        if (p.second > 0.0 && (best.second <= 0.0 || p.first > best.first)) {
+            best = p;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+PlateMapBuild buildPlateMap(const ArchingDocument& doc, double interval,
+                            std::optional<PlateOutline> outline) {
+    PlateMapBuild result;
+    PlateBuild built = PlateSurface::build(doc, std::move(outline));
+    result.warnings = built.warnings;
+    if (!built.surface) {
+        result.message = built.message;
+        return result;
+    }
+    PlateMap map{std::move(*built.surface), interval, {}, doc.text(Field::DesignTitle)};
+    map.contours = traceContours(sampleHeights(map.plate, kContourGridStep), interval);
+    result.map = std::move(map);
+    return result;
+}
+
+double plateMapWidth(const PlateMap& map) {
+    return 2.0 * map.plate.outline().widest() + 2.0 * kMapMargin;
+}
+
+double plateMapHeight(const PlateMap& map) {
+    return map.plate.xMax() - map.plate.xMin() + 2.0 * kMapMargin;
+}
+
+double MapPlacement::surfaceX(const PlateMap& map, double y) const {
+    return left + scale * (plateMapWidth(map) / 2.0 + y);
+}
+
+double MapPlacement::surfaceY(const PlateMap& map, double x) const {
+    return top + scale * (kMapMargin + map.plate.xMax() - x);
+}
+
+double MapPlacement::plateY(const PlateMap& map, double sx) const {
+    return (sx - left) / scale - plateMapWidth(map) / 2.0;
+}
+
+double MapPlacement::plateX(const PlateMap& map, double sy) const {
+    return kMapMargin + map.plate.xMax() - (sy - top) / scale;
+}
+
+void drawPlateMap(DrawingSurface& s, const PlateMap& map, const MapPlacement& at) {
+    const auto polyline = [&](const std::vector<std::pair<double, double>>& points) {
+        if (points.empty()) {
+            return;
+        }
+        s.setCurrentX(at.surfaceX(map, points.front().second));
+        s.setCurrentY(at.surfaceY(map, points.front().first));
+        for (std::size_t k = 1; k <= points.size(); ++k) {
+            const auto& p = points[k % points.size()];
+            s.lineTo(at.surfaceX(map, p.second), at.surfaceY(map, p.first));
+        }
+    };
+    polyline(map.plate.outline().polygon(kOutlineStep));
+    for (const ContourLine& line : map.contours) {
+        polyline(line.points);
+    }
+    s.setFontSize(FontSize{kLabelPoints});
+    for (const ContourLine& line : map.contours) {
+        const auto [x, y] = labelPoint(line);
+        s.setCurrentX(at.surfaceX(map, y) + 0.5);
+        s.setCurrentY(at.surfaceY(map, x) - 1.0);
+        s.print(heightText(line.level));
+    }
+    for (const PlateSurface::Station& station : map.plate.stations()) {
+        const double y = at.surfaceY(map, station.x);
+        s.line(at.surfaceX(map, -station.halfSpan), y, at.surfaceX(map, station.halfSpan), y);
+        s.setCurrentX(at.surfaceX(map, station.halfSpan) + 1.0);
+        s.setCurrentY(y - 1.2);
+        s.print(formatGeneral(static_cast<float>(station.x), ".") + " mm");
+    }
+    s.setFontSize(FontSize{kTitlePoints});
+    s.setCurrentX(at.left + at.scale * 2.0);
+    s.setCurrentY(at.top + at.scale * 1.0);
+    s.print(map.title + "  -  contours every " + heightText(map.interval) + " mm");
+    if (map.plate.outline().derived()) {
+        s.setFontSize(FontSize{kLabelPoints});
+        s.setCurrentX(at.left + at.scale * 2.0);
+        s.setCurrentY(at.top + at.scale * 6.0);
+        s.print(kDerivedOutlineNote);
+    }
+}
+
+CutDrawing plateMapDrawing(const PlateMap& map) {
+    CutDrawing d;
+    d.title = map.title;
+    d.width = plateMapWidth(map);
+    d.height = plateMapHeight(map);
+    // y up as in CAD: the lower end at the bottom, the centre line in the middle.
+    const auto point = [&](double x, double y) {
+        return CutPoint{d.width / 2.0 + y, kMapMargin + x - map.plate.xMin()};
+    };
+    const auto ring = [&](const std::vector<std::pair<double, double>>& points, std::string layer) {
+        CutTemplate t;
+        t.layer = std::move(layer);
+        for (const auto& [x, y] : points) {
+            t.outline.push_back(point(x, y));
+        }
+        return t;
+    };
+    CutTemplate outline = ring(map.plate.outline().polygon(kOutlineStep), "OUTLINE");
+    for (const PlateSurface::Station& station : map.plate.stations()) {
+        outline.marks.push_back(
+            {point(station.x, -station.halfSpan), point(station.x, station.halfSpan)});
+    }
+    if (map.plate.outline().derived()) {
+        outline.labels.push_back({{d.width / 2.0, 4.0}, 2.5, kDerivedOutlineNote});
+    }
+    d.templates.push_back(std::move(outline));
+    for (const ContourLine& line : map.contours) {
+        // Layer names of old DXF readers hold letters, digits, "-" and "_" only.
+        std::string layer = "CONTOUR_" + heightText(line.level);
+        std::replace(layer.begin(), layer.end(), '.', '_');
+        d.templates.push_back(ring(line.points, layer));
+    }
+    return d;
+}
+
+}  // namespace quorvel

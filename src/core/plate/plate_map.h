@@ -1,0 +1,71 @@
+// The plate map: the outline, the contour lines at an interval with their heights, and the
+// stations across, drawn at full size through the drawing surface, or given as a cut drawing
+// for DXF with each contour on a layer named for its height.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/arching_document.h"
+#include "export/cut_drawing.h"
+#include "plate/contours.h"
+#include "plate/height_grid.h"
+#include "plate/plate_surface.h"
+#include "ports/drawing_surface.h"
+
+namespace quorvel {
+
+// The intervals the map offers; 1 mm unless another is chosen.
+inline constexpr double kMapIntervals[] = {0.5, 1.0, 2.0};
+inline constexpr double kDefaultMapInterval = 1.0;
+// The grid the contours are traced on: fine enough that a line lies within a tenth or two of a
+// millimetre of its height.
+inline constexpr double kContourGridStep = 0.5;
+// Room round the plate for its title and station names, surface millimetres.
+inline constexpr double kMapMargin = 12.0;
+
+inline constexpr const char* kDerivedOutlineNote = "Outline derived from the stations";
+
+struct PlateMap {
+    PlateSurface plate;
+    double interval = kDefaultMapInterval;
+    std::vector<ContourLine> contours;
+    std::string title;
+};
+
+struct PlateMapBuild {
+    std::optional<PlateMap> map;
+    std::string message;                // why there is no map
+    std::vector<std::string> warnings;  // shown without stopping
+};
+
+PlateMapBuild buildPlateMap(const ArchingDocument& doc, double interval,
+                            std::optional<PlateOutline> outline = {});
+
+// The map's extent on a surface at 1:1, margins included: the plate's width across, its length
+// up (the lower end at the bottom, as the plate lies on the bench).
+double plateMapWidth(const PlateMap& map);
+double plateMapHeight(const PlateMap& map);
+
+// Where a plate point lands on the surface, the map's top-left at (left, top), `scale` surface
+// millimetres per plate millimetre.
+struct MapPlacement {
+    double left = 0.0;
+    double top = 0.0;
+    double scale = 1.0;
+
+    double surfaceX(const PlateMap& map, double y) const;
+    double surfaceY(const PlateMap& map, double x) const;
+    // The plate point under a surface point (for the height under the pointer).
+    double plateY(const PlateMap& map, double sx) const;
+    double plateX(const PlateMap& map, double sy) const;
+};
+
+void drawPlateMap(DrawingSurface& s, const PlateMap& map, const MapPlacement& at);
+
+// The map as a cut drawing, y up: the outline on OUTLINE, each contour on CONTOUR_<height>
+// (15.5 mm is CONTOUR_15_5), the stations on MARKS and the outline's note on LABELS.
+CutDrawing plateMapDrawing(const PlateMap& map);
+
+}  // namespace quorvel

@@ -1,0 +1,47 @@
+// Writing the plate map as a page file.
+#include "surfaces/plate_map_files.h"
+
+#include <cmath>
+
+#include "document/file_error.h"
+#include "surfaces/file_export.h"
+
+namespace quorvel {
+namespace {
+
+// Ten dots to the millimetre: the picture's size in dots is then whole for any length in
+// tenths, and its size on paper exact.
+constexpr double kSvgDpi = 254.0;
+
+void throwUnlessWritten(const FileOutcome& outcome) {
+    if (!outcome.written) {
+        throw FileError(ErrorNumber::DeviceIoError,
+                        outcome.error.isEmpty() ? standardDescription(ErrorNumber::DeviceIoError)
+                                                : outcome.error.toStdString());
+    }
+}
+
+void writeSvg(const QString& path, const PlateMap& map) {
+    PictureSpec spec;
+    spec.dpi = kSvgDpi;
+    spec.pixels = QSize(static_cast<int>(std::ceil(plateMapWidth(map) * kSvgDpi / 25.4)),
+                        static_cast<int>(std::ceil(plateMapHeight(map) * kSvgDpi / 25.4)));
+    throwUnlessWritten(exportPicture(path, FileFormat::Svg, spec, [&](const PictureCanvas& c) {
+        PaintSurface surface(&c.device, c.sizeMm.width(), c.sizeMm.height(), c.scale);
+        drawPlateMap(surface, map, MapPlacement{});
+        return true;
+    }));
+}
+
+}  // namespace
+
+void writePlateMapFile(const QString& path, const PlateMap& map, PaperSize) {
+    if (fileFormatOf(path) == FileFormat::Svg) {
+        writeSvg(path, map);
+        return;
+    }
+    throw FileError(ErrorNumber::BadFileName,
+                    "the map is written as .pdf, .svg, .dxf, .csv or .stl");
+}
+
+}  // namespace quorvel

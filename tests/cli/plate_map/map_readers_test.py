@@ -1,0 +1,109 @@
+"""The plate map's files read by programs that are not Quorvel: the STL by admesh (closed,
+outward, its volume that of the height grid), the DXF by ezdxf (units, closed polylines, a layer
+for each height), the CSV and the SVG's size in millimetres."""
+import csv
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SKIP = 77
+QUORVEL = sys.argv[1] if len(sys.argv) > 1 else "quorvel"
+FIXTURES = sys.argv[2] if len(sys.argv) > 2 else "."
+DESIGN = os.path.join(FIXTURES, "worked_example.arh")
+
+
+def run_quorvel(*words):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    return subprocess.run([QUORVEL, *words], capture_output=True, text=True, env=env, timeout=60)
+
+
+class MapFiles(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="quorvel-map-")
+
+    def tearDown(self):
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def write(self, name, *options):
+        out = os.path.join(self.dir, name)
+        run = run_quorvel("map", DESIGN, "-o", out, *options)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        return out
+
+    def grid_integral(self, step):
+        with open(self.write("grid.csv", "--grid", str(step)), newline="") as f:
+            rows = list(csv.reader(f))
+        self.assertEqual(rows[0], ["x_mm", "y_mm", "z_mm"])
+        heights = [float(r[2]) for r in rows[1:]]
+        self.assertTrue(all(z >= 0 for z in heights))
+        return sum(heights) * step * step
+
+    @unittest.skipIf(shutil.which("admesh") is None, "admesh is not installed")
+    def test_solid_is_watertight_and_holds_the_grids_volume(self):
+        stl = self.write("plate.stl")
+        report = subprocess.run(["admesh", stl], capture_output=True, check=True).stdout.decode(
+            "utf-8", errors="replace")
+        for field in ("Facets with 1 disconnected edge", "Facets with 2 disconnected edges",
+                      "Facets with 3 disconnected edges", "Backwards edges", "Normals fixed",
+                      "Edges fixed", "Facets reversed"):
+            counts = re.search(re.escape(field) + r"\s*:\s*(\d+)(?:\s+(\d+))?", report)
+            self.assertIsNotNone(counts, field)
+            self.assertEqual(counts.group(1), "0", field)
+        self.assertIn("Number of parts       :     1", report)
+        volume = float(re.search(r"Volume\s*:\s*([\d.]+)", report).group(1))
+        self.assertAlmostEqual(volume / self.grid_integral(1.0), 1.0, delta=0.01)
+
+    def test_dxf_has_units_closed_polylines_and_a_layer_per_height(self):
+        try:
+            import ezdxf
+        except ImportError:
+            self.skipTest("python3-ezdxf is not installed")
+        doc = ezdxf.readfile(self.write("map.dxf"))
+        self.assertEqual(doc.header["$INSUNITS"], 4)
+        self.assertEqual(len(doc.audit().errors), 0)
+        layers = {layer.dxf.name for layer in doc.layers}
+        contours = [e for e in doc.modelspace() if e.dxf.layer.startswith("CONTOUR_")]
+        self.assertGreater(len(contours), 8)
+        for e in contours + [e for e in doc.modelspace() if e.dxf.layer == "OUTLINE"]:
+            self.assertEqual(e.dxftype(), "LWPOLYLINE")
+            self.assertTrue(e.closed)
+            self.assertIn(e.dxf.layer, layers)
+        heights = {e.dxf.layer for e in contours}
+        self.assertIn("CONTOUR_15", heights)
+        self.assertTrue(all(re.fullmatch(r"CONTOUR_\d+(_\d+)?", h) for h in heights), heights)
+        half = {e.dxf.layer for e in
+                ezdxf.readfile(self.write("half.dxf", "--interval", "0.5")).modelspace()}
+        self.assertIn("CONTOUR_15_5", half)
+
+    def test_svg_is_one_sheet_at_true_size(self):
+        with open(self.write("map.svg"), encoding="utf-8") as f:
+            head = f.read(600)
+        size = re.search(r'width="([\d.]+)mm" height="([\d.]+)mm"', head)
+        self.assertIsNotNone(size, head)
+        # The violin: 221 mm across rim to rim and 372 mm long, with the map's margins.
+        self.assertGreater(float(size.group(1)), 221)
+        self.assertGreater(float(size.group(2)), 372)
+        self.assertIn('viewBox="0 0 %s %s"' % (size.group(1), size.group(2)), head)
+
+    def test_a_design_it_cannot_build_stops_with_its_message(self):
+        bad = os.path.join(self.dir, "bad.arh")
+        with open(DESIGN, "rb") as f:
+            lines = f.read().split(b"\r\n")
+        lines[15] = b"\"100\""  # the C-bout's position, now before the lower corner's
+        with open(bad, "wb") as f:
+            f.write(b"\r\n".join(lines))
+        out = os.path.join(self.dir, "bad.stl")
+        run = run_quorvel("map", bad, "-o", out)
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("stations in order", run.stderr)
+        self.assertFalse(os.path.exists(out))
+
+
+if __name__ == "__main__":
+    sys.argv[1:] = sys.argv[3:]
+    unittest.main(verbosity=2)
