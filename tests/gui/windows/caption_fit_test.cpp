@@ -19,6 +19,7 @@
 #include "widgets/caption_frame.h"
 #include "windows/extra_arch_dialog.h"
 #include "windows/help_viewer.h"
+#include "windows/measured_arches_dialog.h"
 #include "windows/options_dialog.h"
 #include "windows/splash_window.h"
 
@@ -231,6 +232,10 @@ TEST_F(MainWindowTest, EveryCaptionShowsWholeAndApart) {
     HelpViewer& help = window->helpViewer();
     help.show();
     expectCaptionsWholeAndApart(help);
+    MeasuredArchesDialog& measured = window->measuredArchesDialog();
+    measured.show();
+    QApplication::processEvents();
+    expectCaptionsWholeAndApart(measured);
 }
 
 TEST(CaptionFit, SplashTextsShowWholeAndApart) {
