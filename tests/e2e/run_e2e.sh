@@ -455,6 +455,17 @@ case_window_manager() {
     [ "$(( $(active_window) ))" -eq "$dialog" ] || fail "Extra Arch did not bring its dialog forward"
     screenshot dialog-forward
 
+    # The window manager still offers to minimise it (openbox takes the main window along);
+    # once the main window is back, the menu item brings the dialog back too.
+    xdotool windowminimize "$dialog"
+    sleep 0.8
+    xprop -id "$dialog" WM_STATE | grep -q Iconic || fail "the dialog could not be minimised"
+    xdotool windowactivate "$main_window" 2>/dev/null || true
+    sleep 0.8
+    choose_menu_item 60 0 2
+    xprop -id "$dialog" WM_STATE | grep -q Normal ||
+        { screenshot minimised-dialog; fail "Extra Arch did not bring back its minimised dialog"; }
+
     # Long-arch view, restored, moved and maximised again: Picture2 at the window's left edge.
     client_place "$dialog"
     xdotool mousemove $((abs_x + (4200 + 366) / 15 + (abs_w - 421) / 2)) \
