@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "document/machine_settings.h"
+
 namespace quorvel {
 
 inline constexpr const char* kCorrectionRangeMessage =
@@ -18,5 +20,16 @@ std::string correctionText(double factor);
 // 100 mm: factorInUse x 100 / measuredMm, rounded. Nothing when the measure is not a positive
 // number; a result outside 0.9 .. 1.1 is returned and left to the caller to refuse.
 std::optional<double> refinedCorrection(double factorInUse, double measuredMm);
+
+// The factor a maker typed (read as every number is), rounded; nothing when no printer could
+// need it.
+std::optional<double> typedCorrection(const std::string& text);
+
+// This machine's settings after the bars printed with them measured measuredX and measuredY
+// (texts as typed; a blank one leaves its factor as it is). Nothing when a measure is not a
+// length or a factor would leave 0.9 .. 1.1.
+std::optional<MachineSettings> afterMeasuring(const MachineSettings& machine,
+                                              const std::string& measuredX,
+                                              const std::string& measuredY);
 
 }  // namespace quorvel

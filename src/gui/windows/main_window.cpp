@@ -70,7 +70,7 @@ Dialog* MainWindow::adoptWindow(Dialog* dialog) {
 
 OptionsDialog& MainWindow::optionsDialog() {
     if (options_ == nullptr) {
-        options_ = adoptWindow(new OptionsDialog(doc_, this));
+        options_ = adoptWindow(new OptionsDialog(doc_, dialogs_, this));
     }
     return *options_;
 }

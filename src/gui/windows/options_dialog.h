@@ -1,21 +1,27 @@
-// The default-options dialog: the printer line width and the arching-files folder, edited in place.
+// The default-options dialog: the printer line width, the arching-files folder and this
+// machine's printer settings (check bars, printer correction and its calculator), edited in
+// place.
 #pragma once
 
 #include <QWidget>
 
+class QCheckBox;
 class QLineEdit;
 class QListWidget;
+class QWidget;
 
 namespace quorvel {
 
 class ArchingDocument;
+class Dialogs;
 struct DocumentChange;
 
 class OptionsDialog final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit OptionsDialog(ArchingDocument& doc, QWidget* parent = nullptr);
+    // Refusals of a printer correction are shown through dialogs.
+    OptionsDialog(ArchingDocument& doc, Dialogs& dialogs, QWidget* parent = nullptr);
     ~OptionsDialog() override;
 
     OptionsDialog(const OptionsDialog&) = delete;
@@ -28,15 +34,26 @@ class OptionsDialog final : public QWidget {
   private:
     void buildLineWidthList();
     void buildDirectoryFrame();
+    void buildPrinterFrame();
+    void buildCalculator(QWidget* frame);
     void buildCloseButton();
+    void onCorrectionEdited(QLineEdit* field, bool alongX);
+    void onMeasured();
+    void showPrinterSettings();
     void onListSelection();
     void showLineWidth();
     void onDocumentChange(const DocumentChange& change);
 
     ArchingDocument& doc_;
+    Dialogs& dialogs_;
     int listenerId_ = 0;
     QListWidget* list_ = nullptr;
     QLineEdit* dirField_ = nullptr;
+    QCheckBox* checkBars_ = nullptr;
+    QLineEdit* correctionX_ = nullptr;
+    QLineEdit* correctionY_ = nullptr;
+    QLineEdit* measuredX_ = nullptr;
+    QLineEdit* measuredY_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -48,7 +48,8 @@ TEST_F(MainWindowTest, FrameCaptionsStandInTheTopBorderAboveTheButtons) {
 TEST(CaptionFrame, OptionsDialogFrameCarriesItsCaptionInTheBorder) {
     test::guiApp();
     ArchingDocument doc;
-    OptionsDialog dialog(doc);
+    test::ScriptedDialogs dialogs;
+    OptionsDialog dialog(doc, dialogs);
     dialog.show();
     auto* frame = dialog.findChild<CaptionFrame*>("Frame1");
     ASSERT_NE(frame, nullptr);

@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <filesystem>
 
 #include "document/arching_document.h"
+#include "document/program_files.h"
+#include "scale/printer_correction.h"
 #include "support/gui_app.h"
+#include "support/scripted_dialogs.h"
 
 namespace quorvel {
 namespace {
@@ -30,9 +35,17 @@ class OptionsDialogTest : public ::testing::Test {
         return selected.size() == 1 ? selected.front()->text() : QString("<none>");
     }
 
+    QLineEdit* lineEdit(const char* name) { return dialog.findChild<QLineEdit*>(name); }
+    // Types the text into the field and leaves it, as a user would.
+    void enter(const char* name, const QString& text) {
+        lineEdit(name)->setText(text);
+        emit lineEdit(name)->editingFinished();
+    }
+
     ApplicationGuard app;
     ArchingDocument doc;
-    OptionsDialog dialog{doc};
+    test::ScriptedDialogs dialogs;
+    OptionsDialog dialog{doc, dialogs};
 };
 
 TEST_F(OptionsDialogTest, ChoosingAnItemSetsTheLineWidthItShows) {
@@ -84,9 +97,10 @@ TEST_F(OptionsDialogTest, ControlsStandAtTheDesignedPlaces) {
         int left, top, width, height;  // twips, inside Frame1 for Label3 and Text1
     };
     const Place places[] = {
-        {"Label1", 1440, 0, 2170, 250},    {"List1", 2280, 240, 612, 924},
-        {"Frame1", 120, 1560, 4930, 1810}, {"Label3", 1560, 360, 1930, 250},
-        {"Text1", 240, 600, 4450, 300},    {"Command1", 3600, 3480, 732, 252},
+        {"Label1", 1440, 0, 2170, 250},     {"List1", 2280, 240, 612, 924},
+        {"Frame1", 120, 1560, 4930, 1810},  {"Label3", 1560, 360, 1930, 250},
+        {"Text1", 240, 600, 4450, 300},     {"Frame2", 120, 3480, 4930, 2310},
+        {"Command1", 3600, 5880, 732, 252},
     };
     for (const Place& p : places) {
         auto* widget = dialog.findChild<QWidget*>(p.name);
@@ -96,11 +110,77 @@ TEST_F(OptionsDialogTest, ControlsStandAtTheDesignedPlaces) {
             << p.name;
     }
     EXPECT_EQ(dirField()->parentWidget()->objectName(), "Frame1");
-    EXPECT_EQ(dialog.size(), QSize(341, 261));
+    EXPECT_EQ(dialog.size(), QSize(341, 421));
     EXPECT_EQ(dialog.windowTitle(), "Default options");
     EXPECT_EQ(list()->count(), 14);
     EXPECT_TRUE(dirField()->font().bold());
     EXPECT_FALSE(dialog.findChild<QPushButton*>("Command1")->font().bold());
+}
+
+TEST_F(OptionsDialogTest, PrinterSettingsShowTheMachinesAndWriteItBack) {
+    auto* bars = dialog.findChild<QCheckBox*>("Check1");
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->text(), "Print check bars");
+    EXPECT_TRUE(bars->isChecked());  // on by default
+    EXPECT_EQ(lineEdit("Text2")->text(), "1.000000");
+    EXPECT_EQ(lineEdit("Text3")->text(), "1.000000");
+    bars->click();
+    EXPECT_FALSE(doc.machineSettings().printCheckBars);
+    enter("Text2", "1.0042");
+    EXPECT_DOUBLE_EQ(doc.machineSettings().printerCorrectionX, 1.0042);
+    EXPECT_EQ(lineEdit("Text2")->text(), "1.004200");
+    MachineSettings machine = doc.machineSettings();
+    machine.printerCorrectionY = 0.99;
+    machine.printCheckBars = true;
+    doc.setMachineSettings(machine);
+    EXPECT_EQ(lineEdit("Text3")->text(), "0.990000");
+    EXPECT_TRUE(bars->isChecked());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(OptionsDialogTest, FactorOutsideTheRangeIsRefusedWithAMessage) {
+    for (const char* typed : {"1.2", "0.5", "abc", ""}) {
+        enter("Text3", typed);
+        EXPECT_EQ(doc.machineSettings().printerCorrectionY, 1.0) << typed;
+        EXPECT_EQ(lineEdit("Text3")->text(), "1.000000") << typed;
+    }
+    EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>(4, kCorrectionRangeMessage));
+}
+
+// The calculator, and the factors kept in quorvel.ini from one run to the next.
+TEST_F(OptionsDialogTest, MeasuredBarsSetBothFactorsKeptFromExitToStart) {
+    lineEdit("Text4")->setText("100.5");
+    lineEdit("Text5")->setText("99.6");
+    dialog.findChild<QPushButton*>("Command2")->click();
+    EXPECT_EQ(lineEdit("Text2")->text(), "0.995025");
+    EXPECT_EQ(lineEdit("Text3")->text(), "1.004016");
+    EXPECT_DOUBLE_EQ(doc.machineSettings().printerCorrectionX, 0.995025);
+    EXPECT_DOUBLE_EQ(doc.machineSettings().printerCorrectionY, 1.004016);
+    // Used once, the measures are cleared: a second press changes nothing.
+    EXPECT_TRUE(lineEdit("Text4")->text().isEmpty());
+    dialog.findChild<QPushButton*>("Command2")->click();
+    EXPECT_DOUBLE_EQ(doc.machineSettings().printerCorrectionX, 0.995025);
+
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / "quorvel-options-correction";
+    std::filesystem::create_directories(home);
+    ASSERT_TRUE(writeExitFiles(doc, home.string(), dialogs));
+    ArchingDocument next;
+    loadProgramFolder(next, home.string(), dialogs);
+    EXPECT_DOUBLE_EQ(next.machineSettings().printerCorrectionX, 0.995025);
+    EXPECT_DOUBLE_EQ(next.machineSettings().printerCorrectionY, 1.004016);
+    std::filesystem::remove_all(home);
+
+    // A second print measured with these factors in use refines them.
+    lineEdit("Text4")->setText("100.2");
+    dialog.findChild<QPushButton*>("Command2")->click();
+    EXPECT_EQ(lineEdit("Text2")->text(), "0.993039");
+    EXPECT_EQ(lineEdit("Text3")->text(), "1.004016");  // no Y measure: Y stays
+
+    lineEdit("Text4")->setText("80");
+    dialog.findChild<QPushButton*>("Command2")->click();
+    EXPECT_EQ(lineEdit("Text2")->text(), "0.993039");
+    EXPECT_EQ(dialogs.messageTexts().back(), kCorrectionRangeMessage);
 }
 
 }  // namespace
