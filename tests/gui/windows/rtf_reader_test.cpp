@@ -172,6 +172,19 @@ TEST_F(RtfReaderTest, TheHelpFilesReadWithTheirBulletsAligned) {
     }
 }
 
+// The scale help must keep naming the controls a maker looks for, with the once-per-printer steps.
+TEST_F(RtfReaderTest, TheScaleHelpWalksThroughTheCheckBarsAndBothCorrections) {
+    QFile file(QStringLiteral(QUORVEL_SOURCE_RESOURCES "/scalefactorhelp.rtf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = laidOut(file.readAll())->toPlainText();
+    for (const char* phrase :
+         {"check bars", "Print check bars", "Printer correction X", "Printer correction Y",
+          "the 100 mm bars measured", "0.995025", "1.004016", "Once for each printer",
+          "--correction X,Y", "--no-check-bar"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase;
+    }
+}
+
 TEST_F(RtfReaderTest, TheMeasuredArchesHelpReadsWithItsStepsAligned) {
     QFile file(QStringLiteral(QUORVEL_SOURCE_RESOURCES "/measuredhelp.rtf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
