@@ -265,17 +265,30 @@ ReadReport failureReport(const FileError& error, const std::string& path) {
 
 }  // namespace
 
-void writeArchingFile(const ArchingDocument& doc, const std::string& path,
-                      const std::string& title) {
-    std::string content = doc.extraArchPresent() ? "#TRUE#\r\n" : "#FALSE#\r\n";
+std::optional<std::string> unstorableText(const ArchingDocument& doc, const std::string& title) {
     for (const ItemPlace& item : itemsAfterFlag(Layout::Items54)) {
         const std::string& text = storedText(doc, item, title);
         // The format has no escape: such a text would not read back whole.
         if (text.find('"') != std::string::npos) {
-            throw FileError(
-                ErrorNumber::TypeMismatch,
-                itemCaption(item) + " holds a double quote, which an arching file cannot store");
+            return itemCaption(item) + " holds a double quote, which an arching file cannot store";
         }
+        // One byte a character: anything else would come back as another character.
+        if (const auto character = firstCharacterOutsideWindows1252(text)) {
+            return itemCaption(item) + " holds \"" + *character +
+                   "\", which an arching file cannot store";
+        }
+    }
+    return std::nullopt;
+}
+
+void writeArchingFile(const ArchingDocument& doc, const std::string& path,
+                      const std::string& title) {
+    if (const auto refusal = unstorableText(doc, title)) {
+        throw FileError(ErrorNumber::TypeMismatch, *refusal);
+    }
+    std::string content = doc.extraArchPresent() ? "#TRUE#\r\n" : "#FALSE#\r\n";
+    for (const ItemPlace& item : itemsAfterFlag(Layout::Items54)) {
+        const std::string& text = storedText(doc, item, title);
         content += '"';
         content += utf8ToWindows1252(text);
         content += "\"\r\n";

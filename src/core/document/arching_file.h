@@ -1,6 +1,7 @@
 // The arching file format: the 54-line writer and the reader of the 54-, 49- and 42-item layouts.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "document/arching_document.h"
@@ -16,9 +17,13 @@ inline constexpr const char* kIncompatibleFileMessage = "File is incompatible wi
 inline constexpr const char* kStationsOutOfOrderMessage =
     "Data contains errors, The file may not be compatible";
 
+// Why the design cannot be stored with `title` as line 37: the first text holding a double quote
+// or a character Windows-1252 has no byte for, named by its field; nothing when all can be.
+std::optional<std::string> unstorableText(const ArchingDocument& doc, const std::string& title);
+
 // Writes the design as 54 lines (CR LF, Windows-1252), `title` as line 37, replacing the file at
-// `path` as a whole. Throws FileError; a text holding a double quote, which the format cannot
-// store, is refused before anything is written.
+// `path` as a whole. Throws FileError; a text unstorableText names is refused before anything is
+// written.
 void writeArchingFile(const ArchingDocument& doc, const std::string& path,
                       const std::string& title);
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
+#include <string_view>
 
 #include "document/arching_file.h"
 #include "document/atomic_file.h"
@@ -38,9 +40,39 @@ void ensureArchingFilesFolder(const std::string& home, Dialogs& dialogs) {
     }
 }
 
-// Dirfile.ini's first item; nothing when the file cannot be read or holds no item. Something
+// Dirfile.ini as this program writes it: a UTF-8 byte-order mark, then the folder as the whole
+// first line, so any path reads back as it was, commas and blanks included.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// The marked file's first line; nothing when it is longer than any folder path.
+std::optional<std::string> markedLine(std::filebuf& buffer, std::uintmax_t size) {
+    std::string line;
+    for (std::uintmax_t i = kUtf8Mark.size(); i < size; ++i) {
+        const int c = buffer.sbumpc();
+        if (c == std::char_traits<char>::eof() || c == '\r' || c == '\n') {
+            break;
+        }
+        if (line.size() == ItemReader::kMaxItemBytes) {
+            return std::nullopt;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    return line;
+}
+
+// An unmarked file (an older program's): its first item, in Windows-1252.
+std::optional<std::string> firstItem(std::streambuf& buffer, std::uintmax_t size) {
+    ItemReader reader(buffer, size);
+    std::optional<std::string> item = reader.next();
+    if (reader.overlong()) {
+        return std::nullopt;  // no folder path is that long: read as a damaged file
+    }
+    return item ? std::optional<std::string>(windows1252ToUtf8(*item)) : std::nullopt;
+}
+
+// The folder Dirfile.ini names; nothing when the file cannot be read or names none. Something
 // other than a file in its place is named in a message; a missing file is a first start.
-std::optional<std::string> firstItemOf(const std::string& path, Dialogs& dialogs) {
+std::optional<std::string> dirFileFolder(const std::string& path, Dialogs& dialogs) {
     std::filebuf buffer;
     std::uintmax_t size = 0;
     try {
@@ -51,17 +83,31 @@ std::optional<std::string> firstItemOf(const std::string& path, Dialogs& dialogs
         }
         return std::nullopt;
     }
-    ItemReader reader(buffer, size);
-    std::optional<std::string> item = reader.next();
-    if (reader.overlong()) {
-        return std::nullopt;  // no folder path is that long: read as a damaged file
+    char mark[3] = {};
+    if (buffer.sgetn(mark, 3) == 3 && std::string_view(mark, 3) == kUtf8Mark) {
+        return markedLine(buffer, size);
     }
-    return item;
+    buffer.pubseekpos(0, std::ios::in);
+    return firstItem(buffer, size);
+}
+
+// Dirfile.ini's bytes for a folder: the plain line older programs write and read, unless that
+// would not read back as the same folder (a comma, leading blanks, a quote, a character outside
+// Windows-1252); then the marked line.
+std::string dirFileContent(const std::string& folder) {
+    if (!firstCharacterOutsideWindows1252(folder)) {
+        const std::string plain = utf8ToWindows1252(folder) + "\r\n";
+        std::istringstream in(plain);
+        if (firstItem(*in.rdbuf(), plain.size()).value_or("") == folder) {
+            return plain;
+        }
+    }
+    return std::string(kUtf8Mark) + folder + "\r\n";
 }
 
 void readDirFile(ArchingDocument& doc, const std::string& home, Dialogs& dialogs) {
-    const std::optional<std::string> item = firstItemOf(dirFilePath(home), dialogs);
-    doc.setText(Field::ArchingFilesDir, item && !item->empty() ? windows1252ToUtf8(*item) : home);
+    const std::optional<std::string> folder = dirFileFolder(dirFilePath(home), dialogs);
+    doc.setText(Field::ArchingFilesDir, folder && !folder->empty() ? *folder : home);
 }
 
 }  // namespace
@@ -89,8 +135,7 @@ void loadProgramFolder(ArchingDocument& doc, const std::string& home, Dialogs& d
 bool writeExitFiles(const ArchingDocument& doc, const std::string& home, Dialogs& dialogs) {
     try {
         writeArchingFile(doc, settingsPath(home), doc.text(Field::DesignTitle));
-        writeFileAtomically(dirFilePath(home),
-                            utf8ToWindows1252(doc.text(Field::ArchingFilesDir)) + "\r\n");
+        writeFileAtomically(dirFilePath(home), dirFileContent(doc.text(Field::ArchingFilesDir)));
         writeMachineSettings(machineSettingsPath(home), doc.machineSettings());
     } catch (const FileError& error) {
         dialogs.message(errorMessage(error));

@@ -54,6 +54,12 @@ void saveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home)
         return;
     }
     const std::string title = dropLastCharacters(name, kExtensionLength);
+    // A text the file cannot hold is refused with its reason: saving nothing without a word
+    // would leave the maker believing the design is kept.
+    if (const auto refusal = unstorableText(doc, title)) {
+        dialogs.message(errorMessage(FileError(ErrorNumber::TypeMismatch, *refusal)));
+        return;
+    }
     try {
         writeArchingFile(doc, *chosen, title);
     } catch (const FileError&) {

@@ -14,8 +14,9 @@ FileDialogRequest saveRequest(const ArchingDocument& doc, const std::string& hom
 FileDialogRequest retrieveRequest(const ArchingDocument& doc, const std::string& home);
 
 // Saves under the chosen name; the title becomes that name less its last four characters.
-// Cancel, a name of fewer than four characters and a failed write end it silently (the
-// writer leaves any old file whole); the title changes only after a successful write.
+// A text the file cannot store is refused with its message before anything is written. Cancel,
+// a name of fewer than four characters and a failed write end it silently (the writer leaves
+// any old file whole); the title changes only after a successful write.
 void saveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home);
 
 // Drops the measured arches and the remembered measured file: they belong to another plate.

@@ -27,8 +27,8 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// The byte of a code point, or '?' when the code page has none.
-char byteOfCodePoint(char32_t cp) noexcept {
+// The byte of a code point, or nothing when the code page has none.
+std::optional<char> byteOfCodePoint(char32_t cp) noexcept {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
         return static_cast<char>(cp);
     }
@@ -37,7 +37,7 @@ char byteOfCodePoint(char32_t cp) noexcept {
             return static_cast<char>(0x80 + i);
         }
     }
-    return '?';
+    return std::nullopt;
 }
 
 // Decodes one character at `pos`; advances `pos`. Malformed input yields nothing for one byte.
@@ -120,9 +120,28 @@ std::string utf8ToWindows1252(std::string_view utf8) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         char32_t cp = 0;
-        out += decodeUtf8(utf8, pos, cp) ? byteOfCodePoint(cp) : '?';
+        const bool decoded = decodeUtf8(utf8, pos, cp);
+        out += decoded ? byteOfCodePoint(cp).value_or('?') : '?';
     }
     return out;
+}
+
+std::optional<std::string> firstCharacterOutsideWindows1252(std::string_view utf8) {
+    if (isAscii(utf8)) {
+        return std::nullopt;
+    }
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        char32_t cp = 0;
+        if (!decodeUtf8(utf8, pos, cp)) {
+            return std::string("\xEF\xBF\xBD");
+        }
+        if (!byteOfCodePoint(cp)) {
+            return std::string(utf8.substr(start, pos - start));
+        }
+    }
+    return std::nullopt;
 }
 
 std::size_t utf8Length(std::string_view utf8) noexcept {

@@ -2,6 +2,7 @@
 // the UTF-8 held in memory.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ std::string windows1252ToUtf8(std::string_view bytes);
 // Each character becomes one byte. A character the code page cannot hold, and each byte of
 // malformed UTF-8, becomes "?".
 std::string utf8ToWindows1252(std::string_view utf8);
+
+// The first character of a UTF-8 text that no Windows-1252 byte stands for, as UTF-8 (a byte of
+// malformed UTF-8 as U+FFFD); nothing when the whole text fits the code page.
+std::optional<std::string> firstCharacterOutsideWindows1252(std::string_view utf8);
 
 // The number of characters of a UTF-8 text (a malformed byte counts as one).
 std::size_t utf8Length(std::string_view utf8) noexcept;

@@ -540,6 +540,29 @@ TEST(ArchingFile, FailedWriteLeavesTheOldFileWhole) {
                   "store");
     }
     EXPECT_THROW(writeArchingFile(ArchingDocument(), path, "a \"b\""), FileError);
+
+    // A character with no Windows-1252 byte became "?": refused the same way, naming the field.
+    doc.setRowText(3, Column::ArchHeight, "14.5");
+    const struct {
+        std::string title;
+        std::string draftName;
+        std::string message;
+    } unstorable[] = {
+        {"Omega \xCE\xA9", "Extra Arch",
+         "Title holds \"\xCE\xA9\", which an arching file cannot store"},
+        {"Sample", "\xD0\x94\xD0\xBC\xD0\xB8",
+         "Extra Arch Name holds \"\xD0\x94\", which an arching file cannot store"},
+    };
+    for (const auto& c : unstorable) {
+        doc.setDraftName(c.draftName);
+        try {
+            writeArchingFile(doc, path, c.title);
+            ADD_FAILURE() << "a text outside Windows-1252 was written";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.description(), c.message);
+        }
+    }
+    doc.setDraftName("Extra Arch");
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(test::namesIn(folder.path()), std::vector<std::string>{"keep.arh"});
 

@@ -144,6 +144,59 @@ TEST(ProgramFolder, ExitWritesBothFilesAndTheNextStartGetsTheSameDesign) {
     EXPECT_EQ(next.extraDraft().values, doc.extraDraft().values);
 }
 
+// A folder outside Windows-1252 was written as "?"s, and one with a comma came back cut.
+TEST(ProgramFolder, AnyFolderReadsBackFromDirfileExactly) {
+    const struct {
+        std::string folder;
+        std::string bytes;  // empty: the marked form, UTF-8 after a byte-order mark
+    } cases[] = {
+        {"/data/violins", "/data/violins\r\n"},
+        {"/data/\xC3\xA9t\xC3\xA9", "/data/\xE9t\xE9\r\n"},  // été, as older programs read it
+        {"/home/\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9/designs", ""},
+        {"/data/Smith, J", ""},
+        {"  /data/lead", ""},
+        {"\"/data/quoted\"", ""},
+        {"C:\\Geigen\\\xCE\xA9, alt", ""},
+    };
+    for (const auto& c : cases) {
+        TempFolder home;
+        ArchingDocument doc;
+        ScriptedDialogs dialogs;
+        openArchingFile(doc, fixture("worked_example.arh"), dialogs);
+        doc.setText(Field::ArchingFilesDir, c.folder);
+        ASSERT_TRUE(writeExitFiles(doc, home.path().string(), dialogs)) << c.folder;
+        EXPECT_EQ(readBytes(home.path() / "Dirfile.ini"),
+                  c.bytes.empty() ? "\xEF\xBB\xBF" + c.folder + "\r\n" : c.bytes)
+            << c.folder;
+        ArchingDocument next;
+        loadProgramFolder(next, home.path().string(), dialogs);
+        EXPECT_TRUE(dialogs.messages.empty()) << c.folder;
+        EXPECT_EQ(next.text(Field::ArchingFilesDir), c.folder);
+    }
+    // A marked file: the whole first line, blanks and commas included; an empty one is none.
+    const struct {
+        std::string bytes;
+        std::string folder;  // empty: the program folder
+    } marked[] = {
+        {"\xEF\xBB\xBF a, b \r\nnext\r\n", " a, b "},
+        {"\xEF\xBB\xBF/x\ny", "/x"},
+        {"\xEF\xBB\xBF/no line end", "/no line end"},
+        {"\xEF\xBB\xBF\r\n/ignored\r\n", ""},
+        {"\xEF\xBB\xBF", ""},
+        {"\xEF\xBB\xBF" + std::string(40000, 'x') + "\r\n", ""},  // longer than any path
+    };
+    for (const auto& c : marked) {
+        TempFolder home;
+        writeBytes(home.path() / "Dirfile.ini", c.bytes);
+        ArchingDocument doc;
+        ScriptedDialogs dialogs;
+        loadProgramFolder(doc, home.path().string(), dialogs);
+        EXPECT_EQ(doc.text(Field::ArchingFilesDir),
+                  c.folder.empty() ? home.path().string() : c.folder)
+            << c.bytes.substr(0, 20);
+    }
+}
+
 TEST(ProgramFolder, FailedExitIsReportedAndKeepsTheProgramRunning) {
     TempFolder folder;
     writeBytes(folder.path() / "plain", "");
@@ -153,13 +206,16 @@ TEST(ProgramFolder, FailedExitIsReportedAndKeepsTheProgramRunning) {
     EXPECT_FALSE(writeExitFiles(doc, (folder.path() / "plain" / "home").string(), dialogs));
     EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"error is  76 Path not found"});
 
-    // A double quote in the title cannot be stored: nothing is written.
-    dialogs.messages.clear();
-    doc.setText(Field::DesignTitle, "6\" model");
-    EXPECT_FALSE(writeExitFiles(doc, folder.path().string(), dialogs));
-    EXPECT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_FALSE(fs::exists(folder.path() / "quorvel.par"));
-    EXPECT_FALSE(fs::exists(folder.path() / "Dirfile.ini"));
+    // A title the settings file cannot store: its reason is shown and nothing is written.
+    for (const char* title : {"6\" model", "Omega \xCE\xA9"}) {
+        dialogs.messages.clear();
+        doc.setText(Field::DesignTitle, title);
+        EXPECT_FALSE(writeExitFiles(doc, folder.path().string(), dialogs));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text.rfind("error is  13 Title holds ", 0), 0u);
+        EXPECT_FALSE(fs::exists(folder.path() / "quorvel.par"));
+        EXPECT_FALSE(fs::exists(folder.path() / "Dirfile.ini"));
+    }
 
     if (geteuid() == 0) {
         GTEST_SKIP() << "root writes into a read-only folder";

@@ -95,14 +95,47 @@ TEST(SaveRetrieve, SavedNameLessFourCharactersBecomesTheTitle) {
 
 TEST(SaveRetrieve, FailedSaveShowsNothingAndKeepsTitleAndOldFile) {
     Session s;
-    const std::string path = s.file("Sample.arh");
-    writeBytes(path, "old");
-    s.doc.setText(Field::PlateLength, "35\"6");
-    s.dialogs.fileAnswers.push_back(path);
+    // A folder in the file's place: the write fails, silently.
+    const std::string taken = s.file("Taken.arh");
+    fs::create_directories(fs::path(taken) / "inside");
+    s.dialogs.fileAnswers.push_back(taken);
     saveDesign(s.doc, s.dialogs, s.home.path().string());
     EXPECT_TRUE(s.dialogs.messages.empty());
     EXPECT_EQ(s.doc.text(Field::DesignTitle), "Viola");
-    EXPECT_EQ(readBytes(path), "old");
+    EXPECT_TRUE(fs::is_directory(taken));
+}
+
+// A text the file cannot hold was refused in silence (a double quote) or saved as "?" (a
+// character outside Windows-1252): the maker believed the design kept.
+TEST(SaveRetrieve, UnstorableTextIsRefusedWithItsReasonAndNothingIsWritten) {
+    const struct {
+        const char* name;
+        std::string plateLength;
+        std::string savedName;
+        std::string message;
+    } cases[] = {
+        {"double quote", "35\"6", "Sample.arh",
+         "error is  13 Total Plate Length holds a double quote, which an arching file cannot "
+         "store"},
+        {"omega in a field", "356 \xCE\xA9", "Sample.arh",
+         "error is  13 Total Plate Length holds \"\xCE\xA9\", which an arching file cannot store"},
+        {"omega in the name", "356", "Omega \xCE\xA9.arh",
+         "error is  13 Title holds \"\xCE\xA9\", which an arching file cannot store"},
+    };
+    for (const auto& c : cases) {
+        Session s;
+        const std::string path = s.file(c.savedName);
+        writeBytes(path, "old");
+        s.doc.setText(Field::PlateLength, c.plateLength);
+        s.dialogs.fileAnswers.push_back(path);
+        saveDesign(s.doc, s.dialogs, s.home.path().string());
+        EXPECT_EQ(s.dialogs.messageTexts(), std::vector<std::string>{c.message}) << c.name;
+        EXPECT_EQ(s.doc.text(Field::DesignTitle), "Viola") << c.name;
+        EXPECT_EQ(readBytes(path), "old") << c.name;
+        EXPECT_EQ(test::namesIn(s.home.path() / "arching-files"),
+                  std::vector<std::string>{c.savedName})
+            << c.name;
+    }
 }
 
 TEST(SaveRetrieve, RetrieveReadsTheChosenFileAndReportsAMissingOne) {

@@ -1,6 +1,8 @@
 // Windows-1252 conversion, the "error is" message and the comma-delimited item rules.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cerrno>
 #include <sstream>
 
@@ -41,6 +43,23 @@ TEST(Windows1252, MapsTheCodePageAndReplacesWhatItCannotHold) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(utf8ToWindows1252(c.utf8), c.bytes) << c.utf8;
+    }
+}
+
+TEST(Windows1252, FindsTheFirstCharacterItCannotHold) {
+    const struct {
+        const char* utf8;
+        std::optional<std::string> outside;
+    } cases[] = {
+        {"plain", std::nullopt},
+        {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xC5\xB8", std::nullopt},  // été € Ÿ
+        {"Omega \xCE\xA9", "\xCE\xA9"},                             // Ω
+        {"\xD0\x94\xD0\xBC", "\xD0\x94"},                           // Дм: the first
+        {"a\xF0\x9F\x8E\xBB", "\xF0\x9F\x8E\xBB"},                  // a four-byte character
+        {"a\xFF", "\xEF\xBF\xBD"},                                  // malformed: U+FFFD
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(firstCharacterOutsideWindows1252(c.utf8), c.outside) << c.utf8;
     }
 }
 
