@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "document/atomic_file.h"
+#include "document/file_error.h"
 #include "document/file_path.h"
+#include "document/regular_file.h"
 
 namespace quorvel {
 namespace {
@@ -120,22 +120,21 @@ std::string formatMachineSettings(const MachineSettings& settings) {
 }
 
 MachineSettings readMachineSettings(const std::string& path) {
-    const std::filesystem::path file = pathFromUtf8(path);
-    std::error_code ec;
-    // Only a regular file of a sensible size: a FIFO or a device would never end.
-    if (!std::filesystem::is_regular_file(file, ec) ||
-        std::filesystem::file_size(file, ec) > kMaxSettingsBytes || ec) {
+    // Only a regular file, read no further than a sensible size: a pipe would wait for ever, a
+    // device or a growing file would never end.
+    std::filebuf buffer;
+    std::uintmax_t size = 0;
+    try {
+        size = openRegularFile(buffer, pathFromUtf8(path));
+    } catch (const FileError&) {
         return {};
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (size > kMaxSettingsBytes) {
         return {};
     }
-    std::string text;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (text.size() > kMaxSettingsBytes) {
-        return {};
-    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    text.resize(static_cast<std::size_t>(
+        buffer.sgetn(text.data(), static_cast<std::streamsize>(text.size()))));
     return parseMachineSettings(text);
 }
 
