@@ -3,10 +3,12 @@
 #include "document/open_arching_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <unistd.h>
+#endif
 
 #include <filesystem>
 
@@ -471,6 +473,7 @@ TEST(ArchingFile, EmptyFileClearsTheDocumentAndStaysEmpty) {
     }
 }
 
+#ifndef _WIN32  // pipes, sockets and /dev are POSIX
 // A pipe blocked the reader for ever and /dev/zero fed it without end; a folder ended silently.
 TEST(ArchingFile, WhatIsNotARegularFileIsNamedAndNeverRead) {
     TempFolder folder;
@@ -503,6 +506,7 @@ TEST(ArchingFile, WhatIsNotARegularFileIsNamedAndNeverRead) {
     }
     close(listening);
 }
+#endif
 
 TEST(ArchingFile, InaccessibleFileEndsTheReadSilently) {
     TempFolder folder;

@@ -2,8 +2,10 @@
 #include "document/program_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <filesystem>
 
@@ -71,6 +73,7 @@ TEST(ProgramFolder, StartUpReadsTheSettingsAndTheFolderFromDirfile) {
     }
 }
 
+#ifndef _WIN32  // pipes and /dev are POSIX
 // A pipe as the settings file or Dirfile.ini froze start-up; a device fed it without end.
 TEST(ProgramFolder, SettingsFilesThatAreNotFilesAreNamedAndStartUpGoesOn) {
     for (const char* name : {"quorvel.par", "Dirfile.ini"}) {
@@ -99,6 +102,7 @@ TEST(ProgramFolder, SettingsFilesThatAreNotFilesAreNamedAndStartUpGoesOn) {
         }
     }
 }
+#endif
 
 TEST(ProgramFolder, BadSettingsFileShowsTheStationMessageTwice) {
     TempFolder home;
