@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <system_error>
 
+#include "document/file_error.h"
 #include "document/file_path.h"
+#include "document/regular_file.h"
 
 namespace quorvel {
 namespace {
@@ -153,19 +152,24 @@ MeasuredReadResult parseMeasuredCsv(std::string_view text) {
 }
 
 MeasuredReadResult readMeasuredCsv(const std::string& path) {
-    const std::filesystem::path file = pathFromUtf8(path);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        return {std::nullopt, path + " is not a measured arches file"};
+    // Only a regular file, and no further than its size when opened: a pipe would wait for
+    // ever, a device or a growing file would never end.
+    std::filebuf buffer;
+    std::uintmax_t size = 0;
+    try {
+        size = openRegularFile(buffer, pathFromUtf8(path));
+    } catch (const FileError& error) {
+        const bool noFile = error.number() == ErrorNumber::FileNotFound ||
+                            error.number() == ErrorNumber::BadFileName;
+        return {std::nullopt,
+                path + (noFile ? " is not a measured arches file" : " cannot be read")};
     }
-    if (std::filesystem::file_size(file, ec) > kMaxCsvBytes || ec) {
+    if (size > kMaxCsvBytes) {
         return {std::nullopt, path + " is too large for a measured arches file"};
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return {std::nullopt, path + " cannot be read"};
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text(static_cast<std::size_t>(size), '\0');
+    text.resize(static_cast<std::size_t>(
+        buffer.sgetn(text.data(), static_cast<std::streamsize>(text.size()))));
     return parseMeasuredCsv(text);
 }
 
