@@ -48,67 +48,46 @@ void ArchingDocument::notify(const DocumentChange& change) {
     }
 }
 
+bool ArchingDocument::replaceText(std::string& stored, std::string text,
+                                  const DocumentChange& change) {
+    if (stored == text) {
+        return false;
+    }
+    stored = std::move(text);
+    notify(change);
+    return true;
+}
+
 void ArchingDocument::notifyExtraRow() {
     notify({DocumentChange::Kind::ExtraRow});
 }
 
 bool ArchingDocument::setText(Field f, std::string text) {
-    auto& stored = fields_[static_cast<int>(f)];
-    if (stored == text) {
-        return false;
-    }
-    stored = std::move(text);
-    notify({DocumentChange::Kind::Field, -1, static_cast<int>(f)});
-    return true;
+    return replaceText(fields_[static_cast<int>(f)], std::move(text),
+                       {DocumentChange::Kind::Field, -1, static_cast<int>(f)});
 }
 
 bool ArchingDocument::setRowText(int slot, Column c, std::string text) {
-    auto& stored = table_.at(slot).text(c);
-    if (stored == text) {
-        return false;
-    }
-    stored = std::move(text);
-    notify({DocumentChange::Kind::RowValue, slot, static_cast<int>(c)});
-    return true;
+    return replaceText(table_.at(slot).text(c), std::move(text),
+                       {DocumentChange::Kind::RowValue, slot, static_cast<int>(c)});
 }
 
 bool ArchingDocument::setRowName(int slot, std::string name) {
-    auto& stored = table_.at(slot).rowName;
-    if (stored == name) {
-        return false;
-    }
-    stored = std::move(name);
-    notify({DocumentChange::Kind::RowName, slot});
-    return true;
+    return replaceText(table_.at(slot).rowName, std::move(name),
+                       {DocumentChange::Kind::RowName, slot});
 }
 
 bool ArchingDocument::setRowId(int slot, std::string id) {
-    auto& stored = table_.at(slot).rowId;
-    if (stored == id) {
-        return false;
-    }
-    stored = std::move(id);
-    notify({DocumentChange::Kind::RowId, slot});
-    return true;
+    return replaceText(table_.at(slot).rowId, std::move(id), {DocumentChange::Kind::RowId, slot});
 }
 
 bool ArchingDocument::setDraftText(Column c, std::string text) {
-    auto& stored = draft_.text(c);
-    if (stored == text) {
-        return false;
-    }
-    stored = std::move(text);
-    notify({DocumentChange::Kind::DraftValue, -1, static_cast<int>(c)});
-    return true;
+    return replaceText(draft_.text(c), std::move(text),
+                       {DocumentChange::Kind::DraftValue, -1, static_cast<int>(c)});
 }
 
 bool ArchingDocument::setDraftName(std::string name) {
-    if (draft_.name == name) {
-        return false;
-    }
-    draft_.name = std::move(name);
-    notify({DocumentChange::Kind::DraftName});
-    return true;
+    return replaceText(draft_.name, std::move(name), {DocumentChange::Kind::DraftName});
 }
 
 void ArchingDocument::setExtraArchPresent(bool present) {

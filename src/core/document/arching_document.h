@@ -157,6 +157,8 @@ class ArchingDocument {
 
   private:
     void notify(const DocumentChange& change);
+    // Stores a text and tells the listeners, unless it is the text already stored.
+    bool replaceText(std::string& stored, std::string text, const DocumentChange& change);
     void notifyExtraRow();
     void copySlot(int to, int from);
     int chooseExtraSlot(double p) const;

@@ -72,29 +72,27 @@ void setIndexedName(QObject* object, const char* name, int index) {
     object->setProperty("index", index);
 }
 
+// A control with a caption in the window's Arial, at its designed place.
+template <typename Control>
+Control* addCaptioned(QWidget* parent, const char* name, const char* caption, const TwipsRect& r) {
+    auto* control = new Control(QString::fromLatin1(caption), parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setFont(arialFont(kDesignFont));
+    control->setGeometry(place(r));
+    return control;
+}
+
 QPushButton* addButton(QWidget* parent, const char* name, const char* caption, const TwipsRect& r) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(arialFont(kDesignFont));
-    button->setGeometry(place(r));
-    return button;
+    return addCaptioned<QPushButton>(parent, name, caption, r);
 }
 
 QRadioButton* addOption(QWidget* parent, const char* name, const char* caption,
                         const TwipsRect& r) {
-    auto* option = new QRadioButton(QString::fromLatin1(caption), parent);
-    option->setObjectName(QString::fromLatin1(name));
-    option->setFont(arialFont(kDesignFont));
-    option->setGeometry(place(r));
-    return option;
+    return addCaptioned<QRadioButton>(parent, name, caption, r);
 }
 
 QGroupBox* addFrame(QWidget* parent, const char* name, const char* caption, const TwipsRect& r) {
-    auto* frame = new CaptionFrame(QString::fromLatin1(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setFont(arialFont(kDesignFont));
-    frame->setGeometry(place(r));
-    return frame;
+    return addCaptioned<CaptionFrame>(parent, name, caption, r);
 }
 
 }  // namespace
