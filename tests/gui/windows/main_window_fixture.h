@@ -37,7 +37,10 @@ class MainWindowTest : public ::testing::Test {
         return found;
     }
     FieldEdit* field(const char* name) const { return child<FieldEdit>(name); }
-    QRect pixels(const TwipsRect& r) const { return twipsRect(r.left, r.top, r.width, r.height); }
+    // Where a control stands in the window's inner area, in pixels.
+    QRect at(const char* name) const { return child(name)->geometry(); }
+    int innerWidth() const { return window->centralWidget()->width(); }
+    static double px(double twips) { return twips / kTwipsPerPixel; }
     bool shown(const char* name) const { return child(name)->isVisibleTo(window.get()); }
 
     test::ProgramFolder folder;

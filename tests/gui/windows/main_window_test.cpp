@@ -24,22 +24,66 @@ namespace {
 
 using test::ScriptedDialogs;
 
-TEST_F(MainWindowTest, LayoutIsAppliedToTheWidgetsOnResize) {
+// Where the cross-arch view puts its controls after each resize, measured on the widgets
+// against the table and the window edges they are designed to keep to.
+TEST_F(MainWindowTest, CrossArchViewFillsTheRightOfTheTableAfterEachResize) {
     for (const QSize size : {QSize(900, 620), QSize(1300, 800)}) {
+        SCOPED_TRACE(size.width());
         window->resize(size);
         QApplication::processEvents();
-        const WindowMetrics m = window->metrics();
-        const MainWindowGeometry& g = window->layoutGeometry();
-        EXPECT_DOUBLE_EQ(g.crossPicture.width, m.innerWidth - 5812);
-        EXPECT_DOUBLE_EQ(g.crossPicture.height, m.outerHeight - 400);
-        EXPECT_EQ(child("Picture1")->geometry(), pixels(g.crossPicture));
-        EXPECT_EQ(child("Picture2")->geometry(), pixels(g.longPicture));
-        EXPECT_EQ(child("Command1")->geometry(), pixels(g.clearButton));
-        EXPECT_EQ(child("Check1")->geometry(), pixels(g.clearOnRedrawBox));
+        const QRect table = at("Text12_5");  // the top slot's shape factor ends the table
+        const QRect picture = at("Picture1");
+        EXPECT_NEAR(picture.left(), table.x() + table.width() + px(100), 1);
+        EXPECT_NEAR(picture.top(), px(400), 1);
+        EXPECT_NEAR(picture.x() + picture.width(), innerWidth() - px(300), 1);
+        // Its height follows the outer height, so its foot lies below the inner area.
+        EXPECT_NEAR(picture.height(), window->frameGeometry().height() - px(400), 1);
+        EXPECT_GT(picture.y() + picture.height(), window->centralWidget()->height());
+
+        const QRect clear = at("Command1");
+        EXPECT_NEAR(clear.center().x(), picture.center().x(), 1);  // centred over the picture
+        EXPECT_NEAR(clear.top(), px(80), 1);
+        const QRect box = at("Check1");
+        EXPECT_EQ(box.top(), clear.top());
+        EXPECT_NEAR(box.x() + box.width() + px(100), clear.left(), 1);
     }
     // The first display hid the y-scale caption and field.
     EXPECT_FALSE(shown("Text9"));
     EXPECT_FALSE(shown("Label11"));
+}
+
+// The long-arch Draw puts the button row just above the long-arch picture, centred on the
+// window; a resize afterwards moves it 10 twips up and the box 200 twips nearer, and leaves
+// the y-scale caption and field where the Draw put them.
+TEST_F(MainWindowTest, LongArchViewHangsTheButtonRowAbovePicture2) {
+    child<QPushButton>("LongArchDraw")->click();
+    QApplication::processEvents();
+    const auto expectRowAbovePicture = [this](double gapTwips, double boxGapTwips) {
+        const QRect picture = at("Picture2");
+        const QRect frame = at("Frame1");
+        EXPECT_NEAR(picture.top(), frame.y() + frame.height() + px(20), 1);
+        EXPECT_EQ(picture.width(), innerWidth());
+        EXPECT_NEAR(picture.y() + picture.height(), window->centralWidget()->height(), 1);
+        EXPECT_EQ(picture.left(), window->frameGeometry().x());  // the outer left, as designed
+        const QRect clear = at("Command1");
+        EXPECT_NEAR(clear.center().x(), window->frameGeometry().width() / 2.0, 1);
+        EXPECT_NEAR(clear.y() + clear.height() + px(gapTwips), picture.top(), 1);
+        const QRect box = at("Check1");
+        EXPECT_EQ(box.top(), clear.top());
+        EXPECT_NEAR(box.left(), clear.x() + clear.width() + px(boxGapTwips), 1);
+    };
+    expectRowAbovePicture(40, 400);
+    const QRect yScale = at("Text9");
+    const QRect yCaption = at("Label11");
+    EXPECT_NEAR(yScale.y() + yScale.height() + px(300), at("Command1").top(), 1);
+    EXPECT_NEAR(yCaption.x() + yCaption.width(), yScale.left(), 1);
+
+    window->resize(1300, 800);
+    QApplication::processEvents();
+    expectRowAbovePicture(50, 200);
+    EXPECT_EQ(at("Text9"), yScale);
+    EXPECT_EQ(at("Label11"), yCaption);
+    EXPECT_TRUE(shown("Text9"));
 }
 
 TEST_F(MainWindowTest, TooSmallWindowDoesNotFail) {
@@ -187,10 +231,6 @@ TEST_F(MainWindowTest, DrawButtonsSwitchTheViews) {
     EXPECT_TRUE(shown("Frame3"));
     EXPECT_TRUE(shown("Text9"));
     EXPECT_TRUE(shown("Label11"));
-    const MainWindowGeometry placed = placeForLongArchDraw(
-        layoutMainWindow({}, window->metrics(), MainView::CrossArch, false), window->metrics());
-    EXPECT_EQ(child("Command1")->geometry(), pixels(placed.clearButton));
-    EXPECT_EQ(child("Text9")->geometry(), pixels(placed.yScaleField));
 
     child<QPushButton>("DrawCrossArches")->click();
     EXPECT_EQ(window->view(), MainView::CrossArch);

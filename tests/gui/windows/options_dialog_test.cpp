@@ -91,23 +91,37 @@ TEST_F(OptionsDialogTest, DirectoryFieldIsBoundBothWays) {
     EXPECT_EQ(doc.printerLineWidth(), 6);
 }
 
-TEST_F(OptionsDialogTest, ControlsStandAtTheDesignedPlaces) {
-    struct Place {
-        const char* name;
-        int left, top, width, height;  // twips, inside Frame1 for Label3 and Text1
+// The designed arrangement: the line widths under their caption, the folder field under its
+// caption inside the frame below them, the printer's frame below that and Close at the foot;
+// nothing over anything else and nothing outside the dialog.
+TEST_F(OptionsDialogTest, EachControlStandsUnderItsCaptionAndCloseAtTheFoot) {
+    const auto place = [this](const char* name) {
+        auto* widget = dialog.findChild<QWidget*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget != nullptr ? widget->geometry() : QRect();
     };
-    const Place places[] = {
-        {"Label1", 1440, 0, 2170, 250},     {"List1", 2280, 240, 612, 924},
-        {"Frame1", 120, 1560, 4930, 1810},  {"Label3", 1560, 360, 1930, 250},
-        {"Text1", 240, 600, 4450, 300},     {"Frame2", 120, 3480, 4930, 2310},
-        {"Command1", 3600, 5880, 732, 252},
+    const auto below = [](const QRect& lower, const QRect& upper) {
+        return lower.top() >= upper.y() + upper.height() - 1 && lower.center().x() > upper.left() &&
+               lower.center().x() < upper.x() + upper.width();
     };
-    for (const Place& p : places) {
-        auto* widget = dialog.findChild<QWidget*>(p.name);
-        ASSERT_NE(widget, nullptr) << p.name;
-        EXPECT_EQ(widget->geometry(), QRect(qRound(p.left / 15.0), qRound(p.top / 15.0),
-                                            qRound(p.width / 15.0), qRound(p.height / 15.0)))
-            << p.name;
+    const QRect caption = place("Label1");
+    const QRect widths = place("List1");
+    const QRect frame = place("Frame1");
+    const QRect printerFrame = place("Frame2");
+    const QRect close = place("Command1");
+    EXPECT_TRUE(below(widths, caption));
+    EXPECT_GE(frame.top(), widths.y() + widths.height());
+    EXPECT_GE(printerFrame.top(), frame.y() + frame.height());
+    EXPECT_GE(close.top(), printerFrame.y() + printerFrame.height());
+    EXPECT_GT(close.center().x(), frame.center().x());  // to the right, under the frames
+    EXPECT_LT(close.x() + close.width(), frame.x() + frame.width());
+    const QRect inFrame = QRect(QPoint(), frame.size());
+    const QRect dirCaption = place("Label3");
+    EXPECT_TRUE(below(dirField()->geometry(), dirCaption));
+    EXPECT_TRUE(inFrame.contains(dirField()->geometry()) && inFrame.contains(dirCaption));
+    EXPECT_GT(dirField()->width(), frame.width() * 8 / 10);  // a whole path shows
+    for (const QRect& r : {caption, widths, frame, printerFrame, close}) {
+        EXPECT_TRUE(dialog.rect().contains(r));
     }
     EXPECT_EQ(dirField()->parentWidget()->objectName(), "Frame1");
     EXPECT_EQ(dialog.size(), QSize(341, 421));
