@@ -16,12 +16,7 @@ namespace quorvel {
 CommandOutcome drawCrossArches(const ArchingDocument& doc, DrawingSurface& picture,
                                Dialogs& dialogs, const std::function<void()>& processEvents);
 
-void drawFullCrossArches(const ArchingDocument& doc, DrawingSurface& picture, Dialogs& dialogs);
-void drawHalfCrossArches(const ArchingDocument& doc, DrawingSurface& picture, Dialogs& dialogs);
-
 // The Print button: check, printer dialog, one landscape page, EndDoc.
 CommandOutcome printCrossArches(const ArchingDocument& doc, Dialogs& dialogs);
-CommandOutcome printFullCrossArches(const ArchingDocument& doc, Dialogs& dialogs);
-CommandOutcome printHalfCrossArches(const ArchingDocument& doc, Dialogs& dialogs);
 
 }  // namespace quorvel

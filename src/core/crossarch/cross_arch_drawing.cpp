@@ -183,12 +183,4 @@ CommandOutcome drawCrossArches(const ArchingDocument& doc, DrawingSurface& pictu
                       doc.crossArchMode() == CrossArchMode::Full ? kFullArches : kHalfArches);
 }
 
-void drawFullCrossArches(const ArchingDocument& doc, DrawingSurface& picture, Dialogs& dialogs) {
-    drawArches(doc, picture, dialogs, kFullArches);
-}
-
-void drawHalfCrossArches(const ArchingDocument& doc, DrawingSurface& picture, Dialogs& dialogs) {
-    drawArches(doc, picture, dialogs, kHalfArches);
-}
-
 }  // namespace quorvel

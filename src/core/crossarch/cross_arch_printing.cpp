@@ -182,16 +182,9 @@ CommandOutcome printPage(const ArchingDocument& doc, Dialogs& dialogs, SetUp set
 }  // namespace
 
 CommandOutcome printCrossArches(const ArchingDocument& doc, Dialogs& dialogs) {
-    return doc.crossArchMode() == CrossArchMode::Full ? printFullCrossArches(doc, dialogs)
-                                                      : printHalfCrossArches(doc, dialogs);
-}
-
-CommandOutcome printFullCrossArches(const ArchingDocument& doc, Dialogs& dialogs) {
-    return printPage(doc, dialogs, setUpFull, printFullRow);
-}
-
-CommandOutcome printHalfCrossArches(const ArchingDocument& doc, Dialogs& dialogs) {
-    return printPage(doc, dialogs, setUpHalf, printHalfRow);
+    return doc.crossArchMode() == CrossArchMode::Full
+               ? printPage(doc, dialogs, setUpFull, printFullRow)
+               : printPage(doc, dialogs, setUpHalf, printHalfRow);
 }
 
 }  // namespace quorvel

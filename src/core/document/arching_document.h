@@ -116,8 +116,6 @@ class ArchingDocument {
     // Row count N: 6 with the extra row, 5 without; every consumer walks slots 0 to N - 1.
     int rowCount() const { return extraArchPresent_ ? 6 : 5; }
     bool slot5Visible() const { return slot5Visible_; }
-    // The slot whose top the seven column headings stand above.
-    int headingSlot() const { return slot5Visible_ ? 5 : 4; }
     bool insertButtonEnabled() const { return insertEnabled_; }
     bool removeButtonEnabled() const { return removeEnabled_; }
 

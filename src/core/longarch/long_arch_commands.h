@@ -19,11 +19,9 @@ inline constexpr const char* kEndSectionMessage =
 void reportEndSection(const EndSectionSolution& end, Dialogs& dialogs);
 
 // The Draw button's work on the picture after the window has switched to the long-arch view:
-// clear when clearOnRedraw is set, one pass of pending events, then drawLongArch.
+// clear when clearOnRedraw is set, one pass of pending events, then the long arch.
 CommandOutcome drawLongArchCommand(const ArchingDocument& doc, DrawingSurface& picture,
                                    Dialogs& dialogs, const std::function<void()>& processEvents);
-
-void drawLongArch(const ArchingDocument& doc, DrawingSurface& picture, Dialogs& dialogs);
 
 // The Print button: the print sequence (its solver messages come first), the printer dialog,
 // the header and the strips on one landscape letter page, EndDoc.

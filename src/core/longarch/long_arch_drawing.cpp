@@ -159,8 +159,4 @@ CommandOutcome drawLongArchCommand(const ArchingDocument& doc, DrawingSurface& p
     return LongArchPicture(doc, picture, dialogs).draw();
 }
 
-void drawLongArch(const ArchingDocument& doc, DrawingSurface& picture, Dialogs& dialogs) {
-    LongArchPicture(doc, picture, dialogs).draw();
-}
-
 }  // namespace quorvel

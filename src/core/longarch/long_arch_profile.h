@@ -70,10 +70,8 @@ class LongArchProfile {
     // both sections that meet at a point).
     LongArchProfile(const ArchingDocument& doc, Precision precision);
 
-    Precision precision() const noexcept { return precision_; }
     // Row count N; the arch points are 0 .. N + 1.
     int rowCount() const noexcept { return rowCount_; }
-    int lastPointIndex() const noexcept { return rowCount_ + 1; }
     double plateLength() const noexcept { return plateLength_; }
     const std::vector<LongArchPoint>& points() const noexcept { return points_; }
     double slope(int k) const { return points_.at(k).m; }

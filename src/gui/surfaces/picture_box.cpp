@@ -11,7 +11,6 @@
 #include "surfaces/paint_surface.h"
 
 namespace quorvel {
-namespace {}  // namespace
 
 // The surface of a picture box: each drawing also asks the widget to repaint.
 class PictureSurface final : public PaintSurface {

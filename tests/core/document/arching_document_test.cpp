@@ -61,7 +61,6 @@ TEST(ExtraArch, InsertMovesTheStationsUpAndRemoveRestoresThem) {
     EXPECT_EQ(doc.row(2).text(Column::ShapeFactor), "1.3");
     EXPECT_TRUE(doc.extraArchPresent());
     EXPECT_TRUE(doc.slot5Visible());
-    EXPECT_EQ(doc.headingSlot(), 5);
     EXPECT_FALSE(doc.insertButtonEnabled());
     EXPECT_TRUE(doc.removeButtonEnabled());
 
@@ -73,7 +72,6 @@ TEST(ExtraArch, InsertMovesTheStationsUpAndRemoveRestoresThem) {
     }
     EXPECT_FALSE(doc.extraArchPresent());
     EXPECT_FALSE(doc.slot5Visible());
-    EXPECT_EQ(doc.headingSlot(), 4);
     EXPECT_EQ(doc.rowCount(), 5);
     EXPECT_TRUE(doc.insertButtonEnabled());
     EXPECT_FALSE(doc.removeButtonEnabled());

@@ -108,7 +108,7 @@ TEST(LongArchDegenerateDesigns, ZeroEdgeLengthLeavesTheZoneAtTheEdgeThickness) {
 
     ScriptedDialogs dialogs;
     RecordingSurface picture(300, 120);
-    drawLongArch(doc, picture, dialogs);
+    drawLongArchCommand(doc, picture, dialogs, {});
     const auto first = picture.recording().lines().front();
     EXPECT_EQ(first.x1, first.x2);
     EXPECT_EQ(first.y1, first.y2);

@@ -209,15 +209,20 @@ TEST_F(PageTargets, APrintWhosePageCannotBeFinishedLeavesNoFile) {
     struct Case {
         const char* name;
         CommandOutcome (*print)(const ArchingDocument&, Dialogs&);
+        CrossArchMode mode;
         double plateLength;
         bool folderVanishes;
         CommandOutcome outcome;
     };
     const Case cases[] = {
-        {"long arch too long", printLongArchCommand, 1500, false, CommandOutcome::Stopped},
-        {"cross arches, folder gone", printFullCrossArches, 356, true, CommandOutcome::Completed},
-        {"half arches, folder gone", printHalfCrossArches, 356, true, CommandOutcome::Completed},
-        {"long arch, folder gone", printLongArchCommand, 356, true, CommandOutcome::Completed},
+        {"long arch too long", printLongArchCommand, CrossArchMode::Full, 1500, false,
+         CommandOutcome::Stopped},
+        {"cross arches, folder gone", printCrossArches, CrossArchMode::Full, 356, true,
+         CommandOutcome::Completed},
+        {"half arches, folder gone", printCrossArches, CrossArchMode::Half, 356, true,
+         CommandOutcome::Completed},
+        {"long arch, folder gone", printLongArchCommand, CrossArchMode::Full, 356, true,
+         CommandOutcome::Completed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,6 +235,7 @@ TEST_F(PageTargets, APrintWhosePageCannotBeFinishedLeavesNoFile) {
         old.close();
         ArchingDocument doc;
         test::loadScaledPlate(doc, c.plateLength);
+        doc.setCrossArchMode(c.mode);
         auto outcome = std::make_shared<FileOutcome>();
         std::ostringstream shown;
         HeadlessDialogs dialogs(&shown, [&] {
