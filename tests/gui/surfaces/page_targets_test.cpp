@@ -1,6 +1,8 @@
 // The page targets: true-size PDF and SVG pages, pen widths in dots, and no half-written files.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,6 +141,50 @@ TEST_F(PageTargets, SvgIsTrueSizeInMillimetres) {
     const auto match = fontSize.match(svg);
     ASSERT_TRUE(match.hasMatch());
     EXPECT_NEAR(match.captured(1).toDouble(), kEm78, 0.001);
+}
+
+// The printer correction stretches lengths around the page's origin in the device, lays the
+// page out in the printable area divided by it, and leaves text at its size.
+TEST_F(PageTargets, CorrectionStretchesLengthsButNotText) {
+    auto surface = makeSvgSurface(qpath("corrected.svg"));
+    surface->setPrinterCorrection(PrinterCorrection{1.01, 0.99});
+    EXPECT_NEAR(surface->scaleWidth(), 266.7 / 1.01, 1e-9);
+    EXPECT_NEAR(surface->scaleHeight(), 203.2 / 0.99, 1e-9);
+    surface->setPen(Pen::dots(6));
+    surface->line(0.0, 0.0, 100.0, 0.0);
+    surface->line(0.0, 10.0, 0.0, 110.0);
+    surface->setFontSize(FontSize{7.8});
+    const double width = surface->textWidth("Width = 205 (mm)");
+    surface->setCurrentX(100.0);
+    surface->setCurrentY(100.0);
+    surface->print("Width = 205 (mm)");
+    surface->endDoc();
+
+    const QString svg = QString::fromUtf8(contents(qpath("corrected.svg")));
+    // The margin stays; 100 mm become 101 across and 99 down.
+    EXPECT_TRUE(svg.contains(QStringLiteral("points=\"6.35,6.35 107.35,6.35 \"")))
+        << svg.toStdString();
+    EXPECT_TRUE(svg.contains(QStringLiteral("points=\"6.35,16.25 6.35,115.25 \"")));
+    const QRegularExpression fontSize(QStringLiteral("<text[^>]*font-size=\"([0-9.]+)\""));
+    const auto match = fontSize.match(svg);
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_NEAR(match.captured(1).toDouble(), kEm78, 0.001);
+    const auto plain = makeSvgSurface(qpath("unused.svg"));
+    plain->setFontSize(FontSize{7.8});
+    EXPECT_DOUBLE_EQ(width, plain->textWidth("Width = 205 (mm)"));
+    plain->abortDoc();
+}
+
+// Factors that are not positive numbers leave the page as it is.
+TEST_F(PageTargets, UnusableCorrectionIsIgnored) {
+    auto surface = makePdfSurface(qpath("ignored.pdf"));
+    for (const PrinterCorrection c : {PrinterCorrection{0.0, 1.0}, PrinterCorrection{1.0, -1.0},
+                                      PrinterCorrection{std::nan(""), 1.0}}) {
+        surface->setPrinterCorrection(c);
+        EXPECT_NEAR(surface->scaleWidth(), 266.7, 1e-9);
+        EXPECT_NEAR(surface->scaleHeight(), 203.2, 1e-9);
+    }
+    surface->abortDoc();
 }
 
 // Far-off points (values are not limited) once wrote numbers a PDF cannot hold, breaking the page.
