@@ -184,4 +184,19 @@ extern const std::array<const char*, kStandardRowCount> kStandardRowNames;
 extern const std::array<const char*, kStandardRowCount> kStandardRowIds;
 inline constexpr const char* kExtraRowId = "ExArch";
 
+// Follows a document for as long as it lives: a window holds one for the document it shows,
+// and the document forgets the window with it.
+class DocumentListener {
+  public:
+    DocumentListener(ArchingDocument& doc, ArchingDocument::Listener listener)
+        : doc_(doc), id_(doc.addListener(std::move(listener))) {}
+    ~DocumentListener() { doc_.removeListener(id_); }
+    DocumentListener(const DocumentListener&) = delete;
+    DocumentListener& operator=(const DocumentListener&) = delete;
+
+  private:
+    ArchingDocument& doc_;
+    int id_;
+};
+
 }  // namespace quorvel

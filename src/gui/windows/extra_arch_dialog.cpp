@@ -122,12 +122,7 @@ ExtraArchDialog::ExtraArchDialog(ArchingDocument& doc, Dialogs& dialogs, QWidget
     buildButtons();
     showDraft();
     showButtonStates();
-    listenerId_ =
-        doc_.addListener([this](const DocumentChange& change) { onDocumentChange(change); });
-}
-
-ExtraArchDialog::~ExtraArchDialog() {
-    doc_.removeListener(listenerId_);
+    listener_.emplace(doc_, [this](const DocumentChange& change) { onDocumentChange(change); });
 }
 
 void ExtraArchDialog::buildFields() {

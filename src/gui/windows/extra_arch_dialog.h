@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "document/arching_document.h"
 
@@ -19,7 +20,6 @@ class ExtraArchDialog final : public QWidget {
 
   public:
     ExtraArchDialog(ArchingDocument& doc, Dialogs& dialogs, QWidget* parent = nullptr);
-    ~ExtraArchDialog() override;
 
     ExtraArchDialog(const ExtraArchDialog&) = delete;
     ExtraArchDialog& operator=(const ExtraArchDialog&) = delete;
@@ -35,7 +35,7 @@ class ExtraArchDialog final : public QWidget {
 
     ArchingDocument& doc_;
     Dialogs& dialogs_;
-    int listenerId_ = 0;
+    std::optional<DocumentListener> listener_;
     // Twips the value columns stand further apart than designed (see columnSpread).
     double spread_ = 0;
     QLineEdit* nameField_ = nullptr;

@@ -53,7 +53,6 @@ MainWindow::MainWindow(ArchingDocument& doc, Dialogs& dialogs, QString programFo
 }
 
 MainWindow::~MainWindow() {
-    doc_.removeListener(listenerId_);
     // The base class destroys the fields after this part of the window is gone, and a field that
     // loses the focus then would call back into it: cut those connections first.
     for (QObject* child : findChildren<QObject*>()) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "document/arching_document.h"
@@ -105,7 +106,7 @@ class MainWindow final : public QMainWindow {
     Dialogs& dialogs_;
     QString programFolder_;
     QStringList helpFolders_;
-    int listenerId_ = 0;
+    std::optional<DocumentListener> listener_;
     MainView view_ = MainView::CrossArch;
     MainWindowGeometry geometry_;
     bool programClosing_ = false;

@@ -47,8 +47,7 @@ void MainWindow::bindFields() {
     connect(fullArchesOption_, &QRadioButton::toggled, this, [this](bool on) {
         doc_.setCrossArchMode(on ? CrossArchMode::Full : CrossArchMode::Half);
     });
-    listenerId_ =
-        doc_.addListener([this](const DocumentChange& change) { onDocumentChange(change); });
+    listener_.emplace(doc_, [this](const DocumentChange& change) { onDocumentChange(change); });
 }
 
 void MainWindow::bindColumn(int column) {

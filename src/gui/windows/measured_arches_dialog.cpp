@@ -77,12 +77,7 @@ MeasuredArchesDialog::MeasuredArchesDialog(ArchingDocument& doc, Dialogs& dialog
     setWindowTitle(QStringLiteral("Measured Arches"));
     buildControls();
     showPoints();
-    listenerId_ =
-        doc_.addListener([this](const DocumentChange& change) { onDocumentChange(change); });
-}
-
-MeasuredArchesDialog::~MeasuredArchesDialog() {
-    doc_.removeListener(listenerId_);
+    listener_.emplace(doc_, [this](const DocumentChange& change) { onDocumentChange(change); });
 }
 
 void MeasuredArchesDialog::buildControls() {

@@ -4,8 +4,10 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "document/arching_document.h"
 #include "measured/arch_fit.h"
 
 class QCheckBox;
@@ -14,9 +16,7 @@ class QTableWidget;
 
 namespace quorvel {
 
-class ArchingDocument;
 class Dialogs;
-struct DocumentChange;
 
 class MeasuredArchesDialog final : public QWidget {
     Q_OBJECT
@@ -25,7 +25,6 @@ class MeasuredArchesDialog final : public QWidget {
     // showHelp opens the dialog's help text.
     MeasuredArchesDialog(ArchingDocument& doc, Dialogs& dialogs, std::function<void()> showHelp,
                          QWidget* parent = nullptr);
-    ~MeasuredArchesDialog() override;
 
     MeasuredArchesDialog(const MeasuredArchesDialog&) = delete;
     MeasuredArchesDialog& operator=(const MeasuredArchesDialog&) = delete;
@@ -49,7 +48,7 @@ class MeasuredArchesDialog final : public QWidget {
     ArchingDocument& doc_;
     Dialogs& dialogs_;
     std::function<void()> showHelp_;
-    int listenerId_ = 0;
+    std::optional<DocumentListener> listener_;
     bool showing_ = false;
     QLabel* fileLabel_ = nullptr;
     QTableWidget* points_ = nullptr;

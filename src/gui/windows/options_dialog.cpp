@@ -60,12 +60,7 @@ OptionsDialog::OptionsDialog(ArchingDocument& doc, Dialogs& dialogs, QWidget* pa
     showLineWidth();
     showPrinterSettings();
     showText(dirField_, doc_.text(Field::ArchingFilesDir));
-    listenerId_ =
-        doc_.addListener([this](const DocumentChange& change) { onDocumentChange(change); });
-}
-
-OptionsDialog::~OptionsDialog() {
-    doc_.removeListener(listenerId_);
+    listener_.emplace(doc_, [this](const DocumentChange& change) { onDocumentChange(change); });
 }
 
 void OptionsDialog::buildLineWidthList() {

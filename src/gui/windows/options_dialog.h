@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+
+#include "document/arching_document.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -12,9 +15,7 @@ class QWidget;
 
 namespace quorvel {
 
-class ArchingDocument;
 class Dialogs;
-struct DocumentChange;
 
 class OptionsDialog final : public QWidget {
     Q_OBJECT
@@ -22,7 +23,6 @@ class OptionsDialog final : public QWidget {
   public:
     // Refusals of a printer correction are shown through dialogs.
     OptionsDialog(ArchingDocument& doc, Dialogs& dialogs, QWidget* parent = nullptr);
-    ~OptionsDialog() override;
 
     OptionsDialog(const OptionsDialog&) = delete;
     OptionsDialog& operator=(const OptionsDialog&) = delete;
@@ -46,7 +46,7 @@ class OptionsDialog final : public QWidget {
 
     ArchingDocument& doc_;
     Dialogs& dialogs_;
-    int listenerId_ = 0;
+    std::optional<DocumentListener> listener_;
     QListWidget* list_ = nullptr;
     QLineEdit* dirField_ = nullptr;
     QCheckBox* checkBars_ = nullptr;

@@ -137,6 +137,12 @@ TEST(DocumentChanges, SettersReportChangesOnce) {
     doc.removeListener(id);
     doc.setText(Field::PlateLength, "357");
     EXPECT_EQ(notified, 2);
+    {
+        const DocumentListener window(doc, [&](const DocumentChange&) { ++notified; });
+        doc.setText(Field::PlateLength, "358");
+    }
+    doc.setText(Field::PlateLength, "359");  // the window is gone: nobody is told
+    EXPECT_EQ(notified, 3);
 }
 
 }  // namespace
