@@ -285,6 +285,19 @@ QString readValues(const QCommandLineParser& parser, const Options& o, CommandRe
     return {};
 }
 
+// The commands that take files only: the design, and for fit the measured arches.
+struct FileCommand {
+    const char* word;
+    Action action;
+    qsizetype files;
+    const char* usage;
+};
+constexpr FileCommand kFileCommands[] = {
+    {"fit", Action::Fit, 2, "fit takes one design file and one measured arches file"},
+    {"map", Action::Map, 1, "map takes one design file"},
+    {"show", Action::Show, 1, "show takes one design file"},
+};
+
 bool isCommandWord(const QString& word) {
     return word == "print" || word == "draw" || word == "export" || word == "show" ||
            word == "fit" || word == "map";
@@ -299,30 +312,18 @@ QString readWords(const QStringList& words, CommandRequest& r) {
         return words.size() > 1 ? "only one design file can be opened" : QString();
     }
     const QString& command = words.front();
-    if (command == "fit") {
-        r.action = Action::Fit;
-        if (words.size() != 3) {
-            return "fit takes one design file and one measured arches file";
+    for (const FileCommand& c : kFileCommands) {
+        if (command == QLatin1String(c.word)) {
+            r.action = c.action;
+            if (words.size() != 1 + c.files) {
+                return QString::fromLatin1(c.usage);
+            }
+            r.design = words[1];
+            if (c.files == 2) {
+                r.measured = words[2];
+            }
+            return {};
         }
-        r.design = words[1];
-        r.measured = words[2];
-        return {};
-    }
-    if (command == "map") {
-        r.action = Action::Map;
-        if (words.size() != 2) {
-            return "map takes one design file";
-        }
-        r.design = words[1];
-        return {};
-    }
-    if (command == "show") {
-        r.action = Action::Show;
-        if (words.size() != 2) {
-            return "show takes one design file";
-        }
-        r.design = words[1];
-        return {};
     }
     r.action = command == "print"    ? Action::Print
                : command == "export" ? Action::Export

@@ -1,9 +1,7 @@
 // Cut templates from the command line, through the same builders and writer as the window.
 #include "cli/export_command.h"
 
-#include <iostream>
-
-#include "document/file_error.h"
+#include "cli/command_output.h"
 #include "dxf/cut_file.h"
 
 namespace quorvel {
@@ -11,20 +9,11 @@ namespace quorvel {
 int runExport(const ArchingDocument& doc, const CommandRequest& r) {
     const CutResult result = r.kind == CommandRequest::Kind::Cross ? crossArchCutDrawing(doc, r.cut)
                                                                    : longArchCutDrawing(doc, r.cut);
-    for (const std::string& warning : result.warnings) {
-        std::cerr << warning << '\n';
-    }
-    if (!result.drawing) {
-        std::cerr << result.message << '\n';
+    if (!reportBuild(result.warnings, result.message, static_cast<bool>(result.drawing))) {
         return 1;
     }
-    try {
-        writeCutFile(r.output.toStdString(), *result.drawing, r.dxfVersion);
-    } catch (const FileError& error) {
-        std::cerr << errorMessage(error) << '\n';
-        return 1;
-    }
-    return 0;
+    return writeReportingFailure(
+        [&] { writeCutFile(r.output.toStdString(), *result.drawing, r.dxfVersion); });
 }
 
 }  // namespace quorvel

@@ -2,10 +2,9 @@
 #include "cli/map_command.h"
 
 #include <QFileInfo>
-#include <iostream>
 
+#include "cli/command_output.h"
 #include "document/atomic_file.h"
-#include "document/file_error.h"
 #include "dxf/cut_file.h"
 #include "plate/height_grid.h"
 #include "plate/plate_map.h"
@@ -44,20 +43,10 @@ bool isMapOutput(const QString& path) {
 
 int runMap(const ArchingDocument& doc, const CommandRequest& r) {
     const PlateMapBuild built = buildPlateMap(doc, r.interval);
-    for (const std::string& warning : built.warnings) {
-        std::cerr << warning << '\n';
-    }
-    if (!built.map) {
-        std::cerr << built.message << '\n';
+    if (!reportBuild(built.warnings, built.message, built.map.has_value())) {
         return 1;
     }
-    try {
-        writeOrThrow(r, *built.map);
-    } catch (const FileError& error) {
-        std::cerr << errorMessage(error) << '\n';
-        return 1;
-    }
-    return 0;
+    return writeReportingFailure([&] { writeOrThrow(r, *built.map); });
 }
 
 }  // namespace quorvel
