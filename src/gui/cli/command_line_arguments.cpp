@@ -2,9 +2,9 @@
 // options.
 #include "cli/command_line_arguments.h"
 
-#include "cli/map_command.h"
 #include "dxf/cut_file.h"
 #include "plate/height_grid.h"
+#include "surfaces/plate_map_output.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -208,7 +208,7 @@ QString readMapValues(const QCommandLineParser& parser, const Options& o, Comman
     if (r.output.isEmpty()) {
         return "an output file is needed (-o FILE)";
     }
-    return isMapOutput(r.output) ? QString() : "map writes .pdf, .svg, .dxf, .csv or .stl";
+    return isPlateMapOutput(r.output) ? QString() : "map writes .pdf, .svg, .dxf, .csv or .stl";
 }
 
 // The values of the options the command takes; an empty text when they are all good.

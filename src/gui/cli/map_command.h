@@ -11,7 +11,4 @@ namespace quorvel {
 // failure goes to standard error and gives exit status 1, with no file written.
 int runMap(const ArchingDocument& doc, const CommandRequest& request);
 
-// The map outputs by the file's ending: pdf, svg, dxf, csv or stl.
-bool isMapOutput(const QString& path);
-
 }  // namespace quorvel

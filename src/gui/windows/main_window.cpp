@@ -19,6 +19,7 @@
 #include "windows/help_viewer.h"
 #include "windows/measured_arches_dialog.h"
 #include "windows/options_dialog.h"
+#include "windows/plate_map_window.h"
 
 namespace quorvel {
 
@@ -82,6 +83,17 @@ MeasuredArchesDialog& MainWindow::measuredArchesDialog() {
         measured_ = adoptWindow(new MeasuredArchesDialog(doc_, dialogs_, showHelp, this));
     }
     return *measured_;
+}
+
+PlateMapWindow& MainWindow::plateMapWindow() {
+    if (plateMap_ == nullptr) {
+        const auto showHelp = [this] {
+            helpViewer().openHelp(QStringLiteral("platemaphelp.rtf"), helpFolders_);
+        };
+        plateMap_ = adoptWindow(
+            new PlateMapWindow(doc_, dialogs_, programFolder_.toStdString(), showHelp, this));
+    }
+    return *plateMap_;
 }
 
 HelpViewer& MainWindow::helpViewer() {

@@ -26,6 +26,7 @@ class HelpViewer;
 class MeasuredArchesDialog;
 class OptionsDialog;
 class PictureBox;
+class PlateMapWindow;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -59,6 +60,7 @@ class MainWindow final : public QMainWindow {
     OptionsDialog& optionsDialog();
     HelpViewer& helpViewer();
     MeasuredArchesDialog& measuredArchesDialog();
+    PlateMapWindow& plateMapWindow();
 
     // The window's present metrics in twips, as the layout reads them.
     WindowMetrics metrics() const;
@@ -132,6 +134,7 @@ class MainWindow final : public QMainWindow {
     OptionsDialog* options_ = nullptr;
     HelpViewer* help_ = nullptr;
     MeasuredArchesDialog* measured_ = nullptr;
+    PlateMapWindow* plateMap_ = nullptr;
     QPointer<QWidget> splash_;
 };
 

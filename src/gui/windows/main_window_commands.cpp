@@ -16,6 +16,7 @@
 #include "windows/main_window.h"
 #include "windows/measured_arches_dialog.h"
 #include "windows/options_dialog.h"
+#include "windows/plate_map_window.h"
 #include "windows/template_export.h"
 
 namespace quorvel {
@@ -67,6 +68,11 @@ void MainWindow::buildMenus() {
     QMenu* tools = addMenu(menuBar(), "Toolsmnu", "Tools");
     connect(addItem(tools, "MeasuredArchesmnu", "Measured Arches..."), &QAction::triggered, this,
             [this] { bringForward(measuredArchesDialog()); });
+    connect(addItem(tools, "PlateMapmnu", "Plate Map..."), &QAction::triggered, this, [this] {
+        PlateMapWindow& window = plateMapWindow();
+        bringForward(window);
+        window.refresh();
+    });
 
     QMenu* help = addMenu(menuBar(), "helpmnu", "Help");
     const std::pair<const char*, const char*> helpItems[] = {

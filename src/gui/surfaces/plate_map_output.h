@@ -1,0 +1,24 @@
+// The plate map's outputs by the file's ending, for the map window and the command line alike:
+// the map as a page file (PDF, SVG), its contours as polylines (DXF), the height grid (CSV) or
+// the solid (STL).
+#pragma once
+
+#include <QString>
+
+#include "plate/plate_map.h"
+#include "ports/drawing_surface.h"
+
+namespace quorvel {
+
+struct PlateMapOutput {
+    PaperSize paper = PaperSize::Letter;  // the sheets a PDF is tiled on
+    double gridStep = 1.0;                // the CSV's and the STL's grid, millimetres
+};
+
+// The endings the map is written as: pdf, svg, dxf, csv or stl.
+bool isPlateMapOutput(const QString& path);
+
+// Throws FileError when the file cannot be written; nothing is left behind then.
+void writePlateMapOutput(const QString& path, const PlateMap& map, const PlateMapOutput& output);
+
+}  // namespace quorvel

@@ -1,0 +1,254 @@
+// The plate map window: the map rebuilt from the document as it changes, drawn through the
+// same routine as every map file, printed on the printer the dialogs hand out and exported
+// through the one map-file writer the command line uses.
+#include "windows/plate_map_window.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "document/arching_document.h"
+#include "document/file_error.h"
+#include "document/platform.h"
+#include "document/program_files.h"
+#include "scale/printed_page.h"
+#include "surfaces/plate_map_output.h"
+#include "windows/dialog_window.h"
+#include "windows/plate_map_view.h"
+
+namespace quorvel {
+namespace {
+
+const std::string kCannotSave = "The map could not be saved: ";
+
+QString mm(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return QString::fromLatin1(text);
+}
+
+std::string quoted(const std::string& path) {
+    return "\"" + QDir::toNativeSeparators(QString::fromStdString(path)).toStdString() + "\"";
+}
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    return text;
+}
+
+}  // namespace
+
+QString pointerText(const PlateMap& map, std::optional<std::pair<double, double>> point) {
+    if (!point) {
+        return {};
+    }
+    const auto [x, y] = *point;
+    if (!map.plate.inside(x, y)) {
+        return QStringLiteral("outside the plate");
+    }
+    return QStringLiteral("x = %1 mm, y = %2 mm, height = %3 mm")
+        .arg(mm(x, 1), mm(y, 1), mm(map.plate.height(x, y), 2));
+}
+
+FileDialogRequest plateMapExportRequest(const ArchingDocument& doc, const std::string& home) {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    // Joined as text: a title is a name, never a path that replaces the folder.
+    request.proposedPath = joinPath(archingFilesFolder(home),
+                                    doc.text(Field::DesignTitle) + "-map.svg", nativePlatform());
+    request.filters = {{"PDF files (*.pdf)", "*.pdf"},
+                       {"SVG files (*.svg)", "*.svg"},
+                       {"DXF files (*.dxf)", "*.dxf"},
+                       {"Height grid (*.csv)", "*.csv"},
+                       {"STL solid (*.stl)", "*.stl"}};
+    request.selectedFilter = 1;
+    request.overwritePrompt = true;
+    return request;
+}
+
+PlateMapWindow::PlateMapWindow(ArchingDocument& doc, Dialogs& dialogs, std::string home,
+                               std::function<void()> showHelp, QWidget* parent)
+    : QWidget(parent, toolWindowFlags()),
+      doc_(doc),
+      dialogs_(dialogs),
+      home_(std::move(home)),
+      showHelp_(std::move(showHelp)) {
+    setObjectName(QStringLiteral("PlateMapWindow"));
+    setWindowTitle(QStringLiteral("Plate Map"));
+    buildControls();
+    listenerId_ =
+        doc_.addListener([this](const DocumentChange& change) { onDocumentChange(change); });
+}
+
+PlateMapWindow::~PlateMapWindow() {
+    doc_.removeListener(listenerId_);
+}
+
+void PlateMapWindow::buildControls() {
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* intervalLabel = new QLabel(QStringLiteral("Contour interval:"), this);
+    intervalLabel->setObjectName(QStringLiteral("mapIntervalLabel"));
+    intervals_ = new QComboBox(this);
+    intervals_->setObjectName(QStringLiteral("mapInterval"));
+    for (const double interval : kMapIntervals) {
+        intervals_->addItem(QStringLiteral("%1 mm").arg(interval), interval);
+    }
+    intervals_->setCurrentIndex(intervals_->findData(kDefaultMapInterval));
+    intervalLabel->setBuddy(intervals_);
+    top->addWidget(intervalLabel);
+    top->addWidget(intervals_);
+    top->addStretch(1);
+    layout->addLayout(top);
+
+    view_ = new PlateMapView(this);
+    view_->setPointerListener([this](auto point) { showPointer(point); });
+    layout->addWidget(view_, 1);
+
+    pointer_ = new QLabel(this);
+    pointer_->setObjectName(QStringLiteral("mapPointer"));
+    layout->addWidget(pointer_);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("mapStatus"));
+    status_->setWordWrap(true);
+    layout->addWidget(status_);
+
+    auto* buttons = new QHBoxLayout;
+    auto* help = new QPushButton(QStringLiteral("Help"), this);
+    help->setObjectName(QStringLiteral("mapHelp"));
+    auto* print = new QPushButton(QStringLiteral("Print"), this);
+    print->setObjectName(QStringLiteral("printMap"));
+    auto* exportButton = new QPushButton(QStringLiteral("Export..."), this);
+    exportButton->setObjectName(QStringLiteral("exportMap"));
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("closeMap"));
+    buttons->addWidget(help);
+    buttons->addStretch(1);
+    buttons->addWidget(print);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    connect(intervals_, &QComboBox::activated, this,
+            [this](int index) { setInterval(intervals_->itemData(index).toDouble()); });
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (showHelp_) {
+            showHelp_();
+        }
+    });
+    connect(print, &QPushButton::clicked, this, &PlateMapWindow::printMap);
+    connect(exportButton, &QPushButton::clicked, this, &PlateMapWindow::exportMap);
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    resize(520, 760);  // a violin plate stands taller than it is wide
+}
+
+PlateMapBuild PlateMapWindow::rebuild() {
+    PlateMapBuild built = buildPlateMap(doc_, interval_);
+    // The view holds the old map until it is given the new one.
+    view_->showMap(nullptr);
+    map_ = std::move(built.map);
+    stopMessage_ = built.message;
+    stale_ = false;
+    view_->showMap(map());
+    pointer_->clear();
+    status_->setText(QString::fromStdString(
+        map_ ? joinedLines(built.warnings) : joinedLines({built.message})));
+    return built;
+}
+
+void PlateMapWindow::refresh() {
+    const PlateMapBuild built = rebuild();
+    for (const std::string& warning : built.warnings) {
+        dialogs_.message(warning);
+    }
+    if (!map_) {
+        dialogs_.message(built.message);
+    }
+}
+
+void PlateMapWindow::setInterval(double interval) {
+    interval_ = interval;
+    intervals_->setCurrentIndex(intervals_->findData(interval));
+    refresh();
+}
+
+bool PlateMapWindow::haveMap() {
+    if (stale_) {
+        rebuild();
+    }
+    if (!map_) {
+        dialogs_.message(stopMessage_);
+    }
+    return map_.has_value();
+}
+
+// Full size from the sheet's top-left corner, on the page the Print commands all use (this
+// machine's printer correction and check bars).
+void PlateMapWindow::printMap() {
+    if (!haveMap()) {
+        return;
+    }
+    std::unique_ptr<DrawingSurface> page = choosePrintedPage(doc_.machineSettings(), dialogs_);
+    if (!page) {
+        return;
+    }
+    drawPlateMap(*page, *map_, MapPlacement{});
+    page->endDoc();
+}
+
+void PlateMapWindow::exportMap() {
+    if (!haveMap()) {
+        return;
+    }
+    const std::optional<std::string> path =
+        dialogs_.chooseFile(plateMapExportRequest(doc_, home_));
+    if (!path) {
+        return;
+    }
+    const QString file = QString::fromStdString(*path);
+    if (!isPlateMapOutput(file)) {
+        dialogs_.message(kCannotSave + quoted(*path) +
+                         " is not a .pdf, .svg, .dxf, .csv or .stl file name.");
+        return;
+    }
+    try {
+        writePlateMapOutput(file, *map_, PlateMapOutput{});
+    } catch (const FileError& error) {
+        dialogs_.message(kCannotSave + quoted(*path) + " could not be written (" +
+                         errorMessage(error) + ").");
+    }
+}
+
+void PlateMapWindow::showEvent(QShowEvent* event) {
+    if (stale_) {
+        rebuild();
+    }
+    QWidget::showEvent(event);
+}
+
+// While the maker types, the window follows quietly: what stops the map shows in the window,
+// and only the window's own commands raise a message box.
+void PlateMapWindow::onDocumentChange(const DocumentChange& change) {
+    if (change.kind == DocumentChange::Kind::Measured) {
+        return;
+    }
+    if (isVisible()) {
+        rebuild();
+    } else {
+        stale_ = true;
+    }
+}
+
+void PlateMapWindow::showPointer(std::optional<std::pair<double, double>> point) {
+    pointer_->setText(map_ ? pointerText(*map_, point) : QString());
+}
+
+}  // namespace quorvel

@@ -1,0 +1,84 @@
+// The plate map window: the whole plate's contour map at a chosen interval, the height under the
+// mouse pointer, and the map printed at full size or exported to a file.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "plate/plate_map.h"
+#include "ports/dialogs.h"
+
+class QComboBox;
+class QLabel;
+
+namespace quorvel {
+
+class ArchingDocument;
+class Dialogs;
+class PlateMapView;
+struct DocumentChange;
+
+// "x = 12.3 mm, y = -4.0 mm, height = 15.27 mm" at a plate point, "outside the plate" beyond
+// the outline, nothing when the pointer is off the map.
+QString pointerText(const PlateMap& map, std::optional<std::pair<double, double>> point);
+
+// The save dialog of Export: the map's file kinds, "<title>-map.svg" in the arching-files folder.
+FileDialogRequest plateMapExportRequest(const ArchingDocument& doc, const std::string& home);
+
+class PlateMapWindow final : public QWidget {
+    Q_OBJECT
+
+  public:
+    // home is the program folder (its arching-files folder is where Export proposes to write);
+    // showHelp opens the window's help text.
+    PlateMapWindow(ArchingDocument& doc, Dialogs& dialogs, std::string home,
+                   std::function<void()> showHelp, QWidget* parent = nullptr);
+    ~PlateMapWindow() override;
+
+    PlateMapWindow(const PlateMapWindow&) = delete;
+    PlateMapWindow& operator=(const PlateMapWindow&) = delete;
+
+    // Builds the map again and says what stops it, or what it warns of, through the dialogs.
+    void refresh();
+    void setInterval(double interval);
+    double interval() const { return interval_; }
+    // The commands of its buttons.
+    void printMap();
+    void exportMap();
+
+    // The map shown, or nothing when the design does not make one.
+    const PlateMap* map() const { return map_ ? &*map_ : nullptr; }
+    PlateMapView& view() { return *view_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildControls();
+    // Builds the map; returns the build's message and warnings for the caller to show.
+    PlateMapBuild rebuild();
+    // The map, or its stopping message through the dialogs: for the commands that need one.
+    bool haveMap();
+    void onDocumentChange(const DocumentChange& change);
+    void showPointer(std::optional<std::pair<double, double>> point);
+
+    ArchingDocument& doc_;
+    Dialogs& dialogs_;
+    std::string home_;
+    std::function<void()> showHelp_;
+    int listenerId_ = 0;
+    double interval_ = kDefaultMapInterval;
+    std::optional<PlateMap> map_;
+    std::string stopMessage_;
+    bool stale_ = true;
+    QComboBox* intervals_ = nullptr;
+    PlateMapView* view_ = nullptr;
+    QLabel* pointer_ = nullptr;
+    QLabel* status_ = nullptr;
+};
+
+}  // namespace quorvel
