@@ -66,7 +66,8 @@ double PlateOutline::halfWidth(double x) const {
 }
 
 bool PlateOutline::contains(double x, double y) const {
-    return std::abs(y) <= halfWidth(x);
+    // Beyond the ends the half-width is 0, which the centre line would still meet.
+    return x >= xMin() && x <= xMax() && std::abs(y) <= halfWidth(x);
 }
 
 double PlateOutline::widest() const {

@@ -131,6 +131,26 @@ TEST(PlateContours, AreClosedAndInsideTheOutline) {
     }
 }
 
+// The centre line beyond the plate's ends counted as inside, so the height grid listed points
+// past the outline.
+TEST(PlateOutline, EndsAtThePlatesEndsOnTheCentreLineToo) {
+    const PlateSurface plate = plateOf(workedExample());
+    const PlateOutline& outline = plate.outline();
+    EXPECT_TRUE(outline.contains((outline.xMin() + outline.xMax()) / 2.0, 0.0));
+    for (const double x : {outline.xMin() - 0.5, outline.xMax() + 0.5, -100.0, 1000.0}) {
+        EXPECT_FALSE(outline.contains(x, 0.0)) << x;
+    }
+    const HeightGrid grid = sampleHeights(plate, 1.0);
+    for (int j = 0; j < grid.ny; ++j) {
+        for (int i = 0; i < grid.nx; ++i) {
+            if (grid.inside[grid.index(i, j)]) {
+                EXPECT_GE(grid.x(i), outline.xMin());
+                EXPECT_LE(grid.x(i), outline.xMax());
+            }
+        }
+    }
+}
+
 TEST(PlateSolid, IsClosedFacesOutwardAndHoldsTheGridsVolume) {
     const PlateSurface plate = plateOf(workedExample());
     const HeightGrid grid = sampleHeights(plate, 1.0);
