@@ -42,14 +42,8 @@ std::optional<std::pair<double, double>> PlateMapView::platePointAt(QPointF pixe
         return std::nullopt;
     }
     const MapPlacement at = placement();
-    const double sx = pixel.x() * mmPerPixel();
-    const double sy = pixel.y() * mmPerPixel();
-    const double mapWidth = plateMapWidth(*map_) * at.scale;
-    const double mapHeight = plateMapHeight(*map_) * at.scale;
-    if (sx < at.left || sx > at.left + mapWidth || sy < at.top || sy > at.top + mapHeight) {
-        return std::nullopt;
-    }
-    return std::pair{at.plateX(*map_, sy), at.plateY(*map_, sx)};
+    return std::pair{at.plateX(*map_, pixel.y() * mmPerPixel()),
+                     at.plateY(*map_, pixel.x() * mmPerPixel())};
 }
 
 void PlateMapView::paintEvent(QPaintEvent*) {

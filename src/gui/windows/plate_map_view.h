@@ -15,7 +15,7 @@ class PlateMapView final : public QWidget {
     Q_OBJECT
 
   public:
-    // Plate x and y under the pointer, or nothing when the pointer is off the map.
+    // Plate x and y under the pointer, or nothing when it leaves the picture.
     using PointerListener = std::function<void(std::optional<std::pair<double, double>>)>;
 
     explicit PlateMapView(QWidget* parent = nullptr);
@@ -26,7 +26,7 @@ class PlateMapView final : public QWidget {
 
     // Where the map lies on the widget, in the widget's millimetres.
     MapPlacement placement() const;
-    // The plate point under a widget pixel.
+    // The plate point under a widget pixel; nothing while there is no map.
     std::optional<std::pair<double, double>> platePointAt(QPointF pixel) const;
 
   protected:

@@ -159,8 +159,8 @@ PlateMapBuild PlateMapWindow::rebuild() {
     stale_ = false;
     view_->showMap(map());
     pointer_->clear();
-    status_->setText(QString::fromStdString(
-        map_ ? joinedLines(built.warnings) : joinedLines({built.message})));
+    status_->setText(
+        QString::fromStdString(map_ ? joinedLines(built.warnings) : joinedLines({built.message})));
     return built;
 }
 
@@ -208,8 +208,7 @@ void PlateMapWindow::exportMap() {
     if (!haveMap()) {
         return;
     }
-    const std::optional<std::string> path =
-        dialogs_.chooseFile(plateMapExportRequest(doc_, home_));
+    const std::optional<std::string> path = dialogs_.chooseFile(plateMapExportRequest(doc_, home_));
     if (!path) {
         return;
     }

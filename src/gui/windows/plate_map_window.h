@@ -23,7 +23,7 @@ class PlateMapView;
 struct DocumentChange;
 
 // "x = 12.3 mm, y = -4.0 mm, height = 15.27 mm" at a plate point, "outside the plate" beyond
-// the outline, nothing when the pointer is off the map.
+// the outline, nothing when the pointer has left the picture.
 QString pointerText(const PlateMap& map, std::optional<std::pair<double, double>> point);
 
 // The save dialog of Export: the map's file kinds, "<title>-map.svg" in the arching-files folder.

@@ -21,6 +21,7 @@
 #include "windows/help_viewer.h"
 #include "windows/measured_arches_dialog.h"
 #include "windows/options_dialog.h"
+#include "windows/plate_map_window.h"
 #include "windows/splash_window.h"
 
 namespace quorvel {
@@ -236,6 +237,10 @@ TEST_F(MainWindowTest, EveryCaptionShowsWholeAndApart) {
     measured.show();
     QApplication::processEvents();
     expectCaptionsWholeAndApart(measured);
+    PlateMapWindow& map = window->plateMapWindow();
+    map.show();
+    QApplication::processEvents();
+    expectCaptionsWholeAndApart(map);
 }
 
 TEST(CaptionFit, SplashTextsShowWholeAndApart) {

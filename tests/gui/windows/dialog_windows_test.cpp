@@ -15,6 +15,7 @@
 #include "windows/help_viewer.h"
 #include "windows/measured_arches_dialog.h"
 #include "windows/options_dialog.h"
+#include "windows/plate_map_window.h"
 #include "windows/qt_dialogs.h"
 
 namespace quorvel {
@@ -41,6 +42,7 @@ TEST_F(DialogWindowsTest, DialogsHaveNoMinimiseOrMaximiseAndTheToolsStayOverTheM
     };
     const Case cases[] = {{&window->extraArchDialog(), Qt::Tool},
                           {&window->optionsDialog(), Qt::Tool},
+                          {&window->plateMapWindow(), Qt::Tool},
                           {&window->helpViewer(), Qt::Window}};
     for (const Case& c : cases) {
         const Qt::WindowFlags flags = c.dialog->windowFlags();
@@ -62,7 +64,8 @@ TEST_F(DialogWindowsTest, MenuItemOfAnOpenDialogBringsItForward) {
     const std::pair<const char*, QWidget*> cases[] = {
         {"ExtraAmnu", &window->extraArchDialog()},
         {"Defparmnu", &window->optionsDialog()},
-        {"MeasuredArchesmnu", &window->measuredArchesDialog()}};
+        {"MeasuredArchesmnu", &window->measuredArchesDialog()},
+        {"PlateMapmnu", &window->plateMapWindow()}};
     for (const auto& [action, dialog] : cases) {
         trigger(action);
         ASSERT_TRUE(dialog->isVisible()) << action;

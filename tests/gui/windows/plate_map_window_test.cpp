@@ -1,0 +1,268 @@
+// The plate map window: the map of the design as it changes, the height under the pointer, the
+// message that stops Draw stopping the map too, and Print and Export through the shared writers.
+#include "windows/plate_map_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <filesystem>
+
+#include "core/document/file_test_support.h"
+#include "crossarch/cross_arch_commands.h"
+#include "document/arching_document.h"
+#include "document/program_files.h"
+#include "support/gui_app.h"
+#include "support/recording_surface.h"
+#include "support/scripted_dialogs.h"
+#include "support/worked_example_design.h"
+#include "windows/plate_map_view.h"
+
+namespace quorvel {
+namespace {
+
+class PlateMapWindowTest : public ::testing::Test {
+  protected:
+    PlateMapWindowTest() {
+        test::guiApp();
+        test::loadWorkedExample(doc);
+        window = std::make_unique<PlateMapWindow>(doc, dialogs, folder.path().string(),
+                                                  [this] { ++helpShown; });
+        window->resize(500, 700);
+    }
+
+    template <typename T>
+    T* child(const char* name) const {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString pointerLabel() const { return child<QLabel>("mapPointer")->text(); }
+
+    // Moves the mouse over the picture to where the plate point (x, y) is drawn.
+    void movePointerTo(double x, double y) {
+        PlateMapView& view = window->view();
+        const MapPlacement at = view.placement();
+        const double pixelsPerMm = view.logicalDpiX() / 25.4;
+        const QPointF pixel(at.surfaceX(*window->map(), y) * pixelsPerMm,
+                            at.surfaceY(*window->map(), x) * pixelsPerMm);
+        QMouseEvent move(QEvent::MouseMove, pixel, view.mapToGlobal(pixel), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
+    }
+
+    // The message the cross-arch Draw shows for the design as it is.
+    std::vector<std::string> drawMessages() {
+        test::ScriptedDialogs drawDialogs;
+        test::RecordingSurface picture(200, 100);
+        drawCrossArches(doc, picture, drawDialogs, [] {});
+        return drawDialogs.messageTexts();
+    }
+
+    test::TempFolder folder;
+    ArchingDocument doc;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<PlateMapWindow> window;
+    int helpShown = 0;
+};
+
+TEST_F(PlateMapWindowTest, OpensOnTheDesignsMapAtOneMillimetre) {
+    window->refresh();
+    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_NE(window->map(), nullptr);
+    EXPECT_EQ(window->map()->interval, 1.0);
+    EXPECT_FALSE(window->map()->contours.empty());
+    QComboBox* intervals = child<QComboBox>("mapInterval");
+    ASSERT_EQ(intervals->count(), 3);
+    EXPECT_EQ(intervals->currentText(), "1 mm");
+    EXPECT_EQ(window->windowTitle(), "Plate Map");
+}
+
+TEST_F(PlateMapWindowTest, ChoosingAnIntervalRedrawsTheContoursAtIt) {
+    window->refresh();
+    const std::size_t atOne = window->map()->contours.size();
+    QComboBox* intervals = child<QComboBox>("mapInterval");
+    for (const auto& [index, interval] : {std::pair{0, 0.5}, std::pair{2, 2.0}}) {
+        intervals->setCurrentIndex(index);
+        emit intervals->activated(index);
+        ASSERT_NE(window->map(), nullptr);
+        EXPECT_EQ(window->map()->interval, interval);
+        for (const ContourLine& line : window->map()->contours) {
+            EXPECT_NEAR(std::remainder(line.level, interval), 0.0, 1e-9) << line.level;
+        }
+    }
+    EXPECT_GT(window->map()->contours.size(), 0u);
+    EXPECT_LT(window->map()->contours.size(), atOne);
+}
+
+TEST_F(PlateMapWindowTest, PointerShowsTheHeightUnderItOrThatItIsOffThePlate) {
+    window->show();
+    QApplication::processEvents();
+    ASSERT_NE(window->map(), nullptr);
+    const PlateSurface& plate = window->map()->plate;
+    // On the centre line at the lower bout the height is the long arch there.
+    movePointerTo(62.0, 0.0);
+    const QStringList parts = pointerLabel().split(", ");
+    ASSERT_EQ(parts.size(), 3) << pointerLabel().toStdString();
+    EXPECT_TRUE(parts[0].startsWith("x = ")) << parts[0].toStdString();
+    EXPECT_TRUE(parts[1].startsWith("y = ")) << parts[1].toStdString();
+    const double x = parts[0].mid(4).chopped(3).toDouble();
+    const double y = parts[1].mid(4).chopped(3).toDouble();
+    const double height = parts[2].mid(9).chopped(3).toDouble();
+    // A pixel is about a quarter of a millimetre of plate at this size.
+    EXPECT_NEAR(x, 62.0, 0.6);
+    EXPECT_NEAR(y, 0.0, 0.6);
+    EXPECT_NEAR(height, plate.height(x, y), 0.006);
+    EXPECT_NEAR(height, plate.centreHeight(62.0), 0.1);
+
+    movePointerTo(62.0, plate.outline().halfWidth(62.0) + 3.0);
+    EXPECT_EQ(pointerLabel(), "outside the plate");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&window->view(), &leave);
+    EXPECT_EQ(pointerLabel(), "");
+}
+
+TEST_F(PlateMapWindowTest, PointerTextFormatsAPlatePoint) {
+    window->refresh();
+    const PlateMap& map = *window->map();
+    EXPECT_EQ(pointerText(map, std::pair{120.0, -10.0}),
+              QStringLiteral("x = 120.0 mm, y = -10.0 mm, height = %1 mm")
+                  .arg(map.plate.height(120.0, -10.0), 0, 'f', 2));
+    EXPECT_EQ(pointerText(map, std::pair{-30.0, 0.0}), "outside the plate");
+    EXPECT_EQ(pointerText(map, std::nullopt), "");
+}
+
+TEST_F(PlateMapWindowTest, AChangedDesignRedrawsAnOpenMap) {
+    window->show();
+    QApplication::processEvents();
+    const double before = window->map()->plate.centreHeight(178.0);
+    doc.setRowText(2, Column::ArchHeight, "15.5");
+    ASSERT_NE(window->map(), nullptr);
+    EXPECT_GT(window->map()->plate.centreHeight(178.0), before + 1.0);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PlateMapWindowTest, AHiddenMapIsRebuiltWhenItShowsAgain) {
+    window->refresh();
+    const double before = window->map()->plate.centreHeight(178.0);
+    doc.setRowText(2, Column::ArchHeight, "15.5");
+    window->show();
+    QApplication::processEvents();
+    EXPECT_GT(window->map()->plate.centreHeight(178.0), before + 1.0);
+}
+
+// What stops Draw stops the map, with Draw's own message, on opening and on Print and Export,
+// and neither asks for a printer nor a file.
+TEST_F(PlateMapWindowTest, WhatStopsDrawStopsTheMapWithItsMessage) {
+    doc.setRowText(1, Column::ArchHeight, "");
+    const std::vector<std::string> draw = drawMessages();
+    ASSERT_EQ(draw.size(), 1u);
+    window->refresh();
+    EXPECT_EQ(window->map(), nullptr);
+    EXPECT_EQ(dialogs.messageTexts(), draw);
+    EXPECT_EQ(child<QLabel>("mapStatus")->text().toStdString(), draw.front());
+    window->printMap();
+    window->exportMap();
+    EXPECT_EQ(dialogs.messageTexts(), (std::vector<std::string>{draw[0], draw[0], draw[0]}));
+    EXPECT_EQ(dialogs.printerDialogs, 0);
+    EXPECT_TRUE(dialogs.fileRequests.empty());
+}
+
+// Typing through a design that does not yet make a plate raised a box at every keystroke.
+TEST_F(PlateMapWindowTest, TypingABadValueShowsWhyInTheWindowWithoutABox) {
+    window->show();
+    QApplication::processEvents();
+    doc.setRowText(3, Column::ArchWidth, "0");
+    EXPECT_EQ(window->map(), nullptr);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_NE(child<QLabel>("mapStatus")->text().indexOf("Arch Width"), -1)
+        << child<QLabel>("mapStatus")->text().toStdString();
+    doc.setRowText(3, Column::ArchWidth, "155");
+    ASSERT_NE(window->map(), nullptr);
+    EXPECT_EQ(child<QLabel>("mapStatus")->text(), "");
+}
+
+TEST_F(PlateMapWindowTest, PrintDrawsTheMapAtFullSizeOnTheChosenPrinter) {
+    MachineSettings machine = doc.machineSettings();
+    machine.printCheckBars = false;
+    doc.setMachineSettings(machine);
+    window->refresh();
+    window->printMap();
+    ASSERT_EQ(dialogs.printerDialogs, 1);
+    ASSERT_NE(dialogs.lastPrinter, nullptr);
+    EXPECT_TRUE(dialogs.lastPrinter->ended());
+    test::RecordingSurface expected(dialogs.printerWidthMm, dialogs.printerHeightMm);
+    drawPlateMap(expected, *window->map(), MapPlacement{});
+    const auto printed = dialogs.lastPrinter->lines();
+    const auto drawn = expected.recording().lines();
+    ASSERT_EQ(printed.size(), drawn.size());
+    for (std::size_t i = 0; i < printed.size(); i += 97) {
+        EXPECT_DOUBLE_EQ(printed[i].x1, drawn[i].x1);
+        EXPECT_DOUBLE_EQ(printed[i].y2, drawn[i].y2);
+    }
+}
+
+TEST_F(PlateMapWindowTest, ACancelledPrinterPrintsNothing) {
+    window->refresh();
+    dialogs.printerCancels = true;
+    window->printMap();
+    EXPECT_EQ(dialogs.printerDialogs, 1);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PlateMapWindowTest, ExportProposesTheTitledMapInTheArchingFilesFolder) {
+    const FileDialogRequest request = plateMapExportRequest(doc, folder.path().string());
+    EXPECT_EQ(request.mode, FileDialogRequest::Mode::Save);
+    EXPECT_TRUE(request.overwritePrompt);
+    EXPECT_EQ(std::filesystem::path(request.proposedPath),
+              std::filesystem::path(archingFilesFolder(folder.path().string())) / "Sample-map.svg");
+    std::vector<std::string> patterns;
+    for (const FileFilter& filter : request.filters) {
+        patterns.push_back(filter.pattern);
+    }
+    EXPECT_EQ(patterns, (std::vector<std::string>{"*.pdf", "*.svg", "*.dxf", "*.csv", "*.stl"}));
+    EXPECT_EQ(request.filters[static_cast<std::size_t>(request.selectedFilter)].pattern, "*.svg");
+}
+
+TEST_F(PlateMapWindowTest, ExportWritesEachKindTheCommandLineWrites) {
+    window->refresh();
+    const struct {
+        const char* name;
+        const char* startsWith;
+    } cases[] = {
+        {"map.svg", "<?xml"}, {"map.csv", "x_mm,y_mm,z_mm\n"}, {"map.stl", "Quorvel plate"}};
+    for (const auto& c : cases) {
+        const std::string path = (folder.path() / c.name).string();
+        dialogs.fileAnswers.push_back(path);
+        window->exportMap();
+        const std::string bytes = test::readBytes(path);
+        EXPECT_EQ(bytes.rfind(c.startsWith, 0), 0u) << c.name;
+    }
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text;
+}
+
+TEST_F(PlateMapWindowTest, ExportRefusesAnUnknownEndingAndAnUnwritableFolder) {
+    window->refresh();
+    const std::string text = (folder.path() / "map.txt").string();
+    const std::string missing = (folder.path() / "no-such-folder" / "map.csv").string();
+    dialogs.fileAnswers = {text, missing};
+    window->exportMap();
+    window->exportMap();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_NE(dialogs.messages[0].text.find("is not a .pdf, .svg, .dxf, .csv or .stl file name"),
+              std::string::npos);
+    EXPECT_NE(dialogs.messages[1].text.find("could not be written"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(text));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(PlateMapWindowTest, HelpButtonOpensTheHelpText) {
+    child<QPushButton>("mapHelp")->click();
+    EXPECT_EQ(helpShown, 1);
+}
+
+}  // namespace
+}  // namespace quorvel
