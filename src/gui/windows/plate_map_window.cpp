@@ -84,12 +84,7 @@ PlateMapWindow::PlateMapWindow(ArchingDocument& doc, Dialogs& dialogs, std::stri
     setObjectName(QStringLiteral("PlateMapWindow"));
     setWindowTitle(QStringLiteral("Plate Map"));
     buildControls();
-    listenerId_ =
-        doc_.addListener([this](const DocumentChange& change) { onDocumentChange(change); });
-}
-
-PlateMapWindow::~PlateMapWindow() {
-    doc_.removeListener(listenerId_);
+    listener_.emplace(doc_, [this](const DocumentChange& change) { onDocumentChange(change); });
 }
 
 void PlateMapWindow::buildControls() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "document/arching_document.h"
 #include "plate/plate_map.h"
 #include "ports/dialogs.h"
 
@@ -17,10 +18,8 @@ class QLabel;
 
 namespace quorvel {
 
-class ArchingDocument;
 class Dialogs;
 class PlateMapView;
-struct DocumentChange;
 
 // "x = 12.3 mm, y = -4.0 mm, height = 15.27 mm" at a plate point, "outside the plate" beyond
 // the outline, nothing when the pointer has left the picture.
@@ -37,7 +36,6 @@ class PlateMapWindow final : public QWidget {
     // showHelp opens the window's help text.
     PlateMapWindow(ArchingDocument& doc, Dialogs& dialogs, std::string home,
                    std::function<void()> showHelp, QWidget* parent = nullptr);
-    ~PlateMapWindow() override;
 
     PlateMapWindow(const PlateMapWindow&) = delete;
     PlateMapWindow& operator=(const PlateMapWindow&) = delete;
@@ -70,7 +68,7 @@ class PlateMapWindow final : public QWidget {
     Dialogs& dialogs_;
     std::string home_;
     std::function<void()> showHelp_;
-    int listenerId_ = 0;
+    std::optional<DocumentListener> listener_;
     double interval_ = kDefaultMapInterval;
     std::optional<PlateMap> map_;
     std::string stopMessage_;
