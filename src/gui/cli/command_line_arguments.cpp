@@ -9,6 +9,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "document/machine_settings.h"
@@ -54,11 +55,13 @@ ParsedArguments failure(const QString& why) {
 // Print writes pages, draw writes pictures.
 std::optional<FileFormat> formatOf(const QString& path, Action action) {
     const std::optional<FileFormat> format = fileFormatOf(path);
-    if (!format || *format == FileFormat::Svg) {
+    const auto pages = {FileFormat::Pdf, FileFormat::Svg};
+    const auto pictures = {FileFormat::Svg, FileFormat::Bmp, FileFormat::Png};
+    const auto& allowed = action == Action::Print ? pages : pictures;
+    if (format && std::find(allowed.begin(), allowed.end(), *format) != allowed.end()) {
         return format;
     }
-    const bool page = *format == FileFormat::Pdf;
-    return page == (action == Action::Print) ? format : std::nullopt;
+    return std::nullopt;
 }
 
 std::optional<QSize> sizeOf(const QString& text) {

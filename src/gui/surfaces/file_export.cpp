@@ -11,6 +11,7 @@
 #include <QSvgGenerator>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "document/atomic_file.h"
 #include "document/file_error.h"
@@ -137,18 +138,16 @@ FileOutcome exportSvg(const QString& path, const PictureSpec& spec, const PaintP
 }  // namespace
 
 std::optional<FileFormat> fileFormatOf(const QString& path) {
+    static const std::pair<const char*, FileFormat> kEndings[] = {
+        {"pdf", FileFormat::Pdf}, {"svg", FileFormat::Svg}, {"bmp", FileFormat::Bmp},
+        {"png", FileFormat::Png}, {"dxf", FileFormat::Dxf}, {"csv", FileFormat::Csv},
+        {"stl", FileFormat::Stl},
+    };
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("pdf")) {
-        return FileFormat::Pdf;
-    }
-    if (suffix == QLatin1String("svg")) {
-        return FileFormat::Svg;
-    }
-    if (suffix == QLatin1String("bmp")) {
-        return FileFormat::Bmp;
-    }
-    if (suffix == QLatin1String("png")) {
-        return FileFormat::Png;
+    for (const auto& [ending, format] : kEndings) {
+        if (suffix == QLatin1String(ending)) {
+            return format;
+        }
     }
     return std::nullopt;
 }

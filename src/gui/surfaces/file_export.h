@@ -19,7 +19,8 @@ class QPaintDevice;
 
 namespace quorvel {
 
-enum class FileFormat { Pdf, Svg, Bmp, Png };
+// Pages (PDF, SVG), pictures (SVG, BMP, PNG), and the plate's drawings and data (DXF, CSV, STL).
+enum class FileFormat { Pdf, Svg, Bmp, Png, Dxf, Csv, Stl };
 
 // The format a file's ending names, in any case; nothing for any other ending.
 std::optional<FileFormat> fileFormatOf(const QString& path);

@@ -41,7 +41,8 @@ TEST_F(FileExport, TheEndingNamesTheFormatInAnyCase) {
     const std::pair<const char*, std::optional<FileFormat>> cases[] = {
         {"a.pdf", FileFormat::Pdf},  {"a.SVG", FileFormat::Svg}, {"/x.y/a.Bmp", FileFormat::Bmp},
         {"a.png", FileFormat::Png},  {"a.jpg", std::nullopt},    {"a", std::nullopt},
-        {"a.svg.txt", std::nullopt}, {"/x.png/a", std::nullopt},
+        {"a.svg.txt", std::nullopt}, {"/x.png/a", std::nullopt}, {"m.DXF", FileFormat::Dxf},
+        {"m.csv", FileFormat::Csv},  {"m.stl", FileFormat::Stl},
     };
     for (const auto& [name, format] : cases) {
         EXPECT_EQ(fileFormatOf(QString::fromLatin1(name)), format) << name;
