@@ -183,15 +183,21 @@ std::optional<CheckBarBlocks> placeCheckBars(const SheetContent& sheet,
         return std::nullopt;
     }
     CheckBarBlocks blocks{{x, y, x + hw, y + hh}, {}};
-    g.all.markArea(blocks.horizontal, kCheckBarClearance);
-    g.crossable.markArea(blocks.horizontal, kCheckBarClearance);
+    const Area keepOff{blocks.horizontal.left - kCheckBarClearance,
+                       blocks.horizontal.top - kCheckBarClearance,
+                       blocks.horizontal.right + kCheckBarClearance,
+                       blocks.horizontal.bottom + kCheckBarClearance};
     const double vw = verticalWidth(captions);
     const double vh = verticalHeight(captions);
+    const auto clear = [&g, &keepOff](const Area& a) {
+        return !keepOff.overlaps(a) && g.all.isFree(a);
+    };
+    const auto across = [&g, &captions, &keepOff](const Area& a) {
+        return !keepOff.overlaps(a) && verticalFits(g, captions, a);
+    };
     // Clear of every line if the sheet allows, else across the baselines.
-    if (!firstPlace(g.all, vw, vh, kStep, free, x, y) &&
-        !firstPlace(
-            g.all, vw, vh, kStep,
-            [&g, &captions](const Area& a) { return verticalFits(g, captions, a); }, x, y)) {
+    if (!firstPlace(g.all, vw, vh, kStep, clear, x, y) &&
+        !firstPlace(g.all, vw, vh, kStep, across, x, y)) {
         return std::nullopt;
     }
     blocks.vertical = {x, y, x + vw, y + vh};

@@ -7,8 +7,9 @@
 namespace quorvel {
 namespace {
 
-// Half a millimetre: finer than any clearance kept, coarse enough to scan a sheet quickly.
-constexpr double kCell = 0.5;
+// A millimetre: marks are widened to whole cells, so a place found keeps at least the
+// clearance asked for, and a sheet is scanned in a millisecond or two.
+constexpr double kCell = 1.0;
 
 // Cuts the segment to the box (Liang-Barsky); false when nothing of it lies inside.
 bool clip(double& x1, double& y1, double& x2, double& y2, const Area& box) {
@@ -66,8 +67,19 @@ void OccupancyGrid::markCells(double left, double top, double right, double bott
     if (right < 0.0 || bottom < 0.0 || left > width_ || top > height_) {
         return;
     }
-    for (int r = row(top); r <= row(bottom); ++r) {
-        for (int c = column(left); c <= column(right); ++c) {
+    const int c0 = column(left);
+    const int c1 = column(right);
+    const int r0 = row(top);
+    const int r1 = row(bottom);
+    if (c0 >= lastLeft_ && c1 <= lastRight_ && r0 >= lastTop_ && r1 <= lastBottom_) {
+        return;
+    }
+    lastLeft_ = c0;
+    lastRight_ = c1;
+    lastTop_ = r0;
+    lastBottom_ = r1;
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
             cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) +
                    static_cast<std::size_t>(c)] = 1;
         }

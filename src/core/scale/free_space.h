@@ -1,5 +1,5 @@
-// Where a sheet is still empty: everything drawn on it marks the small cells it comes near, and
-// a rectangle is looked up in constant time.
+// Where a sheet is still empty: everything drawn on it marks the millimetre cells it comes near,
+// and a rectangle is looked up in constant time.
 #pragma once
 
 #include <cstddef>
@@ -51,6 +51,8 @@ class OccupancyGrid {
     int columns_;
     int rows_;
     std::vector<unsigned char> cells_;
+    // The cells the last mark covered: a curve sampled finer than a cell marks them once.
+    int lastLeft_ = -1, lastTop_ = -1, lastRight_ = -1, lastBottom_ = -1;
     mutable std::vector<int> sums_;
     mutable bool summed_ = false;
 };
