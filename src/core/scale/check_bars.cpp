@@ -211,23 +211,4 @@ void drawCheckBars(DrawingSurface& s, const CheckBarBlocks& blocks,
     drawVertical(s, blocks.vertical, captions);
 }
 
-std::vector<Area> checkBarParts(const CheckBarBlocks& blocks, const CheckBarCaptions& captions) {
-    const HorizontalShape h = horizontalShape(captions);
-    const Area& a = blocks.horizontal;
-    const Area& v = blocks.vertical;
-    const double barTop = v.top + verticalBarTop(captions);
-    return {
-        {a.left, a.top, a.left + kCheckBarMm, a.top + h.metricY},
-        {a.left + (kCheckBarMm - captions.metricWidth) / 2.0, a.top + h.metricCaptionTop,
-         a.left + (kCheckBarMm + captions.metricWidth) / 2.0,
-         a.top + h.metricCaptionTop + captions.height},
-        {a.left, a.top + h.inchY - kEndTick, a.left + kInchBarMm, a.top + h.inchY},
-        {a.left + (kInchBarMm - captions.inchWidth) / 2.0, a.top + h.inchCaptionTop,
-         a.left + (kInchBarMm + captions.inchWidth) / 2.0,
-         a.top + h.inchCaptionTop + captions.height},
-        {v.left, v.top, v.left + captions.metricWidth, v.top + captions.height},
-        {v.left, barTop, v.left + kEndTick, barTop + kCheckBarMm},
-    };
-}
-
 }  // namespace quorvel

@@ -59,7 +59,4 @@ std::optional<CheckBarBlocks> placeCheckBars(const SheetContent& sheet,
 void drawCheckBars(DrawingSurface& s, const CheckBarBlocks& blocks,
                    const CheckBarCaptions& captions);
 
-// The boxes of everything drawCheckBars draws, for tests and for keeping other marks clear.
-std::vector<Area> checkBarParts(const CheckBarBlocks& blocks, const CheckBarCaptions& captions);
-
 }  // namespace quorvel

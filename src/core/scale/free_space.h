@@ -14,8 +14,6 @@ struct Area {
     double right = 0.0;
     double bottom = 0.0;
 
-    double width() const { return right - left; }
-    double height() const { return bottom - top; }
     bool overlaps(const Area& other) const {
         return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
