@@ -240,7 +240,7 @@ std::string commandLineUsage() {
            "      printer correction of the program folder's quorvel.ini; --no-check-bar leaves\n"
            "      out the 100 mm check bars\n"
            "  quorvel map DESIGN.arh -o OUT.pdf|OUT.svg|OUT.dxf|OUT.csv|OUT.stl [--interval MM]\n"
-           "                       [--grid MM]\n"
+           "                       [--grid MM] [--outline OUTLINE.svg|OUTLINE.dxf]\n"
            "  quorvel show DESIGN.arh\n"
            "  --home DIR   the program folder, which keeps quorvel.par, quorvel.ini, Dirfile.ini\n"
            "               and arching-files\n"

@@ -44,6 +44,7 @@ struct Options {
     QCommandLineOption noCheckBar{"no-check-bar", "Print no check bars."};
     QCommandLineOption interval{"interval", "Contour interval in millimetres.", "MM"};
     QCommandLineOption grid{"grid", "Height grid step in millimetres.", "MM"};
+    QCommandLineOption outline{"outline", "The plate's outline drawing (.svg or .dxf).", "FILE"};
     QCommandLineOption help{{"h", "help"}, "Show the usage."};
     QCommandLineOption version{{"v", "version"}, "Show the version."};
 };
@@ -80,8 +81,9 @@ std::optional<QSize> sizeOf(const QString& text) {
 
 QString misplacedFitOption(const QCommandLineParser& parser, const Options& o,
                            const CommandRequest& r) {
-    if ((parser.isSet(o.interval) || parser.isSet(o.grid)) && r.action != Action::Map) {
-        return "--interval and --grid are for map";
+    if ((parser.isSet(o.interval) || parser.isSet(o.grid) || parser.isSet(o.outline)) &&
+        r.action != Action::Map) {
+        return "--interval, --grid and --outline are for map";
     }
     if ((parser.isSet(o.station) || parser.isSet(o.alsoSize)) && r.action != Action::Fit) {
         return "--station and --also-size are for fit";
@@ -104,7 +106,7 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
         for (const QCommandLineOption* option :
              {&o.output, &o.half, &o.lineWidth, &o.size, &o.yScale, &o.depth, &o.form, &o.dxf,
               &o.measured, &o.station, &o.alsoSize, &o.correction, &o.noCheckBar, &o.interval,
-              &o.grid}) {
+              &o.grid, &o.outline}) {
             if (parser.isSet(*option)) {
                 return "--" + option->names().back() + " needs a command";
             }
@@ -207,6 +209,7 @@ QString readMapValues(const QCommandLineParser& parser, const Options& o, Comman
         }
         r.gridStep = step;
     }
+    r.outline = parser.value(o.outline);
     r.output = parser.value(o.output);
     if (r.output.isEmpty()) {
         return "an output file is needed (-o FILE)";
@@ -349,7 +352,7 @@ ParsedArguments parseCommandArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOptions({o.output, o.half, o.lineWidth, o.size, o.yScale, o.depth, o.form, o.dxf,
                        o.measured, o.station, o.alsoSize, o.correction, o.noCheckBar, o.interval,
-                       o.grid, o.home, o.help, o.version});
+                       o.grid, o.outline, o.home, o.help, o.version});
     if (!parser.parse(QStringList{QStringLiteral("quorvel")} + arguments)) {
         return failure(parser.errorText());
     }

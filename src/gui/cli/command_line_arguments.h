@@ -38,6 +38,7 @@ struct CommandRequest {
     bool noCheckBar = false;
     double interval = 1.0;  // map: the contour interval
     double gridStep = 1.0;  // map: the CSV and STL grid
+    QString outline;        // map: the maker's outline drawing, empty for the derived one
 };
 
 // The request, or why the words are not one (for the usage message).

@@ -2,13 +2,22 @@
 #include "cli/map_command.h"
 
 #include "cli/command_output.h"
+#include "plate/outline_file.h"
 #include "plate/plate_map.h"
 #include "surfaces/plate_map_output.h"
 
 namespace quorvel {
 
 int runMap(const ArchingDocument& doc, const CommandRequest& r) {
-    const PlateMapBuild built = buildPlateMap(doc, r.interval);
+    std::optional<PlateOutline> outline;
+    if (!r.outline.isEmpty()) {
+        OutlineRead read = readOutlineFile(r.outline.toStdString(), doc);
+        if (!reportBuild(read.warnings, read.message, read.outline.has_value())) {
+            return 1;
+        }
+        outline = std::move(read.outline);
+    }
+    const PlateMapBuild built = buildPlateMap(doc, r.interval, std::move(outline));
     if (!reportBuild(built.warnings, built.message, built.map.has_value())) {
         return 1;
     }

@@ -102,7 +102,16 @@ void PlateMapWindow::buildControls() {
     top->addWidget(intervalLabel);
     top->addWidget(intervals_);
     top->addStretch(1);
+    auto* outline = new QPushButton(QStringLiteral("Outline..."), this);
+    outline->setObjectName(QStringLiteral("mapOutline"));
+    auto* derived = new QPushButton(QStringLiteral("Derived Outline"), this);
+    derived->setObjectName(QStringLiteral("derivedOutline"));
+    top->addWidget(outline);
+    top->addWidget(derived);
     layout->addLayout(top);
+    outlineLabel_ = new QLabel(this);
+    outlineLabel_->setObjectName(QStringLiteral("mapOutlineFile"));
+    layout->addWidget(outlineLabel_);
 
     view_ = new PlateMapView(this);
     view_->setPointerListener([this](auto point) { showPointer(point); });
@@ -139,14 +148,33 @@ void PlateMapWindow::buildControls() {
             showHelp_();
         }
     });
+    connect(outline, &QPushButton::clicked, this, &PlateMapWindow::chooseOutline);
+    connect(derived, &QPushButton::clicked, this, &PlateMapWindow::useDerivedOutline);
     connect(print, &QPushButton::clicked, this, &PlateMapWindow::printMap);
     connect(exportButton, &QPushButton::clicked, this, &PlateMapWindow::exportMap);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
     resize(520, 760);  // a violin plate stands taller than it is wide
 }
 
+OutlineRead PlateMapWindow::rememberedOutline() const {
+    const std::string& file = doc_.machineSettings().plateOutlineFile;
+    return file.empty() ? OutlineRead{} : readOutlineFile(file, doc_);
+}
+
+// A remembered outline that no longer fits the design is said, and the map falls back to the
+// derived outline, which the map itself names.
 PlateMapBuild PlateMapWindow::rebuild() {
-    PlateMapBuild built = buildPlateMap(doc_, interval_);
+    OutlineRead outline = rememberedOutline();
+    const std::string& file = doc_.machineSettings().plateOutlineFile;
+    outlineLabel_->setText(file.empty()
+                               ? QStringLiteral("Outline derived from the stations")
+                               : QStringLiteral("Outline: ") +
+                                     QDir::toNativeSeparators(QString::fromStdString(file)));
+    PlateMapBuild built = buildPlateMap(doc_, interval_, std::move(outline.outline));
+    if (!outline.message.empty()) {
+        built.warnings.insert(built.warnings.begin(), outline.message);
+    }
+    built.warnings.insert(built.warnings.end(), outline.warnings.begin(), outline.warnings.end());
     // The view holds the old map until it is given the new one.
     view_->showMap(nullptr);
     map_ = std::move(built.map);
@@ -219,6 +247,39 @@ void PlateMapWindow::exportMap() {
         dialogs_.message(kCannotSave + quoted(*path) + " could not be written (" +
                          errorMessage(error) + ").");
     }
+}
+
+void PlateMapWindow::chooseOutline() {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    const std::string& remembered = doc_.machineSettings().plateOutlineFile;
+    request.proposedPath = remembered.empty() ? archingFilesFolder(home_) : remembered;
+    request.filters = {{"Outline drawings (*.svg *.dxf)", "*.svg *.dxf"},
+                       {"All files (*.*)", "*.*"}};
+    const std::optional<std::string> path = dialogs_.chooseFile(request);
+    if (!path) {
+        return;
+    }
+    // Read once here to refuse it before it is remembered.
+    const OutlineRead read = readOutlineFile(*path, doc_);
+    if (!read.outline) {
+        dialogs_.message(read.message);
+        return;
+    }
+    MachineSettings settings = doc_.machineSettings();
+    settings.plateOutlineFile = *path;
+    doc_.setMachineSettings(std::move(settings));
+    refresh();
+}
+
+void PlateMapWindow::useDerivedOutline() {
+    if (doc_.machineSettings().plateOutlineFile.empty()) {
+        return;
+    }
+    MachineSettings settings = doc_.machineSettings();
+    settings.plateOutlineFile.clear();
+    doc_.setMachineSettings(std::move(settings));
+    refresh();
 }
 
 void PlateMapWindow::showEvent(QShowEvent* event) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "document/arching_document.h"
+#include "plate/outline_file.h"
 #include "plate/plate_map.h"
 #include "ports/dialogs.h"
 
@@ -47,6 +48,10 @@ class PlateMapWindow final : public QWidget {
     // The commands of its buttons.
     void printMap();
     void exportMap();
+    // Outline...: the maker's outline drawing, remembered in the machine's settings.
+    void chooseOutline();
+    // Derived Outline: back to the outline interpolated through the stations.
+    void useDerivedOutline();
 
     // The map shown, or nothing when the design does not make one.
     const PlateMap* map() const { return map_ ? &*map_ : nullptr; }
@@ -59,6 +64,8 @@ class PlateMapWindow final : public QWidget {
     void buildControls();
     // Builds the map; returns the build's message and warnings for the caller to show.
     PlateMapBuild rebuild();
+    // The remembered outline file read for the design as it is now.
+    OutlineRead rememberedOutline() const;
     // The map, or its stopping message through the dialogs: for the commands that need one.
     bool haveMap();
     void onDocumentChange(const DocumentChange& change);
@@ -75,6 +82,7 @@ class PlateMapWindow final : public QWidget {
     bool stale_ = true;
     QComboBox* intervals_ = nullptr;
     PlateMapView* view_ = nullptr;
+    QLabel* outlineLabel_ = nullptr;
     QLabel* pointer_ = nullptr;
     QLabel* status_ = nullptr;
 };

@@ -104,6 +104,55 @@ class MapFiles(unittest.TestCase):
         self.assertFalse(os.path.exists(out))
 
 
+    def outline_dxf(self, name, length, closed=True):
+        """An outline drawn by ezdxf: 372 mm is the worked example's rim (356 mm and two 8 mm
+        edges); 200 mm wide with cut corners, so it leaves every station by more than 2 mm."""
+        import ezdxf
+        doc = ezdxf.new("R2000")
+        doc.header["$INSUNITS"] = 4
+        points = [(20, 0), (180, 0), (200, 20), (200, length - 20), (180, length),
+                  (20, length), (0, length - 20), (0, 20)]
+        doc.modelspace().add_lwpolyline(points, close=closed)
+        path = os.path.join(self.dir, name)
+        doc.saveas(path)
+        return path
+
+    def test_an_outline_from_a_cad_program_shapes_the_map(self):
+        try:
+            import ezdxf  # noqa: F401
+        except ImportError:
+            self.skipTest("python3-ezdxf is not installed")
+        out = os.path.join(self.dir, "outlined.svg")
+        run = run_quorvel("map", DESIGN, "-o", out, "--outline", self.outline_dxf("o.dxf", 372))
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertIn("wide at 62.0 mm", run.stderr)
+        with open(out, encoding="utf-8") as f:
+            svg = f.read()
+        self.assertNotIn("Outline derived from the stations", svg)
+        with open(self.write("derived.svg"), encoding="utf-8") as f:
+            self.assertIn("Outline derived from the stations", f.read())
+
+    def test_an_outline_that_does_not_fit_the_rim_stops_the_map(self):
+        try:
+            import ezdxf  # noqa: F401
+        except ImportError:
+            self.skipTest("python3-ezdxf is not installed")
+        for name, length, closed, says in (("short.dxf", 370, True, "must agree within 1 mm"),
+                                           ("open.dxf", 372, False, "is not closed")):
+            out = os.path.join(self.dir, name + ".csv")
+            run = run_quorvel("map", DESIGN, "-o", out, "--outline",
+                              self.outline_dxf(name, length, closed))
+            self.assertEqual(run.returncode, 1, name)
+            self.assertIn(says, run.stderr)
+            self.assertFalse(os.path.exists(out))
+
+    def test_outline_is_for_map_only(self):
+        run = run_quorvel("print", "cross", DESIGN, "-o", os.path.join(self.dir, "p.pdf"),
+                          "--outline", "o.svg")
+        self.assertNotEqual(run.returncode, 0)
+        self.assertIn("--outline are for map", run.stderr)
+
+
 if __name__ == "__main__":
     sys.argv[1:] = sys.argv[3:]
     unittest.main(verbosity=2)

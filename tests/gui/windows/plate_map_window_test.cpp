@@ -259,6 +259,62 @@ TEST_F(PlateMapWindowTest, ExportRefusesAnUnknownEndingAndAnUnwritableFolder) {
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
+TEST_F(PlateMapWindowTest, AnOutlineFileIsCheckedRememberedAndLeftAgain) {
+    window->refresh();
+    const double rim = window->map()->plate.xMax() - window->map()->plate.xMin();
+    const auto good = folder.path() / "outline.svg";
+    test::writeBytes(good,
+                     "<svg width=\"300mm\" height=\"400mm\" viewBox=\"0 0 300 400\">"
+                     "<path d=\"M 50 10 h 200 v " +
+                         std::to_string(rim) + " h -200 z\"/></svg>");
+    const auto open = folder.path() / "open.svg";
+    test::writeBytes(open, "<svg viewBox=\"0 0 300 400\"><polyline points=\"0,0 9,9 0,9\"/></svg>");
+    dialogs.fileAnswers = {open.string()};
+    window->chooseOutline();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].text.find("is not closed"), std::string::npos);
+    EXPECT_EQ(doc.machineSettings().plateOutlineFile, "");
+    EXPECT_TRUE(window->map()->plate.outline().derived());
+
+    dialogs.messages.clear();
+    dialogs.fileAnswers = {good.string()};
+    window->chooseOutline();
+    EXPECT_EQ(doc.machineSettings().plateOutlineFile, good.string());
+    ASSERT_NE(window->map(), nullptr);
+    EXPECT_FALSE(window->map()->plate.outline().derived());
+    EXPECT_NEAR(window->map()->plate.outline().halfWidth(100.0), 100.0, 0.01);
+    // Every station is narrower than the 200 mm card: one warning each.
+    EXPECT_EQ(dialogs.messages.size(), window->map()->plate.stations().size());
+    EXPECT_NE(child<QLabel>("mapOutlineFile")->text().indexOf("outline.svg"), -1);
+
+    dialogs.messages.clear();
+    child<QPushButton>("derivedOutline")->click();
+    EXPECT_EQ(doc.machineSettings().plateOutlineFile, "");
+    EXPECT_TRUE(window->map()->plate.outline().derived());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A remembered outline that no longer fits the design (the plate made longer) is said, and the
+// map goes on with the stations' own outline rather than stopping.
+TEST_F(PlateMapWindowTest, ARememberedOutlineThatNoLongerFitsFallsBackToTheDerivedOne) {
+    window->refresh();
+    const double rim = window->map()->plate.xMax() - window->map()->plate.xMin();
+    const auto good = folder.path() / "outline.svg";
+    test::writeBytes(good, "<svg viewBox=\"0 0 300 400\"><path d=\"M 50 10 h 200 v " +
+                               std::to_string(rim) + " h -200 z\"/></svg>");
+    MachineSettings settings = doc.machineSettings();
+    settings.plateOutlineFile = good.string();
+    doc.setMachineSettings(settings);
+    doc.setText(Field::PlateLength, "360");
+    dialogs.messages.clear();
+    window->refresh();
+    ASSERT_NE(window->map(), nullptr);
+    EXPECT_TRUE(window->map()->plate.outline().derived());
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_NE(dialogs.messages[0].text.find("must agree within 1 mm"), std::string::npos);
+    EXPECT_EQ(doc.machineSettings().plateOutlineFile, good.string());
+}
+
 TEST_F(PlateMapWindowTest, HelpButtonOpensTheHelpText) {
     child<QPushButton>("mapHelp")->click();
     EXPECT_EQ(helpShown, 1);
