@@ -200,6 +200,25 @@ TEST_F(RtfReaderTest, TheMeasuredArchesHelpReadsWithItsStepsAligned) {
     EXPECT_EQ(steps, 4);
 }
 
+TEST_F(RtfReaderTest, ThePlateMapHelpReadsWithItsStepsAligned) {
+    QFile file(QStringLiteral(QUORVEL_SOURCE_RESOURCES "/platemaphelp.rtf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto doc = laidOut(file.readAll());
+    int steps = 0;
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+        if (b.text().size() > 2 && b.text()[0].isDigit() && b.text()[1] == u'.') {
+            ++steps;
+            EXPECT_NEAR(xOf(b, 3), b.blockFormat().leftMargin(), 0.5) << b.text().toStdString();
+        }
+    }
+    EXPECT_EQ(steps, 4);
+    const QString text = doc->toPlainText();
+    for (const char* phrase : {"derived from the stations", "3w\u00b2 - 2w\u00b3", "x_mm,y_mm,z_mm",
+                               "height gauge", "Outline...", "by more than 1 mm"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase;
+    }
+}
+
 TEST_F(RtfReaderTest, BinaryGarbageAfterTheHeaderGivesADocument) {
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> byte(0, 255);
