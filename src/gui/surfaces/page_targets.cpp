@@ -150,6 +150,8 @@ struct FileTarget {
     void drop() { outcome->aborted = true; }
 };
 
+// The devices of the file targets: what they paint on, the drawable extent in millimetres and
+// how millimetres map onto them.
 struct PdfDevice {
     FileTarget target;
     QPdfWriter writer;
@@ -160,59 +162,56 @@ struct PdfDevice {
         writer.setPageLayout(letterLandscape());
         writer.setCreator(QStringLiteral("Quorvel"));
     }
-};
-
-class PdfSurface final : private PdfDevice, public PageSurface {
-  public:
-    PdfSurface(const QString& path, std::shared_ptr<FileOutcome> outcome)
-        : PdfDevice(path, std::move(outcome)),
-          PageSurface(&writer, 0.0, 0.0, DeviceScale{}, &writer) {
-        const QRectF area = writer.pageLayout().paintRect(QPageLayout::Millimeter);
-        setExtent(area.width(), area.height());
-    }
-    ~PdfSurface() override {
-        if (!finished()) {
-            deviceAbortDoc();
-        }
-    }
-
-  private:
-    void finish() override { target.write(); }
-    void discard() override { target.drop(); }
+    QPaintDevice* paintDevice() { return &writer; }
+    QPagedPaintDevice* paged() { return &writer; }
+    QSizeF extent() const { return writer.pageLayout().paintRect(QPageLayout::Millimeter).size(); }
+    DeviceScale scale() const { return {}; }
 };
 
 struct SvgDevice {
     FileTarget target;
     QSvgGenerator generator;
+    QSizeF pageMm;
 
-    SvgDevice(const QString& path, std::shared_ptr<FileOutcome> outcome, QSizeF pageMm, int dpi)
-        : target(path, std::move(outcome)) {
+    SvgDevice(const QString& path, std::shared_ptr<FileOutcome> outcome)
+        : target(path, std::move(outcome)),
+          pageMm(letterLandscape().fullRect(QPageLayout::Millimeter).size()) {
         generator.setOutputDevice(&target.buffer);
-        generator.setResolution(dpi);
-        generator.setSize(QSize(static_cast<int>(std::lround(pageMm.width() / kMmPerInch * dpi)),
-                                static_cast<int>(std::lround(pageMm.height() / kMmPerInch * dpi))));
+        generator.setResolution(kFileDpi);
+        generator.setSize(
+            QSize(static_cast<int>(std::lround(pageMm.width() / kMmPerInch * kFileDpi)),
+                  static_cast<int>(std::lround(pageMm.height() / kMmPerInch * kFileDpi))));
         // User units are millimetres, so the picture keeps its true size in any viewer.
         generator.setViewBox(QRectF(QPointF(0.0, 0.0), pageMm));
         generator.setTitle(QStringLiteral("Quorvel"));
     }
+    QPaintDevice* paintDevice() { return &generator; }
+    QPagedPaintDevice* paged() { return nullptr; }
+    QSizeF extent() const {
+        return {pageMm.width() - 2.0 * kMarginMm, pageMm.height() - 2.0 * kMarginMm};
+    }
+    DeviceScale scale() const {
+        return {1.0, kFileDpi / kMmPerInch, QPointF(kMarginMm, kMarginMm)};
+    }
 };
 
-class SvgSurface final : private SvgDevice, public PageSurface {
+// A page written to a file: painted into memory, written whole by EndDoc.
+template <typename Device>
+class FileSurface final : private Device, public PageSurface {
   public:
-    SvgSurface(const QString& path, std::shared_ptr<FileOutcome> outcome, QSizeF pageMm, int dpi,
-               double marginMm)
-        : SvgDevice(path, std::move(outcome), pageMm, dpi),
-          PageSurface(&generator, pageMm.width() - 2.0 * marginMm, pageMm.height() - 2.0 * marginMm,
-                      DeviceScale{1.0, dpi / kMmPerInch, QPointF(marginMm, marginMm)}, nullptr) {}
-    ~SvgSurface() override {
+    FileSurface(const QString& path, std::shared_ptr<FileOutcome> outcome)
+        : Device(path, std::move(outcome)),
+          PageSurface(Device::paintDevice(), Device::extent().width(), Device::extent().height(),
+                      Device::scale(), Device::paged()) {}
+    ~FileSurface() override {
         if (!finished()) {
             deviceAbortDoc();
         }
     }
 
   private:
-    void finish() override { target.write(); }
-    void discard() override { target.drop(); }
+    void finish() override { this->target.write(); }
+    void discard() override { this->target.drop(); }
 };
 
 struct PrinterDevice {
@@ -250,13 +249,12 @@ class PrinterSurface final : private PrinterDevice, public PageSurface {
 
 std::unique_ptr<DrawingSurface> makePdfSurface(const QString& path,
                                                std::shared_ptr<FileOutcome> outcome) {
-    return std::make_unique<PdfSurface>(path, std::move(outcome));
+    return std::make_unique<FileSurface<PdfDevice>>(path, std::move(outcome));
 }
 
 std::unique_ptr<DrawingSurface> makeSvgSurface(const QString& path,
                                                std::shared_ptr<FileOutcome> outcome) {
-    const QRectF page = letterLandscape().fullRect(QPageLayout::Millimeter);
-    return std::make_unique<SvgSurface>(path, std::move(outcome), page.size(), kFileDpi, kMarginMm);
+    return std::make_unique<FileSurface<SvgDevice>>(path, std::move(outcome));
 }
 
 std::unique_ptr<DrawingSurface> makePrinterSurface(std::unique_ptr<QPrinter> printer) {
