@@ -206,7 +206,7 @@ void appendLineEnds(const fs::path& file, int lineEnds) {
         bytes += "\r\n";
     }
     errno = 0;
-    std::FILE* out = std::fopen(file.string().c_str(), "ab");
+    std::FILE* out = openFile(file, "ab");
     if (out == nullptr) {
         throw fileErrorFromErrno(errno != 0 ? errno : EACCES, FileAccess::Read);
     }

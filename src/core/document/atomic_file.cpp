@@ -31,9 +31,9 @@ TempFile createTempBeside(const fs::path& folder, const fs::path& name) {
         std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
                       static_cast<unsigned long long>(random()));
         TempFile temp;
-        temp.path = folder / ("." + name.string() + suffix);
+        temp.path = folder / pathFromUtf8("." + pathToUtf8(name) + suffix);
         errno = 0;
-        temp.file = std::fopen(temp.path.string().c_str(), "wbx");
+        temp.file = createNewFile(temp.path);
         if (temp.file != nullptr) {
             return temp;
         }

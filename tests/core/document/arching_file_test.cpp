@@ -3,11 +3,10 @@
 #include "document/open_arching_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #ifndef _WIN32
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
+#include <unistd.h>
 #endif
 
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "document/file_error.h"
 #include "file_test_support.h"
 #include "support/scripted_dialogs.h"
+#include "support/system_facts.h"
 
 namespace quorvel {
 namespace {
@@ -201,6 +201,33 @@ TEST(ArchingFile, WriterSkipsTheExtraRowWhereverItStands) {
     std::string expected = readBytes(fixture("worked_example_extra.arh"));
     expected.replace(expected.find("\"150\""), 5, "\"300\"");
     EXPECT_EQ(readBytes(folder.file("d.arh")), expected);
+}
+
+// Regression: on Windows the files were opened by their names in the ANSI code page, so a
+// design in a folder outside it could not be saved, and an older one could not be extended.
+TEST(ArchingFile, FolderNamesOutsideAnyCodePageWork) {
+    TempFolder folder;
+    const fs::path inside =
+        folder.path() /
+        pathFromUtf8("\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9 \xCF\x89");
+    fs::create_directory(inside);
+    const std::string design = pathToUtf8(inside / "design.arh");
+    const std::string original = readBytes(fixture("worked_example.arh"));
+    ArchingDocument doc;
+    ScriptedDialogs dialogs;
+    openArchingFile(doc, fixture("worked_example.arh"), dialogs);
+    writeArchingFile(doc, design, doc.text(Field::DesignTitle));
+    EXPECT_EQ(readBytes(inside / "design.arh"), original);
+    EXPECT_EQ(test::namesIn(inside), std::vector<std::string>{"design.arh"});
+
+    std::vector<std::string> items = workedItems();
+    items.resize(49);
+    writeBytes(inside / "old.arh", lines(items));
+    ArchingDocument old;
+    openArchingFile(old, pathToUtf8(inside / "old.arh"), dialogs);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(old.row(2).text(Column::ShapeFactor), "1.2");
+    EXPECT_EQ(readBytes(inside / "old.arh"), lines(items) + lines(std::vector<std::string>(5, "")));
 }
 
 TEST(ArchingFile, OlderLayoutsAreReadByTheirCountAndExtendedOnDisk) {
@@ -473,12 +500,17 @@ TEST(ArchingFile, EmptyFileClearsTheDocumentAndStaysEmpty) {
     }
 }
 
-#ifndef _WIN32  // pipes, sockets and /dev are POSIX
 // A pipe blocked the reader for ever and /dev/zero fed it without end; a folder ended silently.
 TEST(ArchingFile, WhatIsNotARegularFileIsNamedAndNeverRead) {
     TempFolder folder;
     fs::create_directory(folder.path() / "adir");
-    ASSERT_EQ(mkfifo(folder.file("pipe.arh").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::string kind;
+    };
+    std::vector<Case> cases = {{folder.file("adir"), "a folder"}};
+#ifndef _WIN32
+    ASSERT_TRUE(test::makeFifo(folder.file("pipe.arh")));
     fs::create_symlink(folder.path() / "pipe.arh", folder.path() / "link.arh");
     const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
@@ -487,14 +519,12 @@ TEST(ArchingFile, WhatIsNotARegularFileIsNamedAndNeverRead) {
     ASSERT_LT(socketPath.size(), sizeof address.sun_path);
     socketPath.copy(address.sun_path, socketPath.size());
     ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const struct {
-        std::string path;
-        std::string kind;
-    } cases[] = {
-        {folder.file("adir"), "a folder"},   {folder.file("pipe.arh"), "a pipe"},
-        {folder.file("link.arh"), "a pipe"}, {socketPath, "a socket"},
-        {"/dev/zero", "a device"},           {"/dev/null", "a device"},
-    };
+    cases.insert(cases.end(), {{folder.file("pipe.arh"), "a pipe"},
+                               {folder.file("link.arh"), "a pipe"},
+                               {socketPath, "a socket"},
+                               {"/dev/zero", "a device"},
+                               {"/dev/null", "a device"}});
+#endif
     for (const auto& c : cases) {
         ArchingDocument doc = primedDocument();
         ScriptedDialogs dialogs;
@@ -504,16 +534,19 @@ TEST(ArchingFile, WhatIsNotARegularFileIsNamedAndNeverRead) {
             std::vector<std::string>{"error is  52 " + c.path + " is " + c.kind + ", not a file"});
         EXPECT_EQ(doc.row(0).text(Column::ArchPosition), "7") << c.path;
     }
+#ifdef _WIN32
+    GTEST_SKIP() << "the folder was tried; Windows has no FIFOs, sockets or device files";
+#else
     close(listening);
-}
 #endif
+}
 
 TEST(ArchingFile, InaccessibleFileEndsTheReadSilently) {
     TempFolder folder;
     ArchingDocument doc = primedDocument();
     ScriptedDialogs dialogs;
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root may append to a read-only file";
+    if (!test::readOnlyFilesHold()) {
+        GTEST_SKIP() << "this process may write to a read-only file";
     }
     std::vector<std::string> items = workedItems();
     items.resize(49);
@@ -595,8 +628,8 @@ TEST(ArchingFile, FailedWriteLeavesTheOldFileWhole) {
         EXPECT_EQ(error.number(), ErrorNumber::PathNotFound);
     }
 
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes into a read-only folder";
+    if (!test::readOnlyFoldersHold()) {
+        GTEST_SKIP() << "this process writes into a read-only folder";
     }
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     try {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/arching_document.h"
+#include "document/file_path.h"
 
 namespace quorvel::test {
 
@@ -36,7 +37,10 @@ class TempFolder final {
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // The UTF-8 path of name in this folder, as the program holds paths.
+    std::string file(const std::string& name) const {
+        return pathToUtf8(path_ / pathFromUtf8(name));
+    }
 
   private:
     std::filesystem::path path_;
@@ -60,7 +64,7 @@ inline std::string fixture(const std::string& name) {
 inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
+        names.push_back(pathToUtf8(entry.path().filename()));
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -33,7 +33,7 @@ struct Session {
         doc.setText(Field::DesignTitle, "Viola");
     }
     std::string file(const std::string& name) const {
-        return (home.path() / "arching-files" / name).string();
+        return pathToUtf8(home.path() / "arching-files" / pathFromUtf8(name));
     }
 };
 
