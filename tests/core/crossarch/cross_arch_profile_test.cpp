@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "core/crossarch/worked_example.h"
 
@@ -121,7 +122,7 @@ TEST(CrossArchProfile, ReadsTheRowAndKeepsOnlyTheArchRadius) {
 TEST(CrossArchProfile, ArchRunsFootApexFoot) {
     const CrossArchProfile a(rowOf("16.5", "205", "8", "1.5", "4", "1"));
     const ArchPoint left = a.archPoint(0.0f);
-    const ArchPoint apex = a.archPoint(static_cast<float>(M_PI));
+    const ArchPoint apex = a.archPoint(static_cast<float>(std::numbers::pi));
     const ArchPoint right = a.archPoint(kCrossArchTurn);
     EXPECT_EQ(left.x, 0.0f);
     EXPECT_EQ(left.y, 0.0f);

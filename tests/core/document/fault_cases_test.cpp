@@ -1,9 +1,7 @@
 // Faults from outside: a full disk, a vanished folder, damaged settings, huge files. Nothing the
 // user had is lost and start-up always goes on.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "document/arching_file.h"
@@ -12,44 +10,18 @@
 #include "document/save_retrieve.h"
 #include "file_test_support.h"
 #include "support/scripted_dialogs.h"
+#include "support/system_facts.h"
 
 namespace quorvel {
 namespace {
 
 using test::fixture;
+using test::peakMemoryKb;
 using test::readBytes;
 using test::ScriptedDialogs;
 using test::TempFolder;
 using test::writeBytes;
 namespace fs = std::filesystem;
-
-// Limits the size of files this process may write, as a full disk would, for one scope.
-class FileSizeLimit final {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = SIG_DFL;
-};
-
-long peakMemoryKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 TEST(FaultCases, DiskFullDuringSaveKeepsTheOldFileAndTheTitle) {
     TempFolder home;
@@ -65,7 +37,10 @@ TEST(FaultCases, DiskFullDuringSaveKeepsTheOldFileAndTheTitle) {
     doc.setRowText(0, Column::ArchHeight, "17");
     dialogs.fileAnswers.push_back(target);
     {
-        const FileSizeLimit diskFull(100);  // the 54 lines need more than 100 bytes
+        const test::FileSizeLimit diskFull(100);  // the 54 lines need more than 100 bytes
+        if (!diskFull.applied()) {
+            GTEST_SKIP() << "this system cannot limit the size of a file";
+        }
         saveDesign(doc, dialogs, home.path().string());
     }
     EXPECT_EQ(readBytes(target), old);

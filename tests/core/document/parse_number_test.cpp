@@ -73,11 +73,18 @@ TEST(ParseNumber, OutOfRangeIsJudgedByTheValue) {
 TEST(ParseNumber, IgnoresTheProcessLocale) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = old ? old : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+    // A German locale by its POSIX name or, on Windows, by its Windows names.
+    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr ||
+                        std::setlocale(LC_NUMERIC, "de-DE") != nullptr ||
+                        std::setlocale(LC_NUMERIC, "German_Germany.1252") != nullptr;
+    if (!german) {
         GTEST_SKIP() << "no German locale on this machine";
     }
-    EXPECT_DOUBLE_EQ(parseNumber("1.5"), 1.5);
+    const std::string point = std::localeconv()->decimal_point;
+    const double value = parseNumber("1.5");
     std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(point, ",");
+    EXPECT_DOUBLE_EQ(value, 1.5);
 }
 
 }  // namespace

@@ -2,10 +2,6 @@
 #include "document/program_files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 #include <filesystem>
 
@@ -13,6 +9,7 @@
 #include "document/open_arching_file.h"
 #include "file_test_support.h"
 #include "support/scripted_dialogs.h"
+#include "support/system_facts.h"
 
 namespace quorvel {
 namespace {
@@ -73,16 +70,20 @@ TEST(ProgramFolder, StartUpReadsTheSettingsAndTheFolderFromDirfile) {
     }
 }
 
-#ifndef _WIN32  // pipes and /dev are POSIX
 // A pipe as the settings file or Dirfile.ini froze start-up; a device fed it without end.
 TEST(ProgramFolder, SettingsFilesThatAreNotFilesAreNamedAndStartUpGoesOn) {
     for (const char* name : {"quorvel.par", "Dirfile.ini"}) {
-        for (const char* kind : {"pipe", "folder", "device"}) {
+#ifdef _WIN32
+        const char* kinds[] = {"folder"};  // Windows has no FIFOs or device files to try
+#else
+        const char* kinds[] = {"pipe", "folder", "device"};
+#endif
+        for (const char* kind : kinds) {
             SCOPED_TRACE(std::string(name) + " as a " + kind);
             TempFolder home;
             const fs::path path = home.path() / name;
             if (std::string(kind) == "pipe") {
-                ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+                ASSERT_TRUE(test::makeFifo(path));
             } else if (std::string(kind) == "folder") {
                 fs::create_directory(path);
             } else {
@@ -101,8 +102,10 @@ TEST(ProgramFolder, SettingsFilesThatAreNotFilesAreNamedAndStartUpGoesOn) {
             EXPECT_EQ(doc.text(Field::ArchingFilesDir), home.path().string());
         }
     }
-}
+#ifdef _WIN32
+    GTEST_SKIP() << "the folders were tried; Windows has no FIFOs or device files";
 #endif
+}
 
 TEST(ProgramFolder, BadSettingsFileShowsTheStationMessageTwice) {
     TempFolder home;
@@ -221,8 +224,8 @@ TEST(ProgramFolder, FailedExitIsReportedAndKeepsTheProgramRunning) {
         EXPECT_FALSE(fs::exists(folder.path() / "Dirfile.ini"));
     }
 
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes into a read-only folder";
+    if (!test::readOnlyFoldersHold()) {
+        GTEST_SKIP() << "this process writes into a read-only folder";
     }
     dialogs.messages.clear();
     doc.setText(Field::DesignTitle, "Sample");
