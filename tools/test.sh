@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quorvel and runs every test: the suite, the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (clang), a bounded run of each fuzzer, and the
-# Debian package installed and run on a clean Debian 12.
+# Installs what is missing, builds Quorvel and runs every test: the suite, the core's suite
+# cross-built for Windows and run under Wine, the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang), a bounded run of each fuzzer, and the Debian package
+# installed and run on a clean Debian 12.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh test
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -17,6 +18,15 @@ bash tools/check-layers.sh
 
 echo "== tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== the core's tests on Windows (cross-built with MinGW-w64, run under Wine)"
+status=0
+bash tools/windows-test.sh build-windows || status=$?
+if [ "$status" -eq 77 ]; then
+    echo "(skipped: the Windows build cannot be made here)"
+elif [ "$status" -ne 0 ]; then
+    exit "$status"
+fi
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
