@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-QUORVEL_BUILD_DIR=build-bench bash tools/setup.sh -DQUORVEL_BUILD_BENCH=ON
+QUORVEL_BUILD_DIR=build-bench bash tools/setup.sh test -DQUORVEL_BUILD_BENCH=ON
 
 build=$root/build-bench
 quorvel=$build/src/quorvel

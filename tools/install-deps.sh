@@ -1,18 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Quorvel needs to build, package, run and test, when any is
-# missing.
+# Installs the Debian packages a task needs, when any is missing:
+#   install-deps.sh [run]    building and running the program (tools/run.sh)
+#   install-deps.sh package  that, and making its Debian package (tools/package.sh)
+#   install-deps.sh test     all of that, and what the tests, sanitizers, fuzzers, benchmarks,
+#                            the clean-Debian package check and the Windows build need
+# Installs as root, or through sudo as a user allowed to use it; otherwise it says what to
+# install and exits 1.
 set -euo pipefail
+group=${1:-run}
 
-packages=(
+run_packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libdxflib-dev
     fonts-liberation2 fonts-dejavu-core
+)
+package_packages=(dpkg-dev file)
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils xvfb xauth xdotool x11-utils imagemagick time openbox
     clang-14 libclang-rt-14-dev clang-format
-    desktop-file-utils shared-mime-info dpkg-dev file debootstrap
-    libdxflib-dev python3-ezdxf librecad librsvg2-bin admesh
+    desktop-file-utils shared-mime-info debootstrap
+    python3-ezdxf librecad librsvg2-bin admesh
+    g++-mingw-w64-x86-64-posix wine64 googletest
 )
+case "$group" in
+    run) packages=("${run_packages[@]}") ;;
+    package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+    *)
+        echo "usage: install-deps.sh [run|package|test]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,11 +39,33 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-    $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
 fi
 
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+else
+    cat >&2 <<MESSAGE
+Quorvel needs these Debian packages, and only root can install them:
+    ${missing[*]}
+Either run this command again as root, or install them as root and run it again:
+    su -c 'apt-get update && apt-get install ${missing[*]}'
+(or install sudo, let your user use it, and run this command again as that user).
+MESSAGE
+    exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+if ! "${as_root[@]}" apt-get update -q ||
+    ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends "${missing[@]}"; then
+    cat >&2 <<MESSAGE
+Installing the packages failed (see apt-get's message above). Install them as root and run
+this command again:
+    apt-get update && apt-get install ${missing[*]}
+MESSAGE
+    exit 1
+fi

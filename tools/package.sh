@@ -3,7 +3,7 @@
 # Prints the package's path; install it with: sudo apt-get install ./build-deb/quorvel_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
+bash tools/install-deps.sh package
 
 build_dir=${QUORVEL_PACKAGE_DIR:-build-deb}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quorvel and starts it. Designs and settings live in the
-# per-user data folder an installed Quorvel uses (or $QUORVEL_HOME), never in the build tree;
-# a first start there gets the sample design that ships with the program.
+# Installs what the program needs when it is missing, builds the program alone (no test suite,
+# in build-run/) and starts it. Designs and settings live in the per-user data folder an
+# installed Quorvel uses (or $QUORVEL_HOME), never in the build tree; a first start there gets
+# the sample design that ships with the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+build=${QUORVEL_BUILD_DIR:-build-run}
+QUORVEL_BUILD_DIR=$build bash tools/setup.sh run -DQUORVEL_BUILD_TESTS=OFF
 
 data=${XDG_DATA_HOME:-$HOME/.local/share}
 home=${QUORVEL_HOME:-$data/quorvel}
@@ -13,4 +15,4 @@ home=${QUORVEL_HOME:-$data/quorvel}
 if [ -z "${QUORVEL_HOME:-}" ] && [ -d "$data/Quorvel" ] && [ ! -e "$home" ]; then
     mv "$data/Quorvel" "$home"
 fi
-exec build/src/quorvel --home "$home" "$@"
+exec "$build/src/quorvel" --home "$home" "$@"
