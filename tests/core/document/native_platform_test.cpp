@@ -10,6 +10,7 @@
 #include "document/arching_file.h"
 #include "document/atomic_file.h"
 #include "document/file_path.h"
+#include "document/open_arching_file.h"
 #include "document/platform.h"
 #include "document/program_files.h"
 #include "document/windows1252.h"
@@ -113,7 +114,8 @@ TEST(NativePlatform, ProgramFolderRuleTakesThisSystemsFolders) {
 TEST(NativePlatform, DesignFilesAreWrittenWithCrLf) {
     TempFolder folder;
     ArchingDocument doc;
-    ASSERT_TRUE(readArchingFile(doc, test::fixture("worked_example.arh")).filled());
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(openArchingFile(doc, test::fixture("worked_example.arh"), dialogs).filled());
     const std::string path = joinPath(pathToUtf8(folder.path()), "Top.arh", kNative);
     writeArchingFile(doc, path, "Top");
     const std::string bytes = readBytes(pathFromUtf8(path));
@@ -141,7 +143,7 @@ TEST(NativePlatform, DirfileNamesARealFolder) {
 
     ArchingDocument doc;
     ScriptedDialogs dialogs;
-    ASSERT_TRUE(readArchingFile(doc, test::fixture("worked_example.arh")).filled());
+    ASSERT_TRUE(openArchingFile(doc, test::fixture("worked_example.arh"), dialogs).filled());
     doc.setText(Field::ArchingFilesDir, pathToUtf8(designs));
     fs::remove(home.path() / "Dirfile.ini");
     ASSERT_TRUE(writeExitFiles(doc, pathToUtf8(home.path()), dialogs));
