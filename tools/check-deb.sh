@@ -4,7 +4,9 @@
 # must print a template with no display, and the .arh file type must be registered.
 #
 # Usage: check-deb.sh QUORVEL.deb
-# Needs root (debootstrap and chroot) and Debian's mirror; exit status 77 when it cannot run.
+# Needs root (debootstrap and chroot; a user who may use sudo without a password is taken
+# there) and Debian's mirror. Exit status 77, "skipped", when the clean Debian 12 cannot be
+# made here; 1 when the package fails in it.
 set -euo pipefail
 
 deb=$(realpath "$1")
@@ -13,7 +15,12 @@ mirror=${QUORVEL_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security=${QUORVEL_DEBIAN_SECURITY:-http://deb.debian.org/debian-security}
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIP: a clean Debian 12 can only be made as root"
+    if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+        exec sudo -n env QUORVEL_DEBIAN_MIRROR="$mirror" QUORVEL_DEBIAN_SECURITY="$security" \
+            bash "$0" "$deb"
+    fi
+    echo "SKIP: a clean Debian 12 can only be made as root; run the test command as root," \
+        "or as a user who may use sudo without a password, to include this check"
     exit $skip
 fi
 if ! command -v debootstrap >/dev/null; then
@@ -35,10 +42,17 @@ fail() {
     [ -f "$log" ] && tail -40 "$log"
     exit 1
 }
+# The system could not be made (no mirror, no network, no room): nothing was learnt about the
+# package, so the check is skipped, with the reason.
+cannot_make() {
+    echo "SKIP: $*"
+    [ -f "$log" ] && tail -15 "$log"
+    exit $skip
+}
 
 echo "-- making a clean Debian 12 (bookworm) in $root"
 debootstrap --variant=minbase bookworm "$root" "$mirror" >"$log" 2>&1 ||
-    fail "debootstrap could not make a Debian 12 system"
+    cannot_make "debootstrap could not make a Debian 12 system from $mirror"
 cat >"$root/etc/apt/sources.list" <<SOURCES
 deb $mirror bookworm main
 deb $mirror bookworm-updates main
@@ -48,7 +62,8 @@ mount -t proc proc "$root/proc" && mounted=yes
 
 echo "-- installing $(basename "$deb") with apt-get"
 cp "$deb" "$root/tmp/"
-in_root apt-get update -q >>"$log" 2>&1 || fail "apt-get update failed in the clean system"
+in_root apt-get update -q >>"$log" 2>&1 ||
+    cannot_make "apt-get update failed in the clean system (is $mirror reachable?)"
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$(basename "$deb")" \
     >>"$log" 2>&1 || fail "apt-get could not install the package"
 
