@@ -88,8 +88,10 @@ TEST_F(FullSize, CrossArchOfTheLowerBoutIsTrueSize) {
 
     EXPECT_NEAR(baseline, kMargin + kPrintableHeight - 2.0, kTolerance);
     EXPECT_NEAR(leftFoot, kMargin + 266.7 / 2 - 205.0 / 2, kTolerance);
-    // The right tick marks the last arch sample, x(6.28005) = 204.917 mm from the left foot;
-    // the right edge zone starts at the foot itself, W from the left one.
+    // The README's ruler check: the Width is foot to foot. The right tick marks the last arch
+    // sample, x(6.28005) = 204.917 mm from the left foot, so 0.08 mm inside the right foot;
+    // the right foot itself, where the right edge zone starts, is W from the left one (measured
+    // from the right rim below).
     EXPECT_NEAR(rightFoot - leftFoot, 204.917, 0.05);
     EXPECT_NEAR(baseline - apex, 16.5 - 4.0, kTolerance);  // H - t
 
