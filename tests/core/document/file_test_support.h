@@ -56,6 +56,21 @@ inline void writeBytes(const std::filesystem::path& path, const std::string& byt
     out << bytes;
 }
 
+// A path held as text is UTF-8, as the program holds it: on Windows the path's own conversion
+// from a narrow string would read it in the ANSI code page.
+inline std::string readBytes(const std::string& utf8Path) {
+    return readBytes(pathFromUtf8(utf8Path));
+}
+inline std::string readBytes(const char* utf8Path) {
+    return readBytes(pathFromUtf8(utf8Path));
+}
+inline void writeBytes(const std::string& utf8Path, const std::string& bytes) {
+    writeBytes(pathFromUtf8(utf8Path), bytes);
+}
+inline void writeBytes(const char* utf8Path, const std::string& bytes) {
+    writeBytes(pathFromUtf8(utf8Path), bytes);
+}
+
 inline std::string fixture(const std::string& name) {
     return std::string(QUORVEL_FIXTURES) + "/" + name;
 }
