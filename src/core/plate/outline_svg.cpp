@@ -2,7 +2,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
+#include <initializer_list>
+#include <optional>
+#include <string>
 
 #include "plate/outline_drawing.h"
 
@@ -11,13 +13,104 @@ namespace {
 
 using Points = std::vector<std::pair<double, double>>;
 
-std::optional<std::string> attribute(const std::string& tag, const std::string& name) {
-    const std::regex pattern("(^|\\s)" + name + "\\s*=\\s*(\"([^\"]*)\"|'([^']*)')");
-    std::smatch match;
-    if (!std::regex_search(tag, match, pattern)) {
+// The drawing is scanned by hand: std::regex recurses once per character it matches, so a
+// drawing of a few megabytes overflowed the stack (Windows' 1 MB stack at a few thousand
+// points).
+
+bool isWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool isBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+std::size_t skipBlanks(const std::string& text, std::size_t at) {
+    while (at < text.size() && isBlank(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+// The quoted value after `name =` at `at` (the name's end), or nothing; `end` is set past it.
+// `anyQuote` lets either quote close the value, as for a transform.
+std::optional<std::string> quotedValueAfter(const std::string& text, std::size_t at, bool anyQuote,
+                                            std::size_t* end) {
+    at = skipBlanks(text, at);
+    if (at >= text.size() || text[at] != '=') {
         return std::nullopt;
     }
-    return match[3].matched ? match[3].str() : match[4].str();
+    at = skipBlanks(text, at + 1);
+    if (at >= text.size() || (text[at] != '"' && text[at] != '\'')) {
+        return std::nullopt;
+    }
+    const std::size_t close =
+        anyQuote ? text.find_first_of("\"'", at + 1) : text.find(text[at], at + 1);
+    if (close == std::string::npos) {
+        return std::nullopt;
+    }
+    if (end != nullptr) {
+        *end = close + 1;
+    }
+    return text.substr(at + 1, close - at - 1);
+}
+
+std::optional<std::string> attribute(const std::string& tag, const std::string& name) {
+    for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (at > 0 && !isBlank(tag[at - 1])) {
+            continue;
+        }
+        if (auto value = quotedValueAfter(tag, at + name.size(), false, nullptr)) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+// The next element `<name ...>` of one of the names, from `from`: its name, the text of its
+// attributes, and where the scan goes on.
+struct Element {
+    std::string name;
+    std::string attributes;
+    std::size_t next = std::string::npos;
+};
+
+std::optional<Element> nextElement(const std::string& text, std::size_t from,
+                                   std::initializer_list<const char*> names) {
+    for (std::size_t at = text.find('<', from); at != std::string::npos;
+         at = text.find('<', at + 1)) {
+        for (const char* name : names) {
+            const std::size_t length = std::char_traits<char>::length(name);
+            const std::size_t after = at + 1 + length;
+            if (text.compare(at + 1, length, name) != 0 ||
+                (after < text.size() && isWordCharacter(text[after]))) {
+                continue;
+            }
+            const std::size_t close = text.find('>', after);
+            if (close == std::string::npos) {
+                return std::nullopt;
+            }
+            return Element{name, text.substr(after, close - after), close + 1};
+        }
+    }
+    return std::nullopt;
+}
+
+// Nothing but translations: "translate(...)" any number of times, blanks between.
+bool onlyTranslations(const std::string& value) {
+    static const std::string kTranslate = "translate(";
+    std::size_t at = skipBlanks(value, 0);
+    while (at < value.size()) {
+        if (value.compare(at, kTranslate.size(), kTranslate) != 0) {
+            return false;
+        }
+        const std::size_t close = value.find(')', at + kTranslate.size());
+        if (close == std::string::npos) {
+            return false;
+        }
+        at = skipBlanks(value, close + 1);
+    }
+    return true;
 }
 
 // Reads the numbers of a list ("1,2 3e1 -4"), false at anything else.
@@ -159,36 +252,40 @@ std::optional<double> unitScale(const std::string& root, std::string& message) {
 
 OutlineParse parseSvgOutline(const std::string& text) {
     OutlineParse result;
-    std::smatch root;
-    if (!std::regex_search(text, root, std::regex("<svg\\b([^>]*)>"))) {
+    const auto root = nextElement(text, 0, {"svg"});
+    if (!root) {
         result.message = "it is not an SVG drawing";
         return result;
     }
-    const auto scale = unitScale(root[1].str(), result.message);
+    const auto scale = unitScale(root->attributes, result.message);
     if (!scale) {
         return result;
     }
     // A translation moves the outline but changes neither its length nor its widths.
-    const std::regex transform("transform\\s*=\\s*[\"']([^\"']*)[\"']");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), transform);
-         it != std::sregex_iterator(); ++it) {
-        if (!std::regex_match((*it)[1].str(), std::regex("\\s*(translate\\([^)]*\\)\\s*)*"))) {
+    static const std::string kTransform = "transform";
+    for (std::size_t at = text.find(kTransform); at != std::string::npos;
+         at = text.find(kTransform, at + 1)) {
+        std::size_t end = 0;
+        const auto value = quotedValueAfter(text, at + kTransform.size(), true, &end);
+        if (!value) {
+            continue;
+        }
+        if (!onlyTranslations(*value)) {
             result.message = "it is scaled or turned by a transform; apply the transform first";
             return result;
         }
+        at = end - 1;
     }
-    const std::regex shape("<(path|polygon|polyline)\\b([^>]*)>");
     int shapes = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), shape);
-         it != std::sregex_iterator(); ++it) {
+    for (auto shape = nextElement(text, 0, {"path", "polygon", "polyline"}); shape;
+         shape = nextElement(text, shape->next, {"path", "polygon", "polyline"})) {
         if (++shapes > 1) {
             result.drawing.reset();
             result.message = "it holds more than one path or polyline; the outline is one";
             return result;
         }
-        const std::string kind = (*it)[1].str();
-        const std::string tag = (*it)[2].str();
-        const auto data = attribute(tag, kind == "path" ? "d" : "points");
+        const std::string& kind = shape->name;
+        const auto data = attribute(shape->attributes, kind == "path" ? "d" : "points");
         if (!data) {
             result.message = "its " + kind + " has no " + (kind == "path" ? "d" : "points");
             return result;

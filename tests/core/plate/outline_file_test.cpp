@@ -113,6 +113,25 @@ TEST_F(OutlineFileTest, TheStationsOwnOutlineReadsBackFromEveryKindOfFile) {
     expectDerivedWidths(read("cm.dxf", dxf({inCm}, 1, 5)));
 }
 
+// Regression: the SVG reader's regular expressions recursed once per character, so a drawing
+// of a few megabytes overflowed the stack and killed the program (on Windows at a few hundred
+// points).
+TEST_F(OutlineFileTest, AHugeDrawingReadsWithoutExhaustingTheStack) {
+    const Points drawn = drawnOutline();
+    Points dense;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const auto& [a0, u0] = drawn[i];
+        const auto& [a1, u1] = drawn[(i + 1) % drawn.size()];
+        for (int k = 0; k < 200; ++k) {
+            const double f = k / 200.0;
+            dense.emplace_back(a0 + f * (a1 - a0), u0 + f * (u1 - u0));
+        }
+    }
+    const std::string svg = svgPolygon(dense);
+    ASSERT_GT(svg.size(), 2'000'000u);
+    expectDerivedWidths(read("dense.svg", svg));
+}
+
 TEST_F(OutlineFileTest, PathDataReadsRelativeAndLineCommandsInTheDocumentsUnits) {
     // A 100 mm wide rectangle, drawn in a viewBox of half-millimetres and moved by a translation.
     const double rim = derived.xMax() - derived.xMin();
