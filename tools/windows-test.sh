@@ -56,6 +56,12 @@ fi
 total=$(cat "${xml[@]}" | grep -c '<testcase ' || true)
 skipped=$(cat "${xml[@]}" | grep '<testcase ' | grep -c 'result="skipped"' || true)
 failed=$(cat "${xml[@]}" | grep -c '<failure ' || true)
+programs=$(ctest --test-dir "$build" -N | sed -nE 's/^Total Tests: ([0-9]+)/\1/p')
 echo "Windows (MinGW-w64, under Wine): $((total - skipped)) tests ran, $skipped skipped," \
     "$failed failed, in ${#xml[@]} test programs"
+if [ "${#xml[@]}" -lt "${programs:-0}" ]; then
+    echo "FAIL: $((programs - ${#xml[@]})) of $programs test programs ended without results" \
+        "(a crash: see its output above)"
+    status=1
+fi
 exit $status
