@@ -150,5 +150,27 @@ TEST(NativePlatform, DirfileNamesARealFolder) {
     EXPECT_TRUE(fs::equivalent(startUp(), designs));
 }
 
+// A folder whose name Windows-1252 cannot hold: Exit writes Dirfile.ini as UTF-8 after its
+// byte-order mark, and the next start finds the folder by that name.
+TEST(NativePlatform, DirfileInUtf8NamesARealFolderOutsideTheCodePage) {
+    TempFolder home;
+    const fs::path designs =
+        home.path() /
+        pathFromUtf8("\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9, designs");
+    fs::create_directory(designs);
+    ArchingDocument doc;
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(openArchingFile(doc, test::fixture("worked_example.arh"), dialogs).filled());
+    doc.setText(Field::ArchingFilesDir, pathToUtf8(designs));
+    ASSERT_TRUE(writeExitFiles(doc, pathToUtf8(home.path()), dialogs));
+    EXPECT_EQ(readBytes(home.path() / "Dirfile.ini").substr(0, 3), "\xEF\xBB\xBF");
+
+    test::writeBytes(home.path() / "Dirfile.ini", "\xEF\xBB\xBF" + pathToUtf8(designs) + "\r\n");
+    ArchingDocument next;
+    loadProgramFolder(next, pathToUtf8(home.path()), dialogs);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(fs::equivalent(pathFromUtf8(next.text(Field::ArchingFilesDir)), designs));
+}
+
 }  // namespace
 }  // namespace quorvel
