@@ -121,6 +121,11 @@ OutlineParse parseDxfOutline(const std::string& text) {
                 x = value;
             } else if (g.code == 20 && vertexGroup) {
                 drawing.points.emplace_back(x * *scale, value * *scale);
+                if (!std::isfinite(drawing.points.back().first) ||
+                    !std::isfinite(drawing.points.back().second)) {
+                    result.message = "a coordinate is too large for a drawing in millimetres";
+                    return result;
+                }
             } else if (g.code == 42 && vertexGroup && value != 0.0) {
                 result.message = "its polyline has arcs; save the outline as straight segments";
                 return result;

@@ -88,7 +88,8 @@ OutlineRead outlineFromDrawing(const OutlineDrawing& drawing, const ArchingDocum
         top = std::max(top, point.second);
     }
     const double rim = plate.xMax() - plate.xMin();
-    if (std::abs((top - bottom) - rim) > kOutlineLengthTolerance) {
+    // Written so that a length that is no number is refused too.
+    if (!(std::abs((top - bottom) - rim) <= kOutlineLengthTolerance)) {
         result.message = "The outline in " + name + " is " + mm(top - bottom) +
                          " mm long, the plate's rim " + mm(rim) +
                          " mm (the plate length and both end edge lengths): they must agree "

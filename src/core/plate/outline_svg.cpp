@@ -303,6 +303,11 @@ OutlineParse parseSvgOutline(const std::string& text) {
     for (auto& [x, y] : result.drawing->points) {
         x *= *scale;
         y *= -*scale;
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            result.drawing.reset();
+            result.message = "a coordinate is too large for a drawing in millimetres";
+            return result;
+        }
     }
     return result;
 }

@@ -194,6 +194,13 @@ TEST_F(OutlineFileTest, BadFilesAreRefusedSayingWhy) {
         {"empty.svg", "<svg viewBox=\"0 0 300 400\"></svg>", "no path, polygon or polyline"},
         {"text.svg", "just words", "not an SVG drawing"},
         {"outline.txt", "anything", "neither an .svg nor a .dxf"},
+        {"huge.dxf",
+         "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n6\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+         "0\nLWPOLYLINE\n70\n1\n10\n0\n20\n1e307\n10\n5\n20\n0\n10\n0\n20\n0\n0\nENDSEC\n",
+         "too large"},
+        {"huge.svg",
+         "<svg width=\"1e308in\" viewBox=\"0 0 1 1\"><polygon points=\"0,0 1,1 0,1\"/></svg>",
+         "too large"},
     };
     for (const auto& c : cases) {
         const OutlineRead r = read(c.name, c.text);
