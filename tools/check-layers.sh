@@ -5,14 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-core_all="text ports document crossarch longarch measured scale plate export dxf rtf"
+core_all="text ports document paper crossarch longarch measured scale plate export dxf rtf"
 # Folder -> the folders (of its own library, or the core) that its files may include.
 declare -A allowed=(
     [src/core/ports]="ports"
     [src/core/text]="text"
     [src/core/document]="text ports document"
-    [src/core/crossarch]="ports document scale crossarch"
-    [src/core/longarch]="ports document scale longarch"
+    [src/core/paper]="ports paper"
+    [src/core/crossarch]="ports document scale paper crossarch"
+    [src/core/longarch]="ports document scale paper longarch"
     [src/core/measured]="ports document crossarch measured"
     [src/core/scale]="ports document scale"
     [src/core/export]="ports document crossarch longarch export"

@@ -41,6 +41,18 @@ bool Recording::ended() const {
     return false;
 }
 
+std::vector<std::vector<RecordedCall>> Recording::sheets() const {
+    std::vector<std::vector<RecordedCall>> out(1);
+    for (const auto& c : calls) {
+        if (c.op == RecordedCall::Op::NewPage) {
+            out.emplace_back();
+        } else {
+            out.back().push_back(c);
+        }
+    }
+    return out;
+}
+
 namespace {
 
 RecordedCall call(RecordedCall::Op op) {
@@ -81,6 +93,10 @@ void RecordingSurface::deviceSetting(const Setting& changed) {
     RecordedCall c = call(RecordedCall::Op::Setting);
     c.setting = changed;
     recording_->calls.push_back(c);
+}
+
+void RecordingSurface::deviceNewPage() {
+    recording_->calls.push_back(call(RecordedCall::Op::NewPage));
 }
 
 void RecordingSurface::deviceEndDoc() {

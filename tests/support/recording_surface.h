@@ -11,7 +11,7 @@
 namespace quorvel::test {
 
 struct RecordedCall {
-    enum class Op { Clear, Line, Text, Setting, EndDoc, AbortDoc };
+    enum class Op { Clear, Line, Text, Setting, NewPage, EndDoc, AbortDoc };
     Op op;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Line: both ends; Text: x1, y1 top-left
     std::string text;                       // Text: the text
@@ -38,6 +38,8 @@ struct Recording {
     }
     const RecordedCall* findText(const std::string& text) const;
     bool ended() const;
+    // The calls of each sheet, split at the new-page calls.
+    std::vector<std::vector<RecordedCall>> sheets() const;
 };
 
 // Text metrics: each character is 0.2 mm per point wide; a line is 1.2 x the point size high.
@@ -62,6 +64,7 @@ class RecordingSurface final : public DrawingSurface {
     double measureText(const std::string& text, double points) const override;
     double lineHeight(double points) const override { return lineHeightFor(points); }
     void deviceSetting(const Setting& changed) override;
+    void deviceNewPage() override;
     void deviceEndDoc() override;
     void deviceAbortDoc() override;
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "document/arching_document.h"
+#include "paper/paper.h"
 #include "ports/command_outcome.h"
 #include "ports/dialogs.h"
 #include "ports/drawing_surface.h"
@@ -16,7 +17,13 @@ namespace quorvel {
 CommandOutcome drawCrossArches(const ArchingDocument& doc, DrawingSurface& picture,
                                Dialogs& dialogs, const std::function<void()>& processEvents);
 
-// The Print button: check, printer dialog, one landscape page, EndDoc.
+// How many sheets the Print button's document takes on a printable area of that size, with
+// the texts measured as metrics measures them.
+int crossArchSheetCount(const ArchingDocument& doc, const DrawingSurface& metrics,
+                        SizeMm printable);
+
+// The Print button: check, printer dialog, the first page with every row that fits, each wider
+// row on sheets of its own, then the assembly sheet when any row is tiled; EndDoc.
 CommandOutcome printCrossArches(const ArchingDocument& doc, Dialogs& dialogs);
 
 }  // namespace quorvel

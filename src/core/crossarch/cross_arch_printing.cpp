@@ -1,4 +1,5 @@
-// The cross-arch Print command: every row at full size on one landscape page.
+// The cross-arch Print command: every row at full size on one landscape page, rows wider than
+// the page tiled across sheets of their own.
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -11,6 +12,10 @@
 #include "crossarch/cross_arch_steps.h"
 #include "crossarch/measured_overlay.h"
 #include "document/parse_number.h"
+#include "paper/assembly_sheet.h"
+#include "paper/measuring_surface.h"
+#include "paper/sheet_marks.h"
+#include "paper/sheet_window.h"
 #include "ports/tick_mark.h"
 #include "scale/printed_page.h"
 
@@ -22,6 +27,7 @@ using namespace crossarch_steps;
 constexpr float kEdgeStepPaper = 0.01f;
 constexpr double kTitlePoints = 10.0;
 constexpr double kLabelPoints = 7.8;
+constexpr double kTitleTop = 1.0;
 
 // What every row of the page needs besides its own values.
 struct Page {
@@ -119,16 +125,161 @@ void printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
     printDeviation(s, page.doc, row, xf, y0);
 }
 
-// Rows bottom-up: row 0 2 mm above the bottom, each next one a band of SH / N higher.
-template <typename PrintRow>
-void printRows(const Page& page, PrintRow printRow) {
-    const int n = page.doc.rowCount();
-    const float band = single(page.s.scaleHeight() / n);
-    float y0 = single(page.s.scaleHeight() - 2.0);
-    for (int i = 0; i < n; ++i) {
-        printRow(page, page.doc.row(i), y0);
+// Baselines bottom-up: row 0 2 mm above the bottom, each next one a band of SH / N higher.
+std::vector<float> baselines(const DrawingSurface& s, int rows) {
+    const float band = single(s.scaleHeight() / rows);
+    std::vector<float> out;
+    float y0 = single(s.scaleHeight() - 2.0);
+    for (int i = 0; i < rows; ++i) {
+        out.push_back(y0);
         y0 = y0 - band;
     }
+    return out;
+}
+
+// Where one row's template goes: on the first page where it fits (moved only if it would run
+// off the page), or across sheets of its own.
+struct RowPlan {
+    RectMm bounds;  // the template with its ticks and labels, page coordinates
+    SheetGrid grid;
+    SizeMm drawing;  // what the row's drawing sees as its page
+};
+
+bool stays(const RowPlan& plan) {
+    return !plan.grid.tiled() && plan.grid.origin.x == 0.0 && plan.grid.origin.y == 0.0;
+}
+
+template <typename PrintRow>
+RowPlan planRow(const Page& page, PrintRow printRow, const CrossArchRow& row, float y0,
+                GridAlign align) {
+    const SizeMm sheet{page.s.scaleWidth(), page.s.scaleHeight()};
+    MeasuringSurface measure(page.s, sheet);
+    measure.setFontSize(FontSize{kLabelPoints});
+    printRow(Page{measure, page.doc, page.scale}, row, y0);
+    RowPlan plan{measure.bounds().value_or(RectMm{}), {}, sheet};
+    // Only the width is tiled: every row keeps the height of its band.
+    const RectMm across{plan.bounds.left, 0.0, plan.bounds.width, sheet.height};
+    plan.grid = planSheetGrid(across, sheet, align);
+    if (align == GridAlign::Start) {
+        // The half template's baseline runs across every sheet of the row.
+        plan.drawing.width = std::max(sheet.width, plan.grid.coverage().right());
+    }
+    return plan;
+}
+
+template <typename PrintRow>
+std::vector<RowPlan> planRows(const Page& page, PrintRow printRow, GridAlign align) {
+    std::vector<RowPlan> plans;
+    const std::vector<float> y0 = baselines(page.s, page.doc.rowCount());
+    for (int i = 0; i < page.doc.rowCount(); ++i) {
+        plans.push_back(planRow(page, printRow, page.doc.row(i), y0[i], align));
+    }
+    return plans;
+}
+
+bool anyStays(const std::vector<RowPlan>& plans) {
+    return std::any_of(plans.begin(), plans.end(),
+                       [](const RowPlan& plan) { return !plan.grid.tiled(); });
+}
+
+// The first page when any row stays on it, each tiled row's sheets, the assembly sheet.
+int sheetCount(const std::vector<RowPlan>& plans) {
+    int tiledSheets = 0;
+    for (const RowPlan& plan : plans) {
+        if (plan.grid.tiled()) {
+            tiledSheets += plan.grid.count();
+        }
+    }
+    const int first = anyStays(plans) ? 1 : 0;
+    return tiledSheets == 0 ? 1 : first + tiledSheets + 1;
+}
+
+// Below the title, centred: where a sheet of several says which it is.
+double sheetNumberTop(const Page& page) {
+    return kTitleTop + page.s.lineHeightAt(kTitlePoints);
+}
+
+// The title and the sheet number, which a gluing label keeps clear of.
+RectMm headerBand(const Page& page, const SheetGrid& grid) {
+    const RectMm all = grid.coverage();
+    const double bottom = sheetNumberTop(page) + page.s.lineHeightAt(kMarkPoints);
+    return {all.left, 0.0, all.width, bottom};
+}
+
+template <typename PrintRow>
+void printRowOnSheet(const Page& page, PrintRow printRow, const RowPlan& plan, int column,
+                     const CrossArchRow& row, float y0) {
+    SheetWindow window(page.s, plan.grid, 0, column, plan.drawing);
+    const Page onSheet{window, page.doc, page.scale};
+    printRow(onSheet, row, y0);
+    if (plan.grid.tiled()) {
+        drawJointMarks(window, plan.grid, row.rowName, {plan.bounds, headerBand(page, plan.grid)});
+    }
+}
+
+// The first page: the title and every row that is not tiled, in its band.
+template <typename PrintRow>
+void printFirstPage(const Page& page, PrintRow printRow, const std::vector<RowPlan>& plans,
+                    int sheets) {
+    printTitle(page);
+    const std::vector<float> y0 = baselines(page.s, page.doc.rowCount());
+    for (int i = 0; i < page.doc.rowCount(); ++i) {
+        if (stays(plans[i])) {
+            printRow(page, page.doc.row(i), y0[i]);
+        } else if (!plans[i].grid.tiled()) {
+            printRowOnSheet(page, printRow, plans[i], 0, page.doc.row(i), y0[i]);
+        }
+    }
+    if (sheets > 1) {
+        printSheetNumber(page.s, 1, sheets, sheetNumberTop(page));
+    }
+}
+
+// A sheet after the first: a new page, unless it is the document's very first sheet.
+void startSheet(const Page& page, int number) {
+    if (number > 1) {
+        page.s.newPage();
+    }
+}
+
+// Each tiled row on sheets of its own, in row order, then the assembly sheet.
+template <typename PrintRow>
+void printTiledSheets(const Page& page, PrintRow printRow, const std::vector<RowPlan>& plans,
+                      int sheets, int number) {
+    const std::vector<float> y0 = baselines(page.s, page.doc.rowCount());
+    std::vector<AssemblyPart> parts;
+    for (int i = 0; i < page.doc.rowCount(); ++i) {
+        const RowPlan& plan = plans[i];
+        if (!plan.grid.tiled()) {
+            continue;
+        }
+        parts.push_back({page.doc.row(i).rowName, plan.grid, number + 1, plan.bounds});
+        for (int c = 0; c < plan.grid.columns; ++c) {
+            startSheet(page, ++number);
+            page.s.setFontSize(FontSize{kTitlePoints});
+            page.s.setCurrentY(kTitleTop);
+            printTitle(page);
+            printRowOnSheet(page, printRow, plan, c, page.doc.row(i), y0[i]);
+            printSheetNumber(page.s, number, sheets, sheetNumberTop(page));
+        }
+    }
+    if (!parts.empty()) {
+        startSheet(page, ++number);
+        drawAssemblySheet(page.s, parts);
+        printSheetNumber(page.s, number, sheets, sheetNumberTop(page));
+    }
+}
+
+// A document whose rows are all tiled has no first page: it would hold the title alone.
+template <typename PrintRow>
+void printSheets(const Page& page, PrintRow printRow, GridAlign align) {
+    const std::vector<RowPlan> plans = planRows(page, printRow, align);
+    const int sheets = sheetCount(plans);
+    const bool firstPage = anyStays(plans);
+    if (firstPage) {
+        printFirstPage(page, printRow, plans, sheets);
+    }
+    printTiledSheets(page, printRow, plans, sheets, firstPage ? 1 : 0);
 }
 
 void setUpFull(DrawingSurface& s, const ArchingDocument& doc) {
@@ -153,7 +304,7 @@ void setUpHalf(DrawingSurface& s, const ArchingDocument& doc) {
 // a message; the unfinished document is dropped so no half page comes out of the printer.
 template <typename SetUp, typename PrintRow>
 CommandOutcome printPage(const ArchingDocument& doc, Dialogs& dialogs, SetUp setUp,
-                         PrintRow printRow) {
+                         PrintRow printRow, GridAlign align) {
     const float scale = printerScale(doc);
     if (!passesCheck(doc, dialogs, false)) {
         return CommandOutcome::Stopped;
@@ -164,9 +315,7 @@ CommandOutcome printPage(const ArchingDocument& doc, Dialogs& dialogs, SetUp set
     }
     try {
         setUp(*printer, doc);
-        const Page page{*printer, doc, scale};
-        printTitle(page);
-        printRows(page, printRow);
+        printSheets(Page{*printer, doc, scale}, printRow, align);
         printer->endDoc();
     } catch (const std::exception&) {
         try {
@@ -181,10 +330,20 @@ CommandOutcome printPage(const ArchingDocument& doc, Dialogs& dialogs, SetUp set
 
 }  // namespace
 
+int crossArchSheetCount(const ArchingDocument& doc, const DrawingSurface& metrics,
+                        SizeMm printable) {
+    MeasuringSurface page(metrics, printable);
+    const Page p{page, doc, printerScale(doc)};
+    const bool full = doc.crossArchMode() == CrossArchMode::Full;
+    const std::vector<RowPlan> plans = full ? planRows(p, printFullRow, GridAlign::Centre)
+                                            : planRows(p, printHalfRow, GridAlign::Start);
+    return sheetCount(plans);
+}
+
 CommandOutcome printCrossArches(const ArchingDocument& doc, Dialogs& dialogs) {
     return doc.crossArchMode() == CrossArchMode::Full
-               ? printPage(doc, dialogs, setUpFull, printFullRow)
-               : printPage(doc, dialogs, setUpHalf, printHalfRow);
+               ? printPage(doc, dialogs, setUpFull, printFullRow, GridAlign::Centre)
+               : printPage(doc, dialogs, setUpHalf, printHalfRow, GridAlign::Start);
 }
 
 }  // namespace quorvel

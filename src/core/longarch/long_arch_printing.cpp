@@ -88,7 +88,10 @@ CommandOutcome LongArchPage::print(Dialogs& dialogs) {
 }
 
 void LongArchPage::setUp() {
-    printer_.setPaperSize(PaperSize::Letter);
+    // The paper chosen for the page stays: every length below follows from its printable area.
+    if (const auto paper = printer_.paperSize()) {
+        printer_.setPaperSize(*paper);
+    }
     printer_.setScaleMode(ScaleMode::Millimetres);
     printer_.setOrientation(Orientation::Landscape);
     printer_.setFontSize(kTitleFont);

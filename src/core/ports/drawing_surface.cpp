@@ -67,6 +67,7 @@ void DrawingSurface::setOrientation(Orientation orientation) {
 }
 
 void DrawingSurface::setPaperSize(PaperSize paper) {
+    paper_ = paper;
     deviceSetting(paper);
 }
 
@@ -76,6 +77,12 @@ void DrawingSurface::setColourMode(ColourMode mode) {
 
 void DrawingSurface::setPrinterCorrection(PrinterCorrection correction) {
     deviceSetting(correction);
+}
+
+void DrawingSurface::newPage() {
+    deviceNewPage();
+    currentX_ = 0.0;
+    currentY_ = 0.0;
 }
 
 void DrawingSurface::endDoc() {

@@ -1,6 +1,7 @@
 // The drawing operations every picture, printer page and file goes through, in millimetres.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -36,7 +37,7 @@ struct Colour {
 // Coordinates in millimetres, the only scale the program draws in.
 enum class ScaleMode { Millimetres };
 enum class Orientation { Portrait, Landscape };
-enum class PaperSize { Letter, Legal, A4 };
+enum class PaperSize { Letter, Legal, Tabloid, A4, A3 };
 enum class ColourMode { Monochrome, Colour };
 
 // How much a printed page is stretched along its width (x) and its height (y), as the page is
@@ -100,9 +101,14 @@ class DrawingSurface {
     // Printer extras; pictures accept and ignore them.
     void setOrientation(Orientation orientation);
     void setPaperSize(PaperSize paper);
+    // The paper the page is on; nothing for a paper of the device's own that has no name here.
+    std::optional<PaperSize> paperSize() const { return paper_; }
     void setColourMode(ColourMode mode);
     // Pictures ignore it; a factor that is not a positive number leaves the page as it is.
     void setPrinterCorrection(PrinterCorrection correction);
+    // Ends the sheet and starts the next one of the same document, with the same settings;
+    // the pen returns to (0, 0).
+    void newPage();
     // Ends the document and hands it to the spooler (or writes the file).
     void endDoc();
     // Drops an unfinished document: nothing of it is printed or kept.
@@ -120,8 +126,12 @@ class DrawingSurface {
     virtual double lineHeight(double points) const = 0;
     // A setting was made; pen, font size and colour are already the surface's current ones.
     virtual void deviceSetting(const Setting& changed) = 0;
+    // Pictures have one sheet only: a new page draws on the same one.
+    virtual void deviceNewPage() {}
     virtual void deviceEndDoc() {}
     virtual void deviceAbortDoc() {}
+    // The paper a device starts on, without a setting reaching the device.
+    void startOnPaper(std::optional<PaperSize> paper) { paper_ = paper; }
 
   private:
     double currentX_ = 0.0;
@@ -129,6 +139,7 @@ class DrawingSurface {
     Pen pen_;
     FontSize font_;
     Colour colour_;
+    std::optional<PaperSize> paper_ = PaperSize::Letter;
 };
 
 }  // namespace quorvel

@@ -7,7 +7,9 @@
 namespace quorvel {
 
 CheckBarSurface::CheckBarSurface(std::unique_ptr<DrawingSurface> printer)
-    : printer_(std::move(printer)) {}
+    : printer_(std::move(printer)) {
+    startOnPaper(printer_->paperSize());
+}
 
 void CheckBarSurface::deviceClear() {
     printer_->cls();
@@ -78,6 +80,11 @@ void CheckBarSurface::finishSheet() {
     }
     sheet_.lines.clear();
     sheet_.texts.clear();
+}
+
+void CheckBarSurface::deviceNewPage() {
+    finishSheet();
+    printer_->newPage();
 }
 
 void CheckBarSurface::deviceEndDoc() {

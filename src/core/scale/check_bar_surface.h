@@ -23,6 +23,7 @@ class CheckBarSurface final : public DrawingSurface {
     double measureText(const std::string& text, double points) const override;
     double lineHeight(double points) const override;
     void deviceSetting(const Setting& changed) override;
+    void deviceNewPage() override;
     void deviceEndDoc() override;
     void deviceAbortDoc() override;
 

@@ -63,8 +63,9 @@ bool readDesign(ArchingDocument& doc, const QString& path) {
 
 int runPrint(const ArchingDocument& doc, const CommandRequest& r) {
     auto outcome = std::make_shared<FileOutcome>();
-    HeadlessDialogs dialogs(
-        &std::cerr, [&r, outcome]() { return makePageFileSurface(r.output, r.format, outcome); });
+    HeadlessDialogs dialogs(&std::cerr, [&r, outcome]() {
+        return makePageFileSurface(r.output, r.format, outcome, r.paper);
+    });
     const CommandOutcome result =
         r.kind == Kind::Cross ? printCrossArches(doc, dialogs) : printLongArchCommand(doc, dialogs);
     if (result == CommandOutcome::Stopped) {
@@ -226,7 +227,9 @@ std::string commandLineUsage() {
            "      opens the window; a design given is retrieved after start-up\n"
            "  quorvel [--home DIR] COMMAND ..., where COMMAND is one of:\n"
            "  quorvel print cross [--half] DESIGN.arh -o OUT.pdf|OUT.svg [--line-width N]\n"
+           "                      [--paper letter|legal|tabloid|a4|a3]\n"
            "  quorvel print long DESIGN.arh -o OUT.pdf|OUT.svg [--line-width N]\n"
+           "                     [--paper letter|legal|tabloid|a4|a3]\n"
            "  quorvel draw cross [--half] DESIGN.arh -o OUT.bmp|OUT.png|OUT.svg [--size WxH]\n"
            "  quorvel draw long DESIGN.arh -o OUT.bmp|OUT.png|OUT.svg [--size WxH] [--y-scale F]\n"
            "  quorvel export cross [--half] DESIGN.arh -o OUT.dxf|OUT.svg [--depth MM]\n"

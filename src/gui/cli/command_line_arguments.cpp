@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "document/machine_settings.h"
+#include "paper/paper.h"
 
 namespace quorvel {
 namespace {
@@ -45,6 +46,7 @@ struct Options {
     QCommandLineOption interval{"interval", "Contour interval in millimetres.", "MM"};
     QCommandLineOption grid{"grid", "Height grid step in millimetres.", "MM"};
     QCommandLineOption outline{"outline", "The plate's outline drawing (.svg or .dxf).", "FILE"};
+    QCommandLineOption paper{"paper", "Paper: letter, legal, tabloid, a4 or a3.", "P"};
     QCommandLineOption help{{"h", "help"}, "Show the usage."};
     QCommandLineOption version{{"v", "version"}, "Show the version."};
 };
@@ -123,6 +125,9 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
     if ((parser.isSet(o.correction) || parser.isSet(o.noCheckBar)) && r.action != Action::Print &&
         r.action != Action::Map) {
         return "--correction and --no-check-bar are for print and map";
+    }
+    if (parser.isSet(o.paper) && r.action != Action::Print) {
+        return "--paper is for print";
     }
     if (parser.isSet(o.size) && r.action != Action::Draw) {
         return "--size is for draw";
@@ -235,6 +240,13 @@ QString readValues(const QCommandLineParser& parser, const Options& o, CommandRe
         if (!ok || r.lineWidth < 1 || r.lineWidth > kMaxLineWidth) {
             return "--line-width needs a whole number of dots from 1 to 32767";
         }
+    }
+    if (parser.isSet(o.paper)) {
+        const auto paper = paperFromName(parser.value(o.paper).trimmed().toStdString());
+        if (!paper) {
+            return "--paper needs letter, legal, tabloid, a4 or a3";
+        }
+        r.paper = *paper;
     }
     r.size = r.kind == Kind::Cross ? QSize(1200, 900) : QSize(1600, 500);
     if (parser.isSet(o.size)) {
@@ -350,9 +362,10 @@ QString readWords(const QStringList& words, CommandRequest& r) {
 ParsedArguments parseCommandArguments(const QStringList& arguments) {
     const Options o;
     QCommandLineParser parser;
-    parser.addOptions({o.output, o.half, o.lineWidth, o.size, o.yScale, o.depth, o.form, o.dxf,
-                       o.measured, o.station, o.alsoSize, o.correction, o.noCheckBar, o.interval,
-                       o.grid, o.outline, o.home, o.help, o.version});
+    parser.addOptions({o.output,  o.half,     o.lineWidth,  o.paper,      o.size,
+                       o.yScale,  o.depth,    o.form,       o.dxf,        o.measured,
+                       o.station, o.alsoSize, o.correction, o.noCheckBar, o.interval,
+                       o.grid,    o.outline,  o.home,       o.help,       o.version});
     if (!parser.parse(QStringList{QStringLiteral("quorvel")} + arguments)) {
         return failure(parser.errorText());
     }

@@ -26,6 +26,7 @@ struct CommandRequest {
     QString output;
     FileFormat format = FileFormat::Pdf;
     int lineWidth = 6;
+    PaperSize paper = PaperSize::Letter;
     QSize size;
     std::optional<QString> yScale;
     CutOptions cut;  // export: the template form and depth

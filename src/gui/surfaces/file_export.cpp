@@ -153,9 +153,10 @@ std::optional<FileFormat> fileFormatOf(const QString& path) {
 }
 
 std::unique_ptr<DrawingSurface> makePageFileSurface(const QString& path, FileFormat format,
-                                                    std::shared_ptr<FileOutcome> outcome) {
-    return format == FileFormat::Svg ? makeSvgSurface(path, std::move(outcome))
-                                     : makePdfSurface(path, std::move(outcome));
+                                                    std::shared_ptr<FileOutcome> outcome,
+                                                    PaperSize paper) {
+    return format == FileFormat::Svg ? makeSvgSurface(path, std::move(outcome), paper)
+                                     : makePdfSurface(path, std::move(outcome), paper);
 }
 
 FileOutcome exportPicture(const QString& path, FileFormat format, const PictureSpec& spec,

@@ -25,9 +25,11 @@ enum class FileFormat { Pdf, Svg, Bmp, Png, Dxf, Csv, Stl };
 // The format a file's ending names, in any case; nothing for any other ending.
 std::optional<FileFormat> fileFormatOf(const QString& path);
 
-// A printed page written to a file instead of a printer: PDF, or a true-size SVG.
+// Printed sheets written to a file instead of a printer: PDF, or true-size SVG, landscape on
+// the paper.
 std::unique_ptr<DrawingSurface> makePageFileSurface(const QString& path, FileFormat format,
-                                                    std::shared_ptr<FileOutcome> outcome);
+                                                    std::shared_ptr<FileOutcome> outcome,
+                                                    PaperSize paper = PaperSize::Letter);
 
 // A picture: its size in pixels at a resolution. A bitmap starts filled with the background
 // (transparent gives an alpha channel). An SVG is at true size in millimetres, or in pixels

@@ -1,5 +1,7 @@
-// The page targets: PDF and SVG files and the printer, one landscape letter page each.
+// The page targets: PDF and SVG files and the printer, landscape sheets of the chosen paper.
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,10 +11,13 @@
 #include <QSvgGenerator>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "document/atomic_file.h"
 #include "document/file_error.h"
+#include "paper/paper.h"
 #include "surfaces/paint_surface.h"
 #include "surfaces/polyline_merge.h"
 
@@ -20,25 +25,48 @@ namespace quorvel {
 namespace {
 
 constexpr int kFileDpi = 600;
-constexpr double kMarginMm = 6.35;
+constexpr double kMarginMm = kPaperMarginMm;
 constexpr double kMergeDots = 0.1;
-
-QPageLayout letterLandscape() {
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                       QPageLayout::Millimeter);
-}
 
 QPageSize::PageSizeId pageSizeOf(PaperSize paper) {
     switch (paper) {
         case PaperSize::Legal:
             return QPageSize::Legal;
+        case PaperSize::Tabloid:
+            return QPageSize::Tabloid;
         case PaperSize::A4:
             return QPageSize::A4;
+        case PaperSize::A3:
+            return QPageSize::A3;
         case PaperSize::Letter:
             break;
     }
     return QPageSize::Letter;
+}
+
+// The paper a printer's page size is, when it is one of the program's papers.
+std::optional<PaperSize> paperOf(const QPageSize& size) {
+    for (PaperSize paper : allPapers()) {
+        if (size.id() == pageSizeOf(paper) ||
+            (paper == PaperSize::Tabloid && size.id() == QPageSize::Ledger)) {
+            return paper;
+        }
+    }
+    return std::nullopt;
+}
+
+QPageLayout landscapePage(PaperSize paper) {
+    return QPageLayout(QPageSize(pageSizeOf(paper)), QPageLayout::Landscape,
+                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                       QPageLayout::Millimeter);
+}
+
+// "OUT.svg" as the n-th of several sheets: "OUT-n.svg".
+QString numberedPath(const QString& path, int n) {
+    const QFileInfo info(path);
+    const QString name = info.completeBaseName() + "-" + QString::number(n) +
+                         (info.suffix().isEmpty() ? QString() : "." + info.suffix());
+    return info.dir().filePath(name);
 }
 
 // A page of a document: the end of it writes or spools the page, an abort drops it, and a
@@ -99,7 +127,21 @@ class PageSurface : public PaintSurface {
         endPainting();
     }
 
+    // The next sheet: a sheet with nothing drawn on it still comes out.
+    void deviceNewPage() override {
+        if (finished_ || !beginPainting()) {
+            return;
+        }
+        flushLines();
+        nextSheet();
+    }
+
     bool finished() const { return finished_; }
+    virtual void nextSheet() {
+        if (paged_ != nullptr) {
+            paged_->newPage();
+        }
+    }
     virtual void finish() = 0;
     virtual void discard() = 0;
     virtual void changeColourMode(ColourMode) {}
@@ -148,6 +190,20 @@ struct FileTarget {
         }
     }
     void drop() { outcome->aborted = true; }
+
+    // Several sheets, each its own file, numbered from 1.
+    void writeNumbered(const std::vector<QByteArray>& sheets) {
+        try {
+            for (std::size_t i = 0; i < sheets.size(); ++i) {
+                writeFileAtomically(numberedPath(path, static_cast<int>(i) + 1).toStdString(),
+                                    std::string_view(sheets[i].constData(),
+                                                     static_cast<std::size_t>(sheets[i].size())));
+            }
+            outcome->written = true;
+        } catch (const FileError& error) {
+            outcome->error = QString::fromStdString(errorMessage(error));
+        }
+    }
 };
 
 // The devices of the file targets: what they paint on, the drawable extent in millimetres and
@@ -156,36 +212,34 @@ struct PdfDevice {
     FileTarget target;
     QPdfWriter writer;
 
-    PdfDevice(const QString& path, std::shared_ptr<FileOutcome> outcome)
+    PdfDevice(const QString& path, std::shared_ptr<FileOutcome> outcome, PaperSize paper)
         : target(path, std::move(outcome)), writer(&target.buffer) {
         writer.setResolution(kFileDpi);
-        writer.setPageLayout(letterLandscape());
+        writer.setPageLayout(landscapePage(paper));
         writer.setCreator(QStringLiteral("Quorvel"));
     }
+    // Every sheet goes into the one file.
+    void writeFile() { target.write(); }
     QPaintDevice* paintDevice() { return &writer; }
     QPagedPaintDevice* paged() { return &writer; }
     QSizeF extent() const { return writer.pageLayout().paintRect(QPageLayout::Millimeter).size(); }
     DeviceScale scale() const { return {}; }
 };
 
+// An SVG file holds one sheet, so each new page starts another file: one sheet keeps the
+// plain name, several are numbered from 1.
 struct SvgDevice {
     FileTarget target;
-    QSvgGenerator generator;
     QSizeF pageMm;
+    std::unique_ptr<QSvgGenerator> generator;
+    std::vector<QByteArray> finishedSheets;
 
-    SvgDevice(const QString& path, std::shared_ptr<FileOutcome> outcome)
+    SvgDevice(const QString& path, std::shared_ptr<FileOutcome> outcome, PaperSize paper)
         : target(path, std::move(outcome)),
-          pageMm(letterLandscape().fullRect(QPageLayout::Millimeter).size()) {
-        generator.setOutputDevice(&target.buffer);
-        generator.setResolution(kFileDpi);
-        generator.setSize(
-            QSize(static_cast<int>(std::lround(pageMm.width() / kMmPerInch * kFileDpi)),
-                  static_cast<int>(std::lround(pageMm.height() / kMmPerInch * kFileDpi))));
-        // User units are millimetres, so the picture keeps its true size in any viewer.
-        generator.setViewBox(QRectF(QPointF(0.0, 0.0), pageMm));
-        generator.setTitle(QStringLiteral("Quorvel"));
+          pageMm(landscapePage(paper).fullRect(QPageLayout::Millimeter).size()) {
+        startGenerator();
     }
-    QPaintDevice* paintDevice() { return &generator; }
+    QPaintDevice* paintDevice() { return generator.get(); }
     QPagedPaintDevice* paged() { return nullptr; }
     QSizeF extent() const {
         return {pageMm.width() - 2.0 * kMarginMm, pageMm.height() - 2.0 * kMarginMm};
@@ -193,16 +247,49 @@ struct SvgDevice {
     DeviceScale scale() const {
         return {1.0, kFileDpi / kMmPerInch, QPointF(kMarginMm, kMarginMm)};
     }
+
+    void startGenerator() {
+        generator = std::make_unique<QSvgGenerator>();
+        generator->setOutputDevice(&target.buffer);
+        generator->setResolution(kFileDpi);
+        generator->setSize(
+            QSize(static_cast<int>(std::lround(pageMm.width() / kMmPerInch * kFileDpi)),
+                  static_cast<int>(std::lround(pageMm.height() / kMmPerInch * kFileDpi))));
+        // User units are millimetres, so the picture keeps its true size in any viewer.
+        generator->setViewBox(QRectF(QPointF(0.0, 0.0), pageMm));
+        generator->setTitle(QStringLiteral("Quorvel"));
+    }
+
+    // The sheet drawn so far is kept; the next one starts empty.
+    void keepSheet() {
+        target.buffer.close();
+        finishedSheets.push_back(target.bytes);
+        target.bytes.clear();
+        target.buffer.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        startGenerator();
+    }
+
+    void writeFile() {
+        if (finishedSheets.empty()) {
+            target.write();
+            return;
+        }
+        target.buffer.close();
+        finishedSheets.push_back(target.bytes);
+        target.writeNumbered(finishedSheets);
+    }
 };
 
 // A page written to a file: painted into memory, written whole by EndDoc.
 template <typename Device>
 class FileSurface final : private Device, public PageSurface {
   public:
-    FileSurface(const QString& path, std::shared_ptr<FileOutcome> outcome)
-        : Device(path, std::move(outcome)),
+    FileSurface(const QString& path, std::shared_ptr<FileOutcome> outcome, PaperSize paper)
+        : Device(path, std::move(outcome), paper),
           PageSurface(Device::paintDevice(), Device::extent().width(), Device::extent().height(),
-                      Device::scale(), Device::paged()) {}
+                      Device::scale(), Device::paged()) {
+        startOnPaper(paper);
+    }
     ~FileSurface() override {
         if (!finished()) {
             deviceAbortDoc();
@@ -210,7 +297,18 @@ class FileSurface final : private Device, public PageSurface {
     }
 
   private:
-    void finish() override { this->target.write(); }
+    void nextSheet() override {
+        if constexpr (std::is_same_v<Device, SvgDevice>) {
+            const double width = scaleWidth();
+            const double height = scaleHeight();
+            endPainting();
+            this->keepSheet();
+            setDevice(Device::paintDevice(), width, height);
+        } else {
+            PageSurface::nextSheet();
+        }
+    }
+    void finish() override { this->writeFile(); }
     void discard() override { this->target.drop(); }
 };
 
@@ -225,6 +323,8 @@ class PrinterSurface final : private PrinterDevice, public PageSurface {
           PageSurface(printer.get(), 0.0, 0.0, DeviceScale{}, printer.get()) {
         const QRectF area = printer->pageLayout().paintRect(QPageLayout::Millimeter);
         setExtent(area.width(), area.height());
+        // A paper of the printer's own that the program does not name is left as it is.
+        startOnPaper(paperOf(printer->pageLayout().pageSize()));
     }
     ~PrinterSurface() override {
         if (!finished()) {
@@ -248,13 +348,15 @@ class PrinterSurface final : private PrinterDevice, public PageSurface {
 }  // namespace
 
 std::unique_ptr<DrawingSurface> makePdfSurface(const QString& path,
-                                               std::shared_ptr<FileOutcome> outcome) {
-    return std::make_unique<FileSurface<PdfDevice>>(path, std::move(outcome));
+                                               std::shared_ptr<FileOutcome> outcome,
+                                               PaperSize paper) {
+    return std::make_unique<FileSurface<PdfDevice>>(path, std::move(outcome), paper);
 }
 
 std::unique_ptr<DrawingSurface> makeSvgSurface(const QString& path,
-                                               std::shared_ptr<FileOutcome> outcome) {
-    return std::make_unique<FileSurface<SvgDevice>>(path, std::move(outcome));
+                                               std::shared_ptr<FileOutcome> outcome,
+                                               PaperSize paper) {
+    return std::make_unique<FileSurface<SvgDevice>>(path, std::move(outcome), paper);
 }
 
 std::unique_ptr<DrawingSurface> makePrinterSurface(std::unique_ptr<QPrinter> printer) {

@@ -116,14 +116,18 @@ struct FileOutcome {
     QString error;
 };
 
-// File and printer targets: landscape letter, 6.35 mm margins, 600 dpi for files.
+// File and printer targets: landscape sheets of the paper, 6.35 mm margins, 600 dpi for files.
 // Files are written under a temporary name beside the target and renamed by EndDoc, so a
 // failed or abandoned document leaves no file; a surface dropped without EndDoc is abandoned.
+// Every sheet of the document goes into the one PDF.
 std::unique_ptr<DrawingSurface> makePdfSurface(const QString& path,
-                                               std::shared_ptr<FileOutcome> outcome = {});
-// same page, true size, mm viewBox
+                                               std::shared_ptr<FileOutcome> outcome = {},
+                                               PaperSize paper = PaperSize::Letter);
+// Same sheets, true size, mm viewBox. One sheet is written to path; several to path's name
+// numbered from 1 before its suffix (OUT-1.svg, OUT-2.svg, ...).
 std::unique_ptr<DrawingSurface> makeSvgSurface(const QString& path,
-                                               std::shared_ptr<FileOutcome> outcome = {});
+                                               std::shared_ptr<FileOutcome> outcome = {},
+                                               PaperSize paper = PaperSize::Letter);
 // After the printer dialog: the printable area of the printer's page layout.
 std::unique_ptr<DrawingSurface> makePrinterSurface(std::unique_ptr<QPrinter> printer);
 

@@ -187,9 +187,9 @@ bool drawn(const RecordedCall& c) {
     return c.op == RecordedCall::Op::Line || c.op == RecordedCall::Op::Text;
 }
 
-std::vector<RecordedCall> drawnCalls(const Recording& rec) {
+std::vector<RecordedCall> drawnCalls(const std::vector<RecordedCall>& calls) {
     std::vector<RecordedCall> out;
-    std::copy_if(rec.calls.begin(), rec.calls.end(), std::back_inserter(out), drawn);
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(out), drawn);
     return out;
 }
 
@@ -221,36 +221,42 @@ TEST(CheckBarsOnPrintedPages, StandClearOfEverythingOnEveryDesignAndPaper) {
                 }
                 const Printed with = printPage(design, page, paper, true);
                 ASSERT_EQ(with.outcome, CommandOutcome::Completed);
-                ++pages;
-                const std::vector<RecordedCall> plain = drawnCalls(without.rec);
-                const std::vector<RecordedCall> all = drawnCalls(with.rec);
-                // The page's own drawing comes first, unchanged; the bars follow.
-                ASSERT_GT(all.size(), plain.size());
-                for (std::size_t i = 0; i < plain.size(); ++i) {
-                    ASSERT_TRUE(sameCall(plain[i], all[i])) << i;
-                }
-                const std::vector<RecordedCall> bars(all.begin() + plain.size(), all.end());
-                EXPECT_EQ(std::count_if(bars.begin(), bars.end(),
-                                        [](const auto& c) { return c.text == "100 mm"; }),
-                          2);
-                EXPECT_EQ(std::count_if(bars.begin(), bars.end(),
-                                        [](const auto& c) { return c.text == "4 in"; }),
-                          1);
-                for (const RecordedCall& barCall : bars) {
-                    const Item bar = itemOf(barCall);
-                    EXPECT_GE(std::min(bar.x1, bar.x2), 0.0);
-                    EXPECT_GE(std::min(bar.y1, bar.y2), 0.0);
-                    EXPECT_LE(std::max(bar.x1, bar.x2), paper.width);
-                    EXPECT_LE(std::max(bar.y1, bar.y2), paper.height);
-                    for (const RecordedCall& pageCall : plain) {
-                        const Item other = itemOf(pageCall);
-                        if (isVerticalLine(bar) && crossableBaseline(other, paper.width)) {
-                            continue;
+                const auto plainSheets = without.rec.sheets();
+                const auto allSheets = with.rec.sheets();
+                ASSERT_EQ(plainSheets.size(), allSheets.size());
+                for (std::size_t sheet = 0; sheet < plainSheets.size(); ++sheet) {
+                    SCOPED_TRACE("sheet " + std::to_string(sheet + 1));
+                    ++pages;
+                    const std::vector<RecordedCall> plain = drawnCalls(plainSheets[sheet]);
+                    const std::vector<RecordedCall> all = drawnCalls(allSheets[sheet]);
+                    // The page's own drawing comes first, unchanged; the bars follow.
+                    ASSERT_GT(all.size(), plain.size());
+                    for (std::size_t i = 0; i < plain.size(); ++i) {
+                        ASSERT_TRUE(sameCall(plain[i], all[i])) << i;
+                    }
+                    const std::vector<RecordedCall> bars(all.begin() + plain.size(), all.end());
+                    EXPECT_EQ(std::count_if(bars.begin(), bars.end(),
+                                            [](const auto& c) { return c.text == "100 mm"; }),
+                              2);
+                    EXPECT_EQ(std::count_if(bars.begin(), bars.end(),
+                                            [](const auto& c) { return c.text == "4 in"; }),
+                              1);
+                    for (const RecordedCall& barCall : bars) {
+                        const Item bar = itemOf(barCall);
+                        EXPECT_GE(std::min(bar.x1, bar.x2), 0.0);
+                        EXPECT_GE(std::min(bar.y1, bar.y2), 0.0);
+                        EXPECT_LE(std::max(bar.x1, bar.x2), paper.width);
+                        EXPECT_LE(std::max(bar.y1, bar.y2), paper.height);
+                        for (const RecordedCall& pageCall : plain) {
+                            const Item other = itemOf(pageCall);
+                            if (isVerticalLine(bar) && crossableBaseline(other, paper.width)) {
+                                continue;
+                            }
+                            ASSERT_GE(distance(bar, other), kCheckBarClearance - 1e-9)
+                                << barCall.text << " " << bar.x1 << "," << bar.y1 << " near "
+                                << pageCall.text << " " << other.x1 << "," << other.y1 << " "
+                                << other.x2 << "," << other.y2;
                         }
-                        ASSERT_GE(distance(bar, other), kCheckBarClearance - 1e-9)
-                            << barCall.text << " " << bar.x1 << "," << bar.y1 << " near "
-                            << pageCall.text << " " << other.x1 << "," << other.y1 << " "
-                            << other.x2 << "," << other.y2;
                     }
                 }
             }
@@ -263,8 +269,8 @@ TEST(CheckBarsOnPrintedPages, StandClearOfEverythingOnEveryDesignAndPaper) {
 TEST(CheckBarsOnPrintedPages, BarsHaveTheirLengthsAndTicks) {
     const Printed printed = printPage(designs().front(), Page::Full, kPapers[0], true);
     const std::vector<RecordedCall> plain =
-        drawnCalls(printPage(designs().front(), Page::Full, kPapers[0], false).rec);
-    const std::vector<RecordedCall> all = drawnCalls(printed.rec);
+        drawnCalls(printPage(designs().front(), Page::Full, kPapers[0], false).rec.calls);
+    const std::vector<RecordedCall> all = drawnCalls(printed.rec.calls);
     std::vector<double> horizontal;
     std::vector<double> vertical;
     int ticks = 0;

@@ -1,0 +1,85 @@
+// The assembly map: every tiled drawing's sheets, numbered, to a small scale.
+#include "paper/assembly_sheet.h"
+
+#include <algorithm>
+
+#include "paper/sheet_marks.h"
+
+namespace quorvel {
+namespace {
+
+constexpr double kHeadingPoints = 10.0;
+constexpr double kNamePoints = 7.8;
+constexpr double kNumberPoints = 7.0;
+constexpr double kGap = 3.0;
+constexpr double kHeadingTop = 1.0;
+// The maps keep to the left of the sheet; the right is left free for the check bars.
+constexpr double kMapShare = 0.55;
+
+void drawBox(DrawingSurface& s, const RectMm& r) {
+    s.line(r.left, r.top, r.right(), r.top);
+    s.lineTo(r.right(), r.bottom());
+    s.lineTo(r.left, r.bottom());
+    s.lineTo(r.left, r.top);
+}
+
+std::string sheetCaption(const AssemblyPart& part, int row, int column) {
+    const int number = part.firstSheet + row * part.grid.columns + column;
+    std::string caption = std::to_string(number);
+    if (part.grid.rows > 1) {
+        caption += ": row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
+    }
+    return caption;
+}
+
+// The part's map, scaled into the given place.
+void drawPart(DrawingSurface& s, const AssemblyPart& part, const RectMm& place) {
+    const RectMm all = part.grid.coverage();
+    const double scale = std::min(place.width / all.width, place.height / all.height);
+    const auto map = [&](const RectMm& r) {
+        return RectMm{place.left + (r.left - all.left) * scale,
+                      place.top + (r.top - all.top) * scale, r.width * scale, r.height * scale};
+    };
+    for (int r = 0; r < part.grid.rows; ++r) {
+        for (int c = 0; c < part.grid.columns; ++c) {
+            const RectMm box = map(part.grid.sheetArea(r, c));
+            drawBox(s, box);
+            const std::string caption = sheetCaption(part, r, c);
+            s.setCurrentX(box.left + 1.0);
+            s.setCurrentY(box.top + 1.0);
+            s.print(caption);
+        }
+    }
+    drawBox(s, map(part.drawing));
+}
+
+}  // namespace
+
+void drawAssemblySheet(DrawingSurface& s, const std::vector<AssemblyPart>& parts) {
+    const FontSize saved = s.fontSize();
+    s.setFontSize(FontSize{kHeadingPoints});
+    const std::string heading = "Assembly";
+    s.setCurrentX(s.scaleWidth() / 2.0 - s.textWidth(heading) / 2.0);
+    s.setCurrentY(kHeadingTop);
+    s.print(heading);
+    if (!parts.empty()) {
+        const double nameHeight = s.lineHeightAt(kNamePoints);
+        // Below the heading and the sheet number under it.
+        const double top = s.currentY() + s.lineHeightAt(kMarkPoints) + kGap;
+        const double each = (s.scaleHeight() - top) / static_cast<double>(parts.size());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const double partTop = top + each * static_cast<double>(i);
+            s.setFontSize(FontSize{kNamePoints});
+            s.setCurrentX(0.0);
+            s.setCurrentY(partTop);
+            s.print(parts[i].name);
+            s.setFontSize(FontSize{kNumberPoints});
+            const RectMm place{kGap, partTop + nameHeight, kMapShare * s.scaleWidth() - 2 * kGap,
+                               each - nameHeight - kGap};
+            drawPart(s, parts[i], place);
+        }
+    }
+    s.setFontSize(saved);
+}
+
+}  // namespace quorvel

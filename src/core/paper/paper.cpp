@@ -1,0 +1,90 @@
+// PaperSize sizes and their printable areas.
+#include "paper/paper.h"
+
+#include <array>
+#include <cctype>
+#include <string>
+
+namespace quorvel {
+namespace {
+
+struct PaperInfo {
+    PaperSize paper;
+    std::string_view name;
+    SizeMm portrait;
+};
+
+constexpr double kInch = 25.4;
+
+constexpr std::array<PaperInfo, 5> kPapers = {{
+    {PaperSize::Letter, "letter", {8.5 * kInch, 11.0 * kInch}},
+    {PaperSize::Legal, "legal", {8.5 * kInch, 14.0 * kInch}},
+    {PaperSize::Tabloid, "tabloid", {11.0 * kInch, 17.0 * kInch}},
+    {PaperSize::A4, "a4", {210.0, 297.0}},
+    {PaperSize::A3, "a3", {297.0, 420.0}},
+}};
+
+constexpr std::array<PaperSize, 5> kOrder = {PaperSize::Letter, PaperSize::Legal,
+                                             PaperSize::Tabloid, PaperSize::A4, PaperSize::A3};
+
+const PaperInfo& info(PaperSize paper) {
+    for (const PaperInfo& p : kPapers) {
+        if (p.paper == paper) {
+            return p;
+        }
+    }
+    return kPapers.front();
+}
+
+}  // namespace
+
+bool RectMm::contains(const RectMm& other, double tolerance) const {
+    return other.left >= left - tolerance && other.top >= top - tolerance &&
+           other.right() <= right() + tolerance && other.bottom() <= bottom() + tolerance;
+}
+
+bool RectMm::intersects(const RectMm& other) const {
+    return other.left <= right() && left <= other.right() && other.top <= bottom() &&
+           top <= other.bottom();
+}
+
+std::span<const PaperSize> allPapers() {
+    return kOrder;
+}
+
+std::string_view paperName(PaperSize paper) {
+    return info(paper).name;
+}
+
+std::optional<PaperSize> paperFromName(std::string_view name) {
+    std::string lower;
+    for (char c : name) {
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (lower == "ledger") {
+        return PaperSize::Tabloid;
+    }
+    for (const PaperInfo& p : kPapers) {
+        if (p.name == lower) {
+            return p.paper;
+        }
+    }
+    return std::nullopt;
+}
+
+SizeMm portraitSheet(PaperSize paper) {
+    return info(paper).portrait;
+}
+
+SizeMm landscapeSheet(PaperSize paper) {
+    const SizeMm p = portraitSheet(paper);
+    return {p.height, p.width};
+}
+
+RectMm printableArea(PaperSize paper) {
+    const SizeMm sheet = landscapeSheet(paper);
+    return {kPaperMarginMm, kPaperMarginMm, sheet.width - 2.0 * kPaperMarginMm,
+            sheet.height - 2.0 * kPaperMarginMm};
+}
+
+}  // namespace quorvel

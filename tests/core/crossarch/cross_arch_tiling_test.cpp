@@ -1,0 +1,231 @@
+// Cross arches wider than the page: tiled sheets, their marks, the assembly sheet, and pages
+// that fit left as they were.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/crossarch/worked_example.h"
+#include "crossarch/cross_arch_commands.h"
+#include "paper/paper.h"
+#include "support/cello_design.h"
+#include "support/scripted_dialogs.h"
+
+namespace quorvel {
+namespace {
+
+using test::RecordedCall;
+using test::RecordingSurface;
+using Sheet = std::vector<RecordedCall>;
+
+constexpr double kTolerance = 1e-4;  // single-precision coordinates
+
+struct Printed {
+    CommandOutcome outcome;
+    std::vector<Sheet> sheets;
+};
+
+Printed print(const ArchingDocument& doc, PaperSize paper) {
+    test::ScriptedDialogs dialogs;
+    const RectMm area = printableArea(paper);
+    dialogs.printerWidthMm = area.width;
+    dialogs.printerHeightMm = area.height;
+    const CommandOutcome outcome = printCrossArches(doc, dialogs);
+    return {outcome, dialogs.lastPrinter ? dialogs.lastPrinter->sheets() : std::vector<Sheet>{}};
+}
+
+std::string joinedTexts(const Sheet& sheet) {
+    std::string all;
+    for (const RecordedCall& c : sheet) {
+        if (c.op == RecordedCall::Op::Text) {
+            all += c.text + "\n";
+        }
+    }
+    return all;
+}
+
+bool hasText(const Sheet& sheet, const std::string& text) {
+    return std::any_of(sheet.begin(), sheet.end(), [&](const RecordedCall& c) {
+        return c.op == RecordedCall::Op::Text && c.text == text;
+    });
+}
+
+// The gluing label wraps over several lines of the overlap: the sheet's small texts, the sheet
+// number left out, read back as one text.
+std::string markTexts(const Sheet& sheet) {
+    std::string all;
+    for (const RecordedCall& c : sheet) {
+        if (c.op == RecordedCall::Op::Text && c.points == 6.0 && c.text.rfind("Sheet ", 0) != 0) {
+            all += (all.empty() ? "" : " ") + c.text;
+        }
+    }
+    return all;
+}
+
+void expectInside(const std::vector<Sheet>& sheets, PaperSize paper) {
+    const RectMm area = printableArea(paper);
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        for (const RecordedCall& c : sheets[s]) {
+            if (c.op == RecordedCall::Op::Line) {
+                for (double x : {c.x1, c.x2}) {
+                    EXPECT_GE(x, -kTolerance) << "sheet " << s + 1;
+                    EXPECT_LE(x, area.width + kTolerance) << "sheet " << s + 1;
+                }
+                for (double y : {c.y1, c.y2}) {
+                    EXPECT_GE(y, -kTolerance) << "sheet " << s + 1;
+                    EXPECT_LE(y, area.height + kTolerance) << "sheet " << s + 1;
+                }
+            } else if (c.op == RecordedCall::Op::Text) {
+                const double right = c.x1 + RecordingSurface::charWidth(c.points) *
+                                                static_cast<double>(c.text.size());
+                const double bottom = c.y1 + RecordingSurface::lineHeightFor(c.points);
+                EXPECT_GE(c.x1, -kTolerance) << c.text;
+                EXPECT_LE(right, area.width + kTolerance) << c.text << " sheet " << s + 1;
+                EXPECT_GE(c.y1, -kTolerance) << c.text;
+                EXPECT_LE(bottom, area.height + kTolerance) << c.text;
+            }
+        }
+    }
+}
+
+TEST(CrossArchTiling, ACelloIsTiledOntoSheetsThatHoldEverything) {
+    ArchingDocument doc;
+    test::loadCello(doc);
+    const struct {
+        PaperSize paper;
+        CrossArchMode mode;
+        std::vector<std::string> tiled;  // row names on sheets of their own, in order
+        bool firstPage;
+    } cases[] = {
+        {PaperSize::Letter,
+         CrossArchMode::Full,
+         {"Lower bout", "Lower Corner", "C-bout", "Upper Corner", "Upper bout"},
+         false},
+        {PaperSize::A4,
+         CrossArchMode::Full,
+         {"Lower bout", "Lower Corner", "Upper Corner", "Upper bout"},
+         true},
+        {PaperSize::A3, CrossArchMode::Full, {"Lower bout"}, true},
+        {PaperSize::Letter, CrossArchMode::Half, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(paperName(c.paper)) +
+                     (c.mode == CrossArchMode::Full ? " full" : " half"));
+        doc.setCrossArchMode(c.mode);
+        const Printed printed = print(doc, c.paper);
+        ASSERT_EQ(printed.outcome, CommandOutcome::Completed);
+        const std::size_t expected =
+            c.tiled.empty() ? 1 : (c.firstPage ? 1 : 0) + 2 * c.tiled.size() + 1;
+        ASSERT_EQ(printed.sheets.size(), expected);
+        expectInside(printed.sheets, c.paper);
+        if (c.tiled.empty()) {
+            EXPECT_FALSE(hasText(printed.sheets[0], "Sheet 1 of 1"));
+            continue;
+        }
+        std::size_t s = c.firstPage ? 1 : 0;
+        for (const std::string& name : c.tiled) {
+            for (int column = 0; column < 2; ++column, ++s) {
+                const Sheet& sheet = printed.sheets[s];
+                EXPECT_TRUE(hasText(
+                    sheet, "Sheet " + std::to_string(s + 1) + " of " + std::to_string(expected)));
+                // The label stands in the overlap, so both sheets of the row carry it.
+                EXPECT_EQ(markTexts(sheet), name + ", sheet 1 of 2, glue under sheet 2");
+            }
+            // The row's own labels come out once, on the sheet that holds them whole.
+            const int onSecond = hasText(printed.sheets[s - 1], name) ? 1 : 0;
+            EXPECT_EQ(onSecond + (hasText(printed.sheets[s - 2], name) ? 1 : 0), 1) << name;
+        }
+        EXPECT_TRUE(hasText(printed.sheets.back(), "Assembly"));
+        for (const std::string& name : c.tiled) {
+            EXPECT_TRUE(hasText(printed.sheets.back(), name));
+        }
+    }
+}
+
+TEST(CrossArchTiling, TheRowsThatFitStayOnTheFirstPageInTheirBands) {
+    ArchingDocument doc;
+    test::loadCello(doc);
+    const Printed printed = print(doc, PaperSize::A4);
+    ASSERT_GE(printed.sheets.size(), 2u);
+    const std::string first = joinedTexts(printed.sheets[0]);
+    EXPECT_NE(first.find("C-bout\n"), std::string::npos);
+    EXPECT_EQ(first.find("Lower bout\n"), std::string::npos);
+    // The C-bout, row 2, keeps its designed baseline on the first page: SH - 2 - 2 SH / 5.
+    const double sh = printableArea(PaperSize::A4).height;
+    const auto* label = [&]() -> const RecordedCall* {
+        for (const RecordedCall& c : printed.sheets[0]) {
+            if (c.op == RecordedCall::Op::Text && c.text == "C-bout") {
+                return &c;
+            }
+        }
+        return nullptr;
+    }();
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->y1, static_cast<float>(sh - 2 - 2 * static_cast<float>(sh / 5)) - 23, 1e-3);
+}
+
+// The joining marks of consecutive sheets fall on each other when the sheets are laid together.
+TEST(CrossArchTiling, RegistrationCrossesOfNeighbouringSheetsCoincide) {
+    ArchingDocument doc;
+    test::loadCello(doc);
+    const Printed printed = print(doc, PaperSize::Letter);
+    ASSERT_GE(printed.sheets.size(), 3u);
+    const double step = printableArea(PaperSize::Letter).width - 15.0;
+    const auto crossCentres = [](const Sheet& sheet) {
+        std::vector<std::pair<double, double>> out;
+        for (const RecordedCall& c : sheet) {
+            // A cross's horizontal stroke: 8 mm, level.
+            if (c.op == RecordedCall::Op::Line && c.y1 == c.y2 &&
+                std::abs(c.x2 - c.x1 - 8.0) < 1e-9) {
+                out.emplace_back((c.x1 + c.x2) / 2, c.y1);
+            }
+        }
+        return out;
+    };
+    const auto left = crossCentres(printed.sheets[0]);
+    const auto right = crossCentres(printed.sheets[1]);
+    ASSERT_EQ(left.size(), 2u);
+    ASSERT_EQ(right.size(), 2u);
+    const double sh = printableArea(PaperSize::Letter).height;
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(left[i].first - step, right[i].first, 1e-9);
+        EXPECT_NEAR(left[i].second, right[i].second, 1e-9);
+        EXPECT_NEAR(left[i].second, (i == 0 ? 0.25 : 0.75) * sh, 1e-9);
+        // In the middle of the 15 mm overlap at the sheet's right edge.
+        EXPECT_NEAR(left[i].first, printableArea(PaperSize::Letter).width - 7.5, 1e-9);
+    }
+}
+
+// Regression: the page used to be the same whatever the size, and a violin on letter must still
+// print exactly what it printed on one page.
+TEST(CrossArchTiling, AViolinOnLetterIsOnePageAsBefore) {
+    ArchingDocument doc;
+    test::loadWorkedExample(doc);
+    for (CrossArchMode mode : {CrossArchMode::Full, CrossArchMode::Half}) {
+        doc.setCrossArchMode(mode);
+        const Printed printed = print(doc, PaperSize::Letter);
+        ASSERT_EQ(printed.sheets.size(), 1u);
+        expectInside(printed.sheets, PaperSize::Letter);
+        EXPECT_EQ(joinedTexts(printed.sheets[0]).find("Sheet"), std::string::npos);
+    }
+}
+
+TEST(CrossArchTiling, TheSheetCountIsTheNumberOfSheetsPrinted) {
+    ArchingDocument violin;
+    test::loadWorkedExample(violin);
+    ArchingDocument cello;
+    test::loadCello(cello);
+    for (const ArchingDocument* doc : {&violin, &cello}) {
+        for (PaperSize paper : allPapers()) {
+            const RectMm area = printableArea(paper);
+            RecordingSurface metrics(area.width, area.height);
+            const int count = crossArchSheetCount(*doc, metrics, {area.width, area.height});
+            EXPECT_EQ(static_cast<std::size_t>(count), print(*doc, paper).sheets.size())
+                << paperName(paper);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,124 @@
+// One sheet of a tiled drawing: what reaches the sheet, where, and what is cut off.
+#include <gtest/gtest.h>
+
+#include "paper/measuring_surface.h"
+#include "paper/sheet_marks.h"
+#include "paper/sheet_window.h"
+#include "support/recording_surface.h"
+
+namespace quorvel {
+namespace {
+
+using test::RecordedCall;
+using test::RecordingSurface;
+
+constexpr SizeMm kSheet{100.0, 50.0};
+
+SheetGrid twoSheets() {
+    return planSheetGrid({0, 0, 180, 50}, kSheet, GridAlign::Start);
+}
+
+TEST(SheetWindow, LinesAreMovedOntoTheSheetAndCutAtItsEdges) {
+    const SheetGrid grid = twoSheets();
+    ASSERT_EQ(grid.columns, 2);
+    RecordingSurface sheet(kSheet.width, kSheet.height);
+    SheetWindow second(sheet, grid, 0, 1, {180, 50});
+    EXPECT_DOUBLE_EQ(second.scaleWidth(), 180.0);
+    second.line(70, 10, 110, 30);  // crosses the second sheet's left edge at x = 85
+    second.line(10, 10, 50, 10);   // on the first sheet only
+    second.lineTo(60, 20);
+    const auto lines = sheet.recording().lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0].x1, 0.0, 1e-9);
+    EXPECT_NEAR(lines[0].y1, 17.5, 1e-9);
+    EXPECT_NEAR(lines[0].x2, 25.0, 1e-9);
+    EXPECT_NEAR(lines[0].y2, 30.0, 1e-9);
+    // The routine's pen follows the drawing, not the sheet.
+    EXPECT_DOUBLE_EQ(second.currentX(), 60.0);
+}
+
+TEST(SheetWindow, ATextGoesWhereItFitsWhole) {
+    const SheetGrid grid = twoSheets();
+    // 10 points: 2 mm a character.
+    const struct {
+        const char* name;
+        double x;
+        const char* text;
+        bool onFirst;
+        bool onSecond;
+        double secondX;
+    } cases[] = {
+        {"first only", 10, "abcde", true, false, 0},
+        {"in the overlap", 87, "abc", true, true, 2},
+        {"across the join, mostly second", 84, "abcdefghijk", false, true, 0},
+        {"across the join, mostly first", 75, "abcdefghijklmno", true, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface a(kSheet.width, kSheet.height);
+        RecordingSurface b(kSheet.width, kSheet.height);
+        for (RecordingSurface* s : {&a, &b}) {
+            s->setFontSize(FontSize{10});
+            SheetWindow w(*s, grid, 0, s == &a ? 0 : 1, {180, 50});
+            w.setCurrentX(c.x);
+            w.setCurrentY(20);
+            w.print(c.text);
+        }
+        EXPECT_EQ(a.recording().texts().size(), c.onFirst ? 1u : 0u);
+        const auto onB = b.recording().texts();
+        ASSERT_EQ(onB.size(), c.onSecond ? 1u : 0u);
+        if (c.onSecond) {
+            EXPECT_NEAR(onB[0].x1, c.secondX, 1e-9);
+            EXPECT_GE(onB[0].x1, 0.0);
+            EXPECT_LE(onB[0].x1 + 0.2 * 10 * std::string(c.text).size(), kSheet.width + 1e-9);
+        }
+    }
+}
+
+TEST(SheetMarks, JointMarksFallOnBothSheetsAtTheSamePlaceOfTheDrawing) {
+    const SheetGrid grid = planSheetGrid({0, 0, 180, 50}, kSheet, GridAlign::Start);
+    std::vector<std::vector<RecordedCall>> lines;
+    std::vector<std::string> labels;
+    for (int c = 0; c < 2; ++c) {
+        RecordingSurface sheet(kSheet.width, kSheet.height);
+        SheetWindow w(sheet, grid, 0, c, {180, 50});
+        drawJointMarks(w, grid, "Lower bout", {});
+        lines.push_back(sheet.recording().lines());
+        std::string label;
+        for (const RecordedCall& t : sheet.recording().texts()) {
+            label += (label.empty() ? "" : " ") + t.text;
+            EXPECT_LE(t.x1 + RecordingSurface::charWidth(t.points) * t.text.size(),
+                      kSheet.width + 1e-9);
+        }
+        labels.push_back(label);
+    }
+    ASSERT_EQ(lines[0].size(), 4u);  // two crosses of two strokes
+    ASSERT_EQ(lines[1].size(), 4u);
+    const double step = grid.sheetArea(0, 1).left - grid.sheetArea(0, 0).left;
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(lines[0][i].x1 - step, lines[1][i].x1, 1e-9);
+        EXPECT_NEAR(lines[0][i].y1, lines[1][i].y1, 1e-9);
+    }
+    EXPECT_EQ(labels[0], "Lower bout, sheet 1 of 2, glue under sheet 2");
+    EXPECT_EQ(labels[1], labels[0]);
+}
+
+TEST(MeasuringSurface, KeepsTheBoxOfLinesAndTexts) {
+    RecordingSurface metrics(100, 100);
+    MeasuringSurface m(metrics, {100, 100});
+    EXPECT_FALSE(m.bounds().has_value());
+    m.line(10, 20, 30, 5);
+    m.setFontSize(FontSize{10});
+    m.setCurrentX(25);
+    m.setCurrentY(30);
+    m.print("abcd");  // 8 mm wide
+    const RectMm b = m.bounds().value();
+    EXPECT_DOUBLE_EQ(b.left, 10);
+    EXPECT_DOUBLE_EQ(b.top, 5);
+    EXPECT_DOUBLE_EQ(b.right(), 33);
+    EXPECT_NEAR(b.bottom(), 30 + RecordingSurface::lineHeightFor(10), 1e-9);
+    EXPECT_TRUE(metrics.recording().calls.empty());
+}
+
+}  // namespace
+}  // namespace quorvel
