@@ -56,17 +56,20 @@ void printLabels(DrawingSurface& s, double x, float y0, const std::vector<std::s
     }
 }
 
-// The distance to the measured points, one line above the labels.
+// The distance to the measured points, one line above the labels, moved in from the edge of
+// the surface where it would run past it.
 void printDeviation(DrawingSurface& s, const ArchingDocument& doc, const CrossArchRow& row,
                     double x, float y0) {
     if (const auto deviation = measuredDeviationLine(doc, row)) {
         // Longer than the labels: kept on the page where the labels stand near its edge.
         const double fits = s.scaleWidth() - s.textWidth(*deviation);
-        printAt(s, single(std::min(x, fits)), single(y0 - 26.0), *deviation);
+        printAt(s, single(std::max(0.0, std::min(x, fits))), single(y0 - 26.0), *deviation);
     }
 }
 
-void printFullRow(const Page& page, const CrossArchRow& row, float y0) {
+// The row's template: edge zones, arch, ticks, labels and measured points. Returns where its
+// labels begin.
+float printFullRow(const Page& page, const CrossArchRow& row, float y0) {
     DrawingSurface& s = page.s;
     const CrossArchProfile a(row);
     const float w = a.width();
@@ -96,10 +99,10 @@ void printFullRow(const Page& page, const CrossArchRow& row, float y0) {
     printLabels(s, xL, y0, crossArchLabelLines(page.doc, row, CrossArchMode::Full));
     drawMeasuredPoints(s, page.doc, row,
                        {x0, static_cast<double>(x0) + w, y0, p, 1.0, OverlayFrame::Side::Whole});
-    printDeviation(s, page.doc, row, xL, y0);
+    return xL;
 }
 
-void printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
+float printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
     DrawingSurface& s = page.s;
     const CrossArchProfile a(row);
     const float e = a.edgeLength();
@@ -122,7 +125,7 @@ void printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
     printLabels(s, xf, y0, crossArchLabelLines(page.doc, row, CrossArchMode::Half));
     drawMeasuredPoints(s, page.doc, row,
                        {xf, xf + p * a.width(), y0, p, 1.0, OverlayFrame::Side::LeftHalf});
-    printDeviation(s, page.doc, row, xf, y0);
+    return xf;
 }
 
 // Baselines bottom-up: row 0 2 mm above the bottom, each next one a band of SH / N higher.
@@ -211,7 +214,7 @@ void printRowOnSheet(const Page& page, PrintRow printRow, const RowPlan& plan, i
                      const CrossArchRow& row, float y0) {
     SheetWindow window(page.s, plan.grid, 0, column, plan.drawing);
     const Page onSheet{window, page.doc, page.scale};
-    printRow(onSheet, row, y0);
+    printDeviation(window, page.doc, row, printRow(onSheet, row, y0), y0);
     if (plan.grid.tiled()) {
         drawJointMarks(window, plan.grid, row.rowName, {plan.bounds, headerBand(page, plan.grid)});
     }
@@ -225,7 +228,8 @@ void printFirstPage(const Page& page, PrintRow printRow, const std::vector<RowPl
     const std::vector<float> y0 = baselines(page.s, page.doc.rowCount());
     for (int i = 0; i < page.doc.rowCount(); ++i) {
         if (stays(plans[i])) {
-            printRow(page, page.doc.row(i), y0[i]);
+            printDeviation(page.s, page.doc, page.doc.row(i),
+                           printRow(page, page.doc.row(i), y0[i]), y0[i]);
         } else if (!plans[i].grid.tiled()) {
             printRowOnSheet(page, printRow, plans[i], 0, page.doc.row(i), y0[i]);
         }
