@@ -155,6 +155,18 @@ for export in "cross dxf" "cross svg" "long dxf"; do
     fi
 done
 
+# The plate map on paper against a cross-arch page.
+figure="quorvel map to PDF, whole process"
+if [ -x "$quorvel" ] &&
+    figures=$(paired_commands "${nodisplay[@]}" "$quorvel" map "$design" -o "$work/map.pdf" \
+        -- "${nodisplay[@]}" "$quorvel" print cross "$design" -o "$work/page-cross.pdf"); then
+    read -r ratio ms print_ms <<<"$figures"
+    row "$figure" "$(printf '%.0f ms = %.2f x print cross pdf (%.0f ms)' "$ms" "$ratio" \
+        "$print_ms")" "< 3 x print" "$(awk -v r="$ratio" 'BEGIN { print (r < 3) ? "ok" : "over" }')"
+else
+    not_measured "$figure" "< 3 x print"
+fi
+
 # Mean milliseconds of 20 runs after one warm-up run.
 runs_ms() {
     local n=20 start i

@@ -50,12 +50,33 @@ PlateMapBuild buildPlateMap(const ArchingDocument& doc, double interval,
     return result;
 }
 
-double plateMapWidth(const PlateMap& map) {
+namespace {
+
+double acrossExtent(const PlateMap& map) {
     return 2.0 * map.plate.outline().widest() + 2.0 * kMapMargin;
 }
 
+double alongExtent(const PlateMap& map) {
+    return map.plate.xMax() - map.plate.xMin() + kMapMargin + kMapBottomMargin;
+}
+
+}  // namespace
+
+double plateMapWidth(const PlateMap& map) {
+    return map.lengthAcross ? alongExtent(map) : acrossExtent(map);
+}
+
 double plateMapHeight(const PlateMap& map) {
-    return map.plate.xMax() - map.plate.xMin() + 2.0 * kMapMargin;
+    return map.lengthAcross ? acrossExtent(map) : alongExtent(map);
+}
+
+std::pair<double, double> MapPlacement::point(const PlateMap& map, double x, double y) const {
+    if (!map.lengthAcross) {
+        return {surfaceX(map, y), surfaceY(map, x)};
+    }
+    // Turned a quarter clockwise: the lower end at the left, the left of the plate at the top.
+    return {left + scale * (kMapBottomMargin + x - map.plate.xMin()),
+            top + scale * (acrossExtent(map) / 2.0 + y)};
 }
 
 double MapPlacement::surfaceX(const PlateMap& map, double y) const {
@@ -75,15 +96,20 @@ double MapPlacement::plateX(const PlateMap& map, double sy) const {
 }
 
 void drawPlateMap(DrawingSurface& s, const PlateMap& map, const MapPlacement& at) {
+    const auto moveTo = [&](double x, double y, double dx = 0.0, double dy = 0.0) {
+        const auto [sx, sy] = at.point(map, x, y);
+        s.setCurrentX(sx + dx);
+        s.setCurrentY(sy + dy);
+    };
     const auto polyline = [&](const std::vector<std::pair<double, double>>& points) {
         if (points.empty()) {
             return;
         }
-        s.setCurrentX(at.surfaceX(map, points.front().second));
-        s.setCurrentY(at.surfaceY(map, points.front().first));
+        moveTo(points.front().first, points.front().second);
         for (std::size_t k = 1; k <= points.size(); ++k) {
             const auto& p = points[k % points.size()];
-            s.lineTo(at.surfaceX(map, p.second), at.surfaceY(map, p.first));
+            const auto [sx, sy] = at.point(map, p.first, p.second);
+            s.lineTo(sx, sy);
         }
     };
     polyline(map.plate.outline().polygon(kOutlineStep));
@@ -93,15 +119,14 @@ void drawPlateMap(DrawingSurface& s, const PlateMap& map, const MapPlacement& at
     s.setFontSize(FontSize{kLabelPoints});
     for (const ContourLine& line : map.contours) {
         const auto [x, y] = labelPoint(line);
-        s.setCurrentX(at.surfaceX(map, y) + 0.5);
-        s.setCurrentY(at.surfaceY(map, x) - 1.0);
+        moveTo(x, y, 0.5, -1.0);
         s.print(heightText(line.level));
     }
     for (const PlateSurface::Station& station : map.plate.stations()) {
-        const double y = at.surfaceY(map, station.x);
-        s.line(at.surfaceX(map, -station.halfSpan), y, at.surfaceX(map, station.halfSpan), y);
-        s.setCurrentX(at.surfaceX(map, station.halfSpan) + 1.0);
-        s.setCurrentY(y - 1.2);
+        const auto [x1, y1] = at.point(map, station.x, -station.halfSpan);
+        const auto [x2, y2] = at.point(map, station.x, station.halfSpan);
+        s.line(x1, y1, x2, y2);
+        moveTo(station.x, station.halfSpan, 1.0, map.lengthAcross ? 0.5 : -1.2);
         s.print(formatGeneral(static_cast<float>(station.x), ".") + " mm");
     }
     s.setFontSize(FontSize{kTitlePoints});
@@ -123,7 +148,7 @@ CutDrawing plateMapDrawing(const PlateMap& map) {
     d.height = plateMapHeight(map);
     // y up as in CAD: the lower end at the bottom, the centre line in the middle.
     const auto point = [&](double x, double y) {
-        return CutPoint{d.width / 2.0 + y, kMapMargin + x - map.plate.xMin()};
+        return CutPoint{d.width / 2.0 + y, kMapBottomMargin + x - map.plate.xMin()};
     };
     const auto ring = [&](const std::vector<std::pair<double, double>>& points, std::string layer) {
         CutTemplate t;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/arching_document.h"
@@ -22,8 +23,10 @@ inline constexpr double kDefaultMapInterval = 1.0;
 // The grid the contours are traced on: fine enough that a line lies within a tenth or two of a
 // millimetre of its height.
 inline constexpr double kContourGridStep = 0.5;
-// Room round the plate for its title and station names, surface millimetres.
+// Room round the plate, surface millimetres: above it for the title, beside it for the station
+// positions, and a little below (a violin's map then takes two rows of letter sheets).
 inline constexpr double kMapMargin = 12.0;
+inline constexpr double kMapBottomMargin = 4.0;
 
 inline constexpr const char* kDerivedOutlineNote = "Outline derived from the stations";
 
@@ -32,6 +35,9 @@ struct PlateMap {
     double interval = kDefaultMapInterval;
     std::vector<ContourLine> contours;
     std::string title;
+    // Upright, the lower end at the bottom as the plate lies on the bench; or turned a quarter
+    // clockwise, the lower end at the left, where that takes fewer sheets of paper.
+    bool lengthAcross = false;
 };
 
 struct PlateMapBuild {
@@ -43,8 +49,8 @@ struct PlateMapBuild {
 PlateMapBuild buildPlateMap(const ArchingDocument& doc, double interval,
                             std::optional<PlateOutline> outline = {});
 
-// The map's extent on a surface at 1:1, margins included: the plate's width across, its length
-// up (the lower end at the bottom, as the plate lies on the bench).
+// The map's extent on a surface at 1:1, margins included: upright the plate's width across and
+// its length up; turned, the other way round.
 double plateMapWidth(const PlateMap& map);
 double plateMapHeight(const PlateMap& map);
 
@@ -55,6 +61,9 @@ struct MapPlacement {
     double top = 0.0;
     double scale = 1.0;
 
+    // A plate point (x along, y across) on the surface, upright or turned as the map is.
+    std::pair<double, double> point(const PlateMap& map, double x, double y) const;
+    // For an upright map: the surface x of a y, the surface y of an x.
     double surfaceX(const PlateMap& map, double y) const;
     double surfaceY(const PlateMap& map, double x) const;
     // The plate point under a surface point (for the height under the pointer).

@@ -126,8 +126,8 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
         r.action != Action::Map) {
         return "--correction and --no-check-bar are for print and map";
     }
-    if (parser.isSet(o.paper) && r.action != Action::Print) {
-        return "--paper is for print";
+    if (parser.isSet(o.paper) && r.action != Action::Print && r.action != Action::Map) {
+        return "--paper is for print and map";
     }
     if (parser.isSet(o.size) && r.action != Action::Draw) {
         return "--size is for draw";

@@ -22,7 +22,8 @@ int runMap(const ArchingDocument& doc, const CommandRequest& r) {
         return 1;
     }
     return writeReportingFailure([&] {
-        writePlateMapOutput(r.output, *built.map, PlateMapOutput{PaperSize::Letter, r.gridStep});
+        writePlateMapOutput(r.output, *built.map,
+                            PlateMapOutput{r.paper, r.gridStep, doc.machineSettings()});
     });
 }
 

@@ -35,13 +35,8 @@ void writeSvg(const QString& path, const PlateMap& map) {
 
 }  // namespace
 
-void writePlateMapFile(const QString& path, const PlateMap& map, PaperSize) {
-    if (fileFormatOf(path) == FileFormat::Svg) {
-        writeSvg(path, map);
-        return;
-    }
-    throw FileError(ErrorNumber::BadFileName,
-                    "the map is written as .pdf, .svg, .dxf, .csv or .stl");
+void writePlateMapFile(const QString& path, const PlateMap& map) {
+    writeSvg(path, map);
 }
 
 }  // namespace quorvel

@@ -1,5 +1,5 @@
-// The plate map as a page file: an SVG sheet of the map's own size at true size, or a PDF of
-// sheets that tile it.
+// The plate map as one SVG sheet of the map's own size, at true size. (On paper it is printed
+// on sheets that tile it: plate/plate_map_print.h.)
 #pragma once
 
 #include <QString>
@@ -10,6 +10,6 @@
 namespace quorvel {
 
 // Throws FileError when the file cannot be written; nothing is left behind then.
-void writePlateMapFile(const QString& path, const PlateMap& map, PaperSize paper);
+void writePlateMapFile(const QString& path, const PlateMap& map);
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "document/machine_settings.h"
 #include "plate/plate_map.h"
 #include "ports/drawing_surface.h"
 
@@ -13,6 +14,7 @@ namespace quorvel {
 struct PlateMapOutput {
     PaperSize paper = PaperSize::Letter;  // the sheets a PDF is tiled on
     double gridStep = 1.0;                // the CSV's and the STL's grid, millimetres
+    MachineSettings machine;              // a PDF's printer correction and check bars
 };
 
 // The endings the map is written as: pdf, svg, dxf, csv or stl.

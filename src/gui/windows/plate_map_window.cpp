@@ -16,7 +16,7 @@
 #include "document/file_error.h"
 #include "document/platform.h"
 #include "document/program_files.h"
-#include "scale/printed_page.h"
+#include "plate/plate_map_print.h"
 #include "surfaces/plate_map_output.h"
 #include "windows/dialog_window.h"
 #include "windows/plate_map_view.h"
@@ -213,18 +213,13 @@ bool PlateMapWindow::haveMap() {
     return map_.has_value();
 }
 
-// Full size from the sheet's top-left corner, on the page the Print commands all use (this
-// machine's printer correction and check bars).
+// Full size on as few sheets as the printer's paper takes, with this machine's printer
+// correction and check bars, as the command line prints it.
 void PlateMapWindow::printMap() {
     if (!haveMap()) {
         return;
     }
-    std::unique_ptr<DrawingSurface> page = choosePrintedPage(doc_.machineSettings(), dialogs_);
-    if (!page) {
-        return;
-    }
-    drawPlateMap(*page, *map_, MapPlacement{});
-    page->endDoc();
+    printPlateMap(*map_, doc_.machineSettings(), dialogs_);
 }
 
 void PlateMapWindow::exportMap() {
@@ -242,7 +237,8 @@ void PlateMapWindow::exportMap() {
         return;
     }
     try {
-        writePlateMapOutput(file, *map_, PlateMapOutput{});
+        writePlateMapOutput(file, *map_,
+                            PlateMapOutput{PaperSize::Letter, 1.0, doc_.machineSettings()});
     } catch (const FileError& error) {
         dialogs_.message(kCannotSave + quoted(*path) + " could not be written (" +
                          errorMessage(error) + ").");
