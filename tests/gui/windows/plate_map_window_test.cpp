@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plate/plate_map_print.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -185,7 +187,7 @@ TEST_F(PlateMapWindowTest, TypingABadValueShowsWhyInTheWindowWithoutABox) {
     EXPECT_EQ(child<QLabel>("mapStatus")->text(), "");
 }
 
-TEST_F(PlateMapWindowTest, PrintDrawsTheMapAtFullSizeOnTheChosenPrinter) {
+TEST_F(PlateMapWindowTest, PrintTilesTheMapAtFullSizeOnTheChosenPrinter) {
     MachineSettings machine = doc.machineSettings();
     machine.printCheckBars = false;
     doc.setMachineSettings(machine);
@@ -194,15 +196,14 @@ TEST_F(PlateMapWindowTest, PrintDrawsTheMapAtFullSizeOnTheChosenPrinter) {
     ASSERT_EQ(dialogs.printerDialogs, 1);
     ASSERT_NE(dialogs.lastPrinter, nullptr);
     EXPECT_TRUE(dialogs.lastPrinter->ended());
-    test::RecordingSurface expected(dialogs.printerWidthMm, dialogs.printerHeightMm);
-    drawPlateMap(expected, *window->map(), MapPlacement{});
-    const auto printed = dialogs.lastPrinter->lines();
-    const auto drawn = expected.recording().lines();
-    ASSERT_EQ(printed.size(), drawn.size());
-    for (std::size_t i = 0; i < printed.size(); i += 97) {
-        EXPECT_DOUBLE_EQ(printed[i].x1, drawn[i].x1);
-        EXPECT_DOUBLE_EQ(printed[i].y2, drawn[i].y2);
+    // The same sheets as the command line's PDF: a violin on letter takes two and the assembly.
+    int pages = 1;
+    for (const auto& call : dialogs.lastPrinter->calls) {
+        pages += call.op == test::RecordedCall::Op::NewPage ? 1 : 0;
     }
+    EXPECT_EQ(pages,
+              plateMapSheets(*window->map(), dialogs.printerWidthMm, dialogs.printerHeightMm));
+    EXPECT_EQ(pages, 3);
 }
 
 TEST_F(PlateMapWindowTest, ACancelledPrinterPrintsNothing) {
