@@ -163,7 +163,7 @@ OutlineRead PlateMapWindow::rememberedOutline() const {
 
 // A remembered outline that no longer fits the design is said, and the map falls back to the
 // derived outline, which the map itself names.
-PlateMapBuild PlateMapWindow::rebuild() {
+void PlateMapWindow::rebuild() {
     OutlineRead outline = rememberedOutline();
     const std::string& file = doc_.machineSettings().plateOutlineFile;
     outlineLabel_->setText(file.empty()
@@ -179,27 +179,31 @@ PlateMapBuild PlateMapWindow::rebuild() {
     view_->showMap(nullptr);
     map_ = std::move(built.map);
     stopMessage_ = built.message;
+    warnings_ = built.warnings;
     stale_ = false;
     view_->showMap(map());
     pointer_->clear();
     status_->setText(
         QString::fromStdString(map_ ? joinedLines(built.warnings) : joinedLines({built.message})));
-    return built;
 }
 
+// The map shown is the design's as it is unless something changed unseen; it is built once.
 void PlateMapWindow::refresh() {
-    const PlateMapBuild built = rebuild();
-    for (const std::string& warning : built.warnings) {
+    if (stale_) {
+        rebuild();
+    }
+    for (const std::string& warning : warnings_) {
         dialogs_.message(warning);
     }
     if (!map_) {
-        dialogs_.message(built.message);
+        dialogs_.message(stopMessage_);
     }
 }
 
 void PlateMapWindow::setInterval(double interval) {
     interval_ = interval;
     intervals_->setCurrentIndex(intervals_->findData(interval));
+    stale_ = true;
     refresh();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "document/arching_document.h"
 #include "plate/outline_file.h"
@@ -41,7 +42,8 @@ class PlateMapWindow final : public QWidget {
     PlateMapWindow(const PlateMapWindow&) = delete;
     PlateMapWindow& operator=(const PlateMapWindow&) = delete;
 
-    // Builds the map again and says what stops it, or what it warns of, through the dialogs.
+    // Builds the map if the design changed unseen, and says what stops it, or what it warns
+    // of, through the dialogs.
     void refresh();
     void setInterval(double interval);
     double interval() const { return interval_; }
@@ -62,8 +64,8 @@ class PlateMapWindow final : public QWidget {
 
   private:
     void buildControls();
-    // Builds the map; returns the build's message and warnings for the caller to show.
-    PlateMapBuild rebuild();
+    // Builds the map and keeps what stops it or what it warns of for refresh to show.
+    void rebuild();
     // The remembered outline file read for the design as it is now.
     OutlineRead rememberedOutline() const;
     // The map, or its stopping message through the dialogs: for the commands that need one.
@@ -79,6 +81,7 @@ class PlateMapWindow final : public QWidget {
     double interval_ = kDefaultMapInterval;
     std::optional<PlateMap> map_;
     std::string stopMessage_;
+    std::vector<std::string> warnings_;
     bool stale_ = true;
     QComboBox* intervals_ = nullptr;
     PlateMapView* view_ = nullptr;
