@@ -77,9 +77,16 @@ void CheckBarSurface::finishSheet() {
         const FontSize font = fontSize();
         drawCheckBars(*printer_, *blocks, captions);
         printer_->setFontSize(font);
+    } else {
+        ++sheetsWithoutRoom_;
     }
     sheet_.lines.clear();
     sheet_.texts.clear();
+}
+
+void CheckBarSurface::addBarSheet() {
+    printer_->newPage();
+    finishSheet();
 }
 
 void CheckBarSurface::deviceNewPage() {
@@ -89,6 +96,9 @@ void CheckBarSurface::deviceNewPage() {
 
 void CheckBarSurface::deviceEndDoc() {
     finishSheet();
+    if (sheetsWithoutRoom_ > 0) {
+        addBarSheet();
+    }
     printer_->endDoc();
 }
 

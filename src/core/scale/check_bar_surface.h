@@ -1,6 +1,8 @@
 // A printed page that adds the check bars to each of its sheets: everything the drawing
 // routines draw goes on to the printer and is remembered, and when the sheet ends the bars go
-// where nothing else came.
+// where nothing else came. A sheet drawn full from edge to edge keeps its drawing whole; the
+// document then ends with one more sheet that carries the bars alone, so the scale can still
+// be checked.
 #pragma once
 
 #include <memory>
@@ -30,10 +32,13 @@ class CheckBarSurface final : public DrawingSurface {
   private:
     // Puts the bars on the sheet drawn so far and starts remembering the next one.
     void finishSheet();
+    // Bars on a sheet of their own, for sheets that had no room for them.
+    void addBarSheet();
 
     std::unique_ptr<DrawingSurface> printer_;
     PrinterCorrection correction_;
     SheetContent sheet_;
+    int sheetsWithoutRoom_ = 0;
 };
 
 }  // namespace quorvel

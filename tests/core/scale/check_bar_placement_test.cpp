@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/longarch/long_arch_designs.h"
 #include "crossarch/cross_arch_commands.h"
 #include "longarch/long_arch_commands.h"
+#include "paper/paper.h"
+#include "scale/check_bar_surface.h"
 #include "scale/check_bars.h"
 #include "support/scripted_dialogs.h"
 
@@ -21,17 +24,20 @@ using test::RecordedCall;
 using test::Recording;
 using test::RecordingSurface;
 
-// Printable areas of the landscape papers with 6.35 mm margins.
 struct Paper {
-    const char* name;
+    std::string name;
     double width;
     double height;
 };
-constexpr Paper kPapers[] = {{"letter", 266.7, 203.2},
-                             {"legal", 342.9, 203.2},
-                             {"tabloid", 419.1, 266.7},
-                             {"a4", 284.3, 197.3},
-                             {"a3", 407.3, 284.3}};
+
+std::vector<Paper> papers() {
+    std::vector<Paper> out;
+    for (const PaperSize paper : allPapers()) {
+        const RectMm area = printableArea(paper);
+        out.push_back({std::string(paperName(paper)), area.width, area.height});
+    }
+    return out;
+}
 
 // A cello back: 755 mm plate, lower bout 400 wide, upper bout 340, C-bout 240.
 void loadCelloOfThePaperSizes(ArchingDocument& doc) {
@@ -198,78 +204,101 @@ bool sameCall(const RecordedCall& a, const RecordedCall& b) {
            a.text == b.text && a.points == b.points;
 }
 
-bool runsOffTheSheet(const Recording& rec, const Paper& paper) {
-    const auto lines = rec.lines();
-    return std::any_of(lines.begin(), lines.end(), [&paper](const RecordedCall& c) {
-        return std::max(c.x1, c.x2) > paper.width + 1.0 || std::min(c.x1, c.x2) < -20.0;
-    });
+// One sheet's check: the page's own drawing first, unchanged, then the bars clear of it.
+void expectBarsClear(const std::vector<RecordedCall>& plain, const std::vector<RecordedCall>& all,
+                     const Paper& paper) {
+    ASSERT_GT(all.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        ASSERT_TRUE(sameCall(plain[i], all[i])) << i;
+    }
+    const std::vector<RecordedCall> bars(all.begin() + static_cast<std::ptrdiff_t>(plain.size()),
+                                         all.end());
+    EXPECT_EQ(
+        std::count_if(bars.begin(), bars.end(), [](const auto& c) { return c.text == "100 mm"; }),
+        2);
+    EXPECT_EQ(
+        std::count_if(bars.begin(), bars.end(), [](const auto& c) { return c.text == "4 in"; }), 1);
+    for (const RecordedCall& barCall : bars) {
+        const Item bar = itemOf(barCall);
+        EXPECT_GE(std::min(bar.x1, bar.x2), 0.0);
+        EXPECT_GE(std::min(bar.y1, bar.y2), 0.0);
+        EXPECT_LE(std::max(bar.x1, bar.x2), paper.width);
+        EXPECT_LE(std::max(bar.y1, bar.y2), paper.height);
+        for (const RecordedCall& pageCall : plain) {
+            const Item other = itemOf(pageCall);
+            if (isVerticalLine(bar) && crossableBaseline(other, paper.width)) {
+                continue;
+            }
+            ASSERT_GE(distance(bar, other), kCheckBarClearance - 1e-9)
+                << barCall.text << " " << bar.x1 << "," << bar.y1 << " near " << pageCall.text
+                << " " << other.x1 << "," << other.y1 << " " << other.x2 << "," << other.y2;
+        }
+    }
+}
+
+std::vector<std::vector<RecordedCall>> drawnSheets(const Recording& rec) {
+    std::vector<std::vector<RecordedCall>> out;
+    for (const auto& sheet : rec.sheets()) {
+        out.emplace_back();
+        std::copy_if(sheet.begin(), sheet.end(), std::back_inserter(out.back()), drawn);
+    }
+    return out;
 }
 
 TEST(CheckBarsOnPrintedPages, StandClearOfEverythingOnEveryDesignAndPaper) {
-    int pages = 0;
+    int sheets = 0;
     for (const Design& design : designs()) {
         for (const Page page : {Page::Full, Page::Half, Page::Long}) {
-            for (const Paper& paper : kPapers) {
+            for (const Paper& paper : papers()) {
                 SCOPED_TRACE(std::string(design.name) + ", page " +
                              std::to_string(static_cast<int>(page)) + ", " + paper.name);
                 const Printed without = printPage(design, page, paper, false);
                 if (without.outcome != CommandOutcome::Completed) {
                     continue;  // a plate too long for the paper prints no page
                 }
-                if (runsOffTheSheet(without.rec, paper)) {
-                    continue;  // a row wider than the sheet covers it from edge to edge
-                }
                 const Printed with = printPage(design, page, paper, true);
                 ASSERT_EQ(with.outcome, CommandOutcome::Completed);
-                const auto plainSheets = without.rec.sheets();
-                const auto allSheets = with.rec.sheets();
-                ASSERT_EQ(plainSheets.size(), allSheets.size());
-                for (std::size_t sheet = 0; sheet < plainSheets.size(); ++sheet) {
-                    SCOPED_TRACE("sheet " + std::to_string(sheet + 1));
-                    ++pages;
-                    const std::vector<RecordedCall> plain = drawnCalls(plainSheets[sheet]);
-                    const std::vector<RecordedCall> all = drawnCalls(allSheets[sheet]);
-                    // The page's own drawing comes first, unchanged; the bars follow.
-                    ASSERT_GT(all.size(), plain.size());
-                    for (std::size_t i = 0; i < plain.size(); ++i) {
-                        ASSERT_TRUE(sameCall(plain[i], all[i])) << i;
-                    }
-                    const std::vector<RecordedCall> bars(all.begin() + plain.size(), all.end());
-                    EXPECT_EQ(std::count_if(bars.begin(), bars.end(),
-                                            [](const auto& c) { return c.text == "100 mm"; }),
-                              2);
-                    EXPECT_EQ(std::count_if(bars.begin(), bars.end(),
-                                            [](const auto& c) { return c.text == "4 in"; }),
-                              1);
-                    for (const RecordedCall& barCall : bars) {
-                        const Item bar = itemOf(barCall);
-                        EXPECT_GE(std::min(bar.x1, bar.x2), 0.0);
-                        EXPECT_GE(std::min(bar.y1, bar.y2), 0.0);
-                        EXPECT_LE(std::max(bar.x1, bar.x2), paper.width);
-                        EXPECT_LE(std::max(bar.y1, bar.y2), paper.height);
-                        for (const RecordedCall& pageCall : plain) {
-                            const Item other = itemOf(pageCall);
-                            if (isVerticalLine(bar) && crossableBaseline(other, paper.width)) {
-                                continue;
-                            }
-                            ASSERT_GE(distance(bar, other), kCheckBarClearance - 1e-9)
-                                << barCall.text << " " << bar.x1 << "," << bar.y1 << " near "
-                                << pageCall.text << " " << other.x1 << "," << other.y1 << " "
-                                << other.x2 << "," << other.y2;
-                        }
-                    }
+                const auto plain = drawnSheets(without.rec);
+                const auto all = drawnSheets(with.rec);
+                ASSERT_EQ(all.size(), plain.size());
+                for (std::size_t k = 0; k < plain.size(); ++k) {
+                    SCOPED_TRACE("sheet " + std::to_string(k + 1));
+                    expectBarsClear(plain[k], all[k], paper);
+                    ++sheets;
                 }
             }
         }
     }
-    EXPECT_GT(pages, 90);
+    EXPECT_GT(sheets, 150);
+}
+
+// A sheet drawn full from edge to edge keeps its drawing whole; the bars come on a sheet of
+// their own at the end, and sheets with room keep theirs.
+TEST(CheckBarsOnPrintedPages, FullSheetGetsItsBarsOnASheetOfTheirOwn) {
+    const Paper letter = papers().front();
+    auto recorder = std::make_unique<RecordingSurface>(letter.width, letter.height);
+    const auto rec = recorder->sharedRecording();
+    CheckBarSurface page(std::move(recorder));
+    page.line(0, 0, 10, 10);  // a first sheet with room
+    page.newPage();
+    for (double y = 0; y < letter.height; y += 2.0) {
+        page.line(0, y, letter.width, y + 1.0);  // slanted, so no baseline to cross
+    }
+    page.endDoc();
+    const auto sheets = drawnSheets(*rec);
+    ASSERT_EQ(sheets.size(), 3u);
+    expectBarsClear({sheets[0].front()}, sheets[0], letter);
+    EXPECT_TRUE(std::none_of(sheets[1].begin(), sheets[1].end(),
+                             [](const auto& c) { return c.op == RecordedCall::Op::Text; }));
+    expectBarsClear({}, sheets[2], letter);
+    EXPECT_TRUE(rec->ended());
 }
 
 // The bars are 100 mm, 4 inches and 100 mm long, with a tick every 10 mm (every half inch).
 TEST(CheckBarsOnPrintedPages, BarsHaveTheirLengthsAndTicks) {
-    const Printed printed = printPage(designs().front(), Page::Full, kPapers[0], true);
+    const Printed printed = printPage(designs().front(), Page::Full, papers().front(), true);
     const std::vector<RecordedCall> plain =
-        drawnCalls(printPage(designs().front(), Page::Full, kPapers[0], false).rec.calls);
+        drawnCalls(printPage(designs().front(), Page::Full, papers().front(), false).rec.calls);
     const std::vector<RecordedCall> all = drawnCalls(printed.rec.calls);
     std::vector<double> horizontal;
     std::vector<double> vertical;
