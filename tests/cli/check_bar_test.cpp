@@ -144,9 +144,11 @@ TEST_F(CheckBarOnPaper, BarsMeasureTheirLengthAndFollowTheCorrection) {
     } cases[] = {
         {{}, 100.0, 100.0},
         {{"--correction", "1.01,0.99"}, 101.0, 99.0},
+        {{"--paper", "a4"}, 100.0, 100.0},
+        {{"--paper", "tabloid", "--correction", "0.995,1.004"}, 99.5, 100.4},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.x);
+        SCOPED_TRACE(c.options.empty() ? std::string("letter") : c.options.back());
         const GrayPage page = print(c.options);
         ASSERT_GT(page.width, 0);
         const auto horizontal = horizontalBar(page);
