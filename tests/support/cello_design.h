@@ -18,7 +18,7 @@ inline constexpr std::array<std::array<const char*, kColumnCount>, kStandardRowC
         {"615", "23", "340", "12", "2.5", "5", "1"},
     }};
 
-inline void loadCello(ArchingDocument& doc) {
+inline void loadCelloPlate(ArchingDocument& doc) {
     for (int slot = 0; slot < kStandardRowCount; ++slot) {
         for (int c = 0; c < kColumnCount; ++c) {
             doc.setRowText(slot, static_cast<Column>(c), kCelloRows[slot][c]);

@@ -2,14 +2,19 @@
 // their ticks, the edge zones and the arch-point labels.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "document/parse_number.h"
 #include "longarch/long_arch_commands.h"
 #include "longarch/long_arch_labels.h"
 #include "longarch/long_arch_profile.h"
 #include "longarch/long_arch_strips.h"
+#include "paper/measuring_surface.h"
+#include "paper/strip_stack.h"
 #include "ports/tick_mark.h"
 #include "scale/printed_page.h"
 
@@ -18,8 +23,20 @@ namespace {
 
 inline constexpr const char* kTooLongMessage = "Body length too long";
 constexpr double kLeft = 10.0;
-// Every strip but the last runs on this many samples past its cut.
-constexpr int kOverlap = 40;
+constexpr int kOverlap = kStripOverlap;
+constexpr FontSize kLabelFont{10};
+// Strips measured one at a time stand this far apart, so what each draws is told apart.
+constexpr double kProbeSpacing = 1000.0;
+// Room kept between the header and the first strip, and beyond a label or an edge zone.
+constexpr double kHeaderGap = 2.0;
+constexpr double kEdgeRoom = 1.0;
+
+// Where the strips go: the cuts, each strip's baseline and the left end of every strip.
+struct StripPlan {
+    StripLayout layout;
+    std::array<float, kMaxStrips + 1> baselines{};
+    double left = kLeft;
+};
 // The ticks at a strip's start and cut stand out twice as far as the others.
 constexpr float kStripEndTick = 2 * kTick;
 constexpr float kLabelStem = 2 * kTick;
@@ -38,6 +55,15 @@ class LongArchPage {
   private:
     void setUp();
     void header();
+    // The designed strips where they fit the page; else the designed count or the fewest more,
+    // cut to fit and moved below the header; nothing when the page holds too few strips.
+    std::optional<StripPlan> chooseStrips() const;
+    // Each strip's reach from its baseline, drawn apart on a surface that only measures.
+    std::vector<StripExtent> measure(const StripPlan& plan) const;
+    double headerBottom() const;
+    double reach(ArchEnd end) const;
+    void use(const StripPlan& plan);
+    void drawStrips();
     void lowerEnd();
     void strip(int k);
     void upperEnd();
@@ -50,7 +76,7 @@ class LongArchPage {
     double baseline(int k) const { return baselines_[static_cast<std::size_t>(k)]; }
     int stripEnd(int k) const { return layout_.stripEnd[static_cast<std::size_t>(k)]; }
     // Where strip k starts on the page: every strip begins again at the left margin.
-    double onStrip(int k, int i) const { return x(i) - x(stripEnd(k - 1)) + kLeft; }
+    double onStrip(int k, int i) const { return x(i) - x(stripEnd(k - 1)) + left_; }
 
     const ArchingDocument& doc_;
     const LongArchProfile& profile_;
@@ -61,30 +87,149 @@ class LongArchPage {
     float pageHeight_ = 0.0f;
     StripLayout layout_;
     std::array<float, kMaxStrips + 1> baselines_{};
+    double left_ = kLeft;
 };
 
 CommandOutcome LongArchPage::print(Dialogs& dialogs) {
     setUp();
     header();
-    const auto layout = planStrips(seq_, profile_.plateLength(), pageWidth_);
-    if (!layout) {
+    const auto plan = chooseStrips();
+    if (!plan) {
         dialogs.message(kTooLongMessage);
         return CommandOutcome::Stopped;
     }
-    layout_ = *layout;
-    const int n = layout_.stripCount;
-    for (int k = 1; k <= n; ++k) {
-        baselines_[static_cast<std::size_t>(k)] =
-            static_cast<float>(pageHeight_ * k / (n + 1) + 10.0);
-    }
+    use(*plan);
+    drawStrips();
+    printer_.endDoc();
+    return CommandOutcome::Completed;
+}
+
+void LongArchPage::use(const StripPlan& plan) {
+    layout_ = plan.layout;
+    baselines_ = plan.baselines;
+    left_ = plan.left;
+}
+
+void LongArchPage::drawStrips() {
     lowerEnd();
-    for (int k = 1; k <= n; ++k) {
+    for (int k = 1; k <= layout_.stripCount; ++k) {
         strip(k);
     }
     upperEnd();
     labels();
-    printer_.endDoc();
-    return CommandOutcome::Completed;
+}
+
+// The designed baselines: the strips divide the page height into n + 1 equal parts, each
+// baseline 10 mm below its division.
+StripPlan designedPlan(const StripLayout& layout, float pageHeight) {
+    StripPlan plan{layout, {}, kLeft};
+    const int n = layout.stripCount;
+    for (int k = 1; k <= n; ++k) {
+        plan.baselines[static_cast<std::size_t>(k)] =
+            static_cast<float>(pageHeight * k / (n + 1) + 10.0);
+    }
+    return plan;
+}
+
+std::vector<double> baselinesOf(const StripPlan& plan) {
+    return {plan.baselines.begin() + 1, plan.baselines.begin() + 1 + plan.layout.stripCount};
+}
+
+bool acrossTheSheet(const std::vector<StripExtent>& strips, double width) {
+    return std::all_of(strips.begin(), strips.end(), [width](const StripExtent& s) {
+        return s.left >= -1e-4 && s.right <= width + 1e-4;
+    });
+}
+
+std::optional<StripPlan> LongArchPage::chooseStrips() const {
+    const SizeMm sheet{pageWidth_, pageHeight_};
+    const double top = headerBottom();
+    const auto designed = planStrips(seq_, profile_.plateLength(), pageWidth_);
+    if (designed) {
+        const StripPlan plan = designedPlan(*designed, pageHeight_);
+        if (stripsFit(measure(plan), baselinesOf(plan), sheet, top)) {
+            return plan;
+        }
+    }
+    const double left = std::max(kLeft, reach(ArchEnd::Lower) + kEdgeRoom);
+    const double room = pageWidth_ - left - kEdgeRoom;
+    const double upper = reach(ArchEnd::Upper);
+    for (int n = designed ? designed->stripCount : 1; n <= kMaxStrips; ++n) {
+        std::vector<StripLayout> candidates = {equalCuts(seq_, profile_.plateLength(), n)};
+        if (const auto longest = longestCuts(seq_, n, room, upper)) {
+            candidates.push_back(*longest);
+        }
+        for (const StripLayout& cuts : candidates) {
+            StripPlan plan{cuts, {}, left};
+            const std::vector<StripExtent> extents = measure(plan);
+            if (!acrossTheSheet(extents, pageWidth_)) {
+                continue;
+            }
+            const auto stacked = stackStrips(extents, pageWidth_, top + kHeaderGap, pageHeight_);
+            if (!stacked) {
+                // The strips fit across but not one below the other: more would not either.
+                return designed ? std::optional(designedPlan(*designed, pageHeight_))
+                                : std::nullopt;
+            }
+            for (std::size_t k = 0; k < stacked->size(); ++k) {
+                plan.baselines[k + 1] = static_cast<float>((*stacked)[k]);
+            }
+            return plan;
+        }
+    }
+    // A design whose curve no page holds (its heights or edge zones far beyond a plate's) is
+    // printed as designed rather than refused as too long.
+    if (designed) {
+        return designedPlan(*designed, pageHeight_);
+    }
+    return std::nullopt;
+}
+
+std::vector<StripExtent> LongArchPage::measure(const StripPlan& plan) const {
+    const int n = plan.layout.stripCount;
+    MeasuringSurface surface(printer_, {pageWidth_, kProbeSpacing * (n + 1)});
+    surface.setFontSize(kLabelFont);
+    LongArchPage probe(doc_, profile_, seq_, f_, surface);
+    probe.pageWidth_ = pageWidth_;
+    probe.pageHeight_ = pageHeight_;
+    StripPlan apart = plan;
+    for (int k = 1; k <= n; ++k) {
+        apart.baselines[static_cast<std::size_t>(k)] = static_cast<float>(kProbeSpacing * k);
+    }
+    probe.use(apart);
+    probe.drawStrips();
+    std::vector<std::optional<RectMm>> boxes(static_cast<std::size_t>(n));
+    for (const RectMm& box : surface.boxes()) {
+        const double middle = box.top + box.height / 2.0;
+        const int k = std::clamp(static_cast<int>(std::lround(middle / kProbeSpacing)), 1, n);
+        auto& b = boxes[static_cast<std::size_t>(k - 1)];
+        b = b ? unite(*b, box) : box;
+    }
+    std::vector<StripExtent> extents;
+    for (int k = 1; k <= n; ++k) {
+        const RectMm b = boxes[static_cast<std::size_t>(k - 1)].value_or(RectMm{});
+        const double baseline = kProbeSpacing * k;
+        extents.push_back({b.left, b.right(), baseline - b.top, b.bottom() - baseline});
+    }
+    return extents;
+}
+
+double LongArchPage::headerBottom() const {
+    MeasuringSurface surface(printer_, {pageWidth_, pageHeight_});
+    surface.setFontSize(printer_.fontSize());
+    LongArchPage probe(doc_, profile_, seq_, f_, surface);
+    probe.pageWidth_ = pageWidth_;
+    probe.pageHeight_ = pageHeight_;
+    probe.header();
+    return surface.bounds().value_or(RectMm{}).bottom();
+}
+
+double LongArchPage::reach(ArchEnd end) const {
+    double most = 0.0;
+    for (double u : profile_.edgeSamples(end)) {
+        most = std::max(most, u * f_);
+    }
+    return most;
 }
 
 void LongArchPage::setUp() {
@@ -118,12 +263,12 @@ void LongArchPage::header() {
 void LongArchPage::lowerEnd() {
     const double b = baseline(1);
     const double c = profile_.edgeCoefficient(ArchEnd::Lower);
-    printer_.setCurrentX(kLeft);
+    printer_.setCurrentX(left_);
     printer_.setCurrentY(b - y(0));
     for (double u : profile_.edgeSamples(ArchEnd::Lower)) {
-        printer_.lineTo(kLeft - u * f_, b - c * u * u * f_ - y(0));
+        printer_.lineTo(left_ - u * f_, b - c * u * u * f_ - y(0));
     }
-    drawTick(printer_, kLeft, b - y(0), Stroke::Upward);
+    drawTick(printer_, left_, b - y(0), Stroke::Upward);
 }
 
 void LongArchPage::strip(int k) {
@@ -132,15 +277,15 @@ void LongArchPage::strip(int k) {
     const bool lastStrip = k == layout_.stripCount;
     // A cut within the last samples has less than a full overlap left: stop at the sequence end.
     const int stop = lastStrip ? seq_.last : std::min(stripEnd(k) + kOverlap, seq_.last);
-    printer_.setCurrentX(kLeft);
+    printer_.setCurrentX(left_);
     printer_.setCurrentY(b - y(first));
     for (int i = first; i <= stop; ++i) {
         printer_.lineTo(onStrip(k, i), b - y(i));
     }
-    printer_.setCurrentX(kLeft);
+    printer_.setCurrentX(left_);
     printer_.setCurrentY(b);
     printer_.lineTo(pageWidth_, b);
-    drawTick(printer_, kLeft, b, Stroke::Upward, kStripEndTick);
+    drawTick(printer_, left_, b, Stroke::Upward, kStripEndTick);
     drawTick(printer_, onStrip(k, stripEnd(k)), b, Stroke::Upward, kStripEndTick);
 }
 

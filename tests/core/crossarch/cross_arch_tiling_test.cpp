@@ -91,7 +91,7 @@ void expectInside(const std::vector<Sheet>& sheets, PaperSize paper) {
 
 TEST(CrossArchTiling, ACelloIsTiledOntoSheetsThatHoldEverything) {
     ArchingDocument doc;
-    test::loadCello(doc);
+    test::loadCelloPlate(doc);
     const struct {
         PaperSize paper;
         CrossArchMode mode;
@@ -145,7 +145,7 @@ TEST(CrossArchTiling, ACelloIsTiledOntoSheetsThatHoldEverything) {
 
 TEST(CrossArchTiling, TheRowsThatFitStayOnTheFirstPageInTheirBands) {
     ArchingDocument doc;
-    test::loadCello(doc);
+    test::loadCelloPlate(doc);
     const Printed printed = print(doc, PaperSize::A4);
     ASSERT_GE(printed.sheets.size(), 2u);
     const std::string first = joinedTexts(printed.sheets[0]);
@@ -168,7 +168,7 @@ TEST(CrossArchTiling, TheRowsThatFitStayOnTheFirstPageInTheirBands) {
 // The joining marks of consecutive sheets fall on each other when the sheets are laid together.
 TEST(CrossArchTiling, RegistrationCrossesOfNeighbouringSheetsCoincide) {
     ArchingDocument doc;
-    test::loadCello(doc);
+    test::loadCelloPlate(doc);
     const Printed printed = print(doc, PaperSize::Letter);
     ASSERT_GE(printed.sheets.size(), 3u);
     const double step = printableArea(PaperSize::Letter).width - 15.0;
@@ -215,7 +215,7 @@ TEST(CrossArchTiling, TheSheetCountIsTheNumberOfSheetsPrinted) {
     ArchingDocument violin;
     test::loadWorkedExample(violin);
     ArchingDocument cello;
-    test::loadCello(cello);
+    test::loadCelloPlate(cello);
     for (const ArchingDocument* doc : {&violin, &cello}) {
         for (PaperSize paper : allPapers()) {
             const RectMm area = printableArea(paper);

@@ -58,12 +58,17 @@ int firstReaching(const LongArchPrintSequence& seq, float x) {
 TEST(LongArchStrips, CountFollowsThePlateLength) {
     // A page width that single precision holds exactly keeps the boundaries exact.
     const double sw = 250;
+    // The designed count stands where its strips lie on the page, at the designed baselines;
+    // just below a boundary the designed strips would run past the page's right edge with their
+    // edge zone or overlap, so one more strip is taken.
     struct Case {
         double length;
         int strips;
+        bool designed;
     };
-    const Case cases[] = {{249.9, 1}, {250, 2}, {499.9, 2}, {500, 3},
-                          {629, 3},   {630, 4}, {749, 4},   {749.99, 4}};
+    const Case cases[] = {{249.9, 2, false}, {250, 2, true},    {499.9, 3, false},
+                          {500, 3, true},    {629, 3, true},    {630, 4, false},
+                          {749, 4, false},   {749.99, 4, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
         ArchingDocument doc;
@@ -75,24 +80,38 @@ TEST(LongArchStrips, CountFollowsThePlateLength) {
         const auto ys = baselines(rec, sw);
         ASSERT_EQ(ys.size(), static_cast<std::size_t>(c.strips));
         for (int k = 1; k <= c.strips; ++k) {
-            EXPECT_NEAR(ys[k - 1], kLetterHeight * k / (c.strips + 1) + 10, 1e-4);
+            if (c.designed) {
+                EXPECT_NEAR(ys[k - 1], kLetterHeight * k / (c.strips + 1) + 10, 1e-4);
+            }
+            EXPECT_LE(ys[k - 1], kLetterHeight);
         }
         EXPECT_TRUE(rec.ended());
     }
 }
 
-TEST(LongArchStrips, ThreePageWidthsIsRefusedAndThePageDropped) {
-    ArchingDocument doc;
-    test::loadScaledPlate(doc, 750);
-    ScriptedDialogs dialogs;
-    dialogs.printerWidthMm = 250;
-    EXPECT_EQ(printLongArchCommand(doc, dialogs), CommandOutcome::Stopped);
-    EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"Body length too long"});
-    const Recording& rec = *dialogs.lastPrinter;
-    EXPECT_FALSE(rec.ended());
-    ASSERT_FALSE(rec.calls.empty());
-    EXPECT_EQ(rec.calls.back().op, RecordedCall::Op::AbortDoc);
-    EXPECT_TRUE(rec.lines().empty());
+// The page holds as many strips as its height has room for: three page widths print on more
+// strips, a plate that needs more than fit is refused and its page dropped.
+TEST(LongArchStrips, APlateTooLongForThePageIsRefusedAndThePageDropped) {
+    for (double length : {750.0, 2000.0}) {
+        SCOPED_TRACE(length);
+        ArchingDocument doc;
+        test::loadScaledPlate(doc, length);
+        ScriptedDialogs dialogs;
+        dialogs.printerWidthMm = 250;
+        const CommandOutcome outcome = printLongArchCommand(doc, dialogs);
+        const Recording& rec = *dialogs.lastPrinter;
+        if (length == 750.0) {
+            EXPECT_EQ(outcome, CommandOutcome::Completed);
+            EXPECT_TRUE(rec.ended());
+            continue;
+        }
+        EXPECT_EQ(outcome, CommandOutcome::Stopped);
+        EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"Body length too long"});
+        EXPECT_FALSE(rec.ended());
+        ASSERT_FALSE(rec.calls.empty());
+        EXPECT_EQ(rec.calls.back().op, RecordedCall::Op::AbortDoc);
+        EXPECT_TRUE(rec.lines().empty());
+    }
 }
 
 TEST(LongArchStrips, ViolinTakesTwoStripsAndCelloFourOnLetter) {
@@ -108,8 +127,12 @@ TEST(LongArchStrips, ViolinTakesTwoStripsAndCelloFourOnLetter) {
         c.load(doc);
         ScriptedDialogs dialogs;
         EXPECT_EQ(printLongArchCommand(doc, dialogs), CommandOutcome::Completed);
-        EXPECT_EQ(baselines(*dialogs.lastPrinter, kLetterWidth).size(),
-                  static_cast<std::size_t>(c.strips));
+        int found = 0;
+        for (const auto& l : dialogs.lastPrinter->lines()) {
+            // Baselines run from the strip's left end to the page's right edge.
+            found += l.y1 == l.y2 && l.x2 == static_cast<float>(kLetterWidth) && l.x1 >= 10 ? 1 : 0;
+        }
+        EXPECT_EQ(found, c.strips);
         EXPECT_TRUE(dialogs.lastPrinter->ended());
     }
 }
