@@ -187,7 +187,8 @@ std::optional<StripPlan> LongArchPage::chooseStrips() const {
 
 std::vector<StripExtent> LongArchPage::measure(const StripPlan& plan) const {
     const int n = plan.layout.stripCount;
-    MeasuringSurface surface(printer_, {pageWidth_, kProbeSpacing * (n + 1)});
+    MeasuringSurface surface(printer_, {pageWidth_, kProbeSpacing * (n + 1)},
+                             MeasuringSurface::Keep::EveryBox);
     surface.setFontSize(kLabelFont);
     LongArchPage probe(doc_, profile_, seq_, f_, surface);
     probe.pageWidth_ = pageWidth_;

@@ -13,30 +13,23 @@ RectMm unite(const RectMm& a, const RectMm& b) {
             std::max(a.bottom(), b.bottom()) - top};
 }
 
-MeasuringSurface::MeasuringSurface(const DrawingSurface& metrics, SizeMm extent)
-    : metrics_(metrics), extent_(extent) {}
+MeasuringSurface::MeasuringSurface(const DrawingSurface& metrics, SizeMm extent, Keep keep)
+    : metrics_(metrics), extent_(extent), keep_(keep) {}
 
-std::optional<RectMm> MeasuringSurface::bounds() const {
-    return boundsFrom(0);
-}
-
-std::optional<RectMm> MeasuringSurface::boundsFrom(std::size_t first) const {
-    std::optional<RectMm> out;
-    for (std::size_t i = first; i < boxes_.size(); ++i) {
-        out = out ? unite(*out, boxes_[i]) : boxes_[i];
+void MeasuringSurface::add(const RectMm& box) {
+    bounds_ = bounds_ ? unite(*bounds_, box) : box;
+    if (keep_ == Keep::EveryBox) {
+        boxes_.push_back(box);
     }
-    return out;
 }
 
 void MeasuringSurface::deviceLine(double x1, double y1, double x2, double y2) {
-    boxes_.push_back({std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)});
+    add({std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)});
 }
 
 void MeasuringSurface::deviceText(double x, double y, const std::string& text) {
     const double points = fontSize().points;
-    const RectMm box{x, y, measureText(text, points), lineHeight(points)};
-    boxes_.push_back(box);
-    texts_.push_back(box);
+    add({x, y, measureText(text, points), lineHeight(points)});
 }
 
 double MeasuringSurface::measureText(const std::string& text, double points) const {

@@ -12,17 +12,16 @@ namespace quorvel {
 
 class MeasuringSurface final : public DrawingSurface {
   public:
-    // metrics measures the texts; extent is what scaleWidth and scaleHeight report.
-    MeasuringSurface(const DrawingSurface& metrics, SizeMm extent);
+    enum class Keep { BoundsOnly, EveryBox };
 
-    // Every line's and text's box in drawing order; a text's box is its width by one line.
+    // metrics measures the texts; extent is what scaleWidth and scaleHeight report.
+    MeasuringSurface(const DrawingSurface& metrics, SizeMm extent, Keep keep = Keep::BoundsOnly);
+
+    // With Keep::EveryBox, every line's and text's box in drawing order; a text's box is its
+    // width by one line.
     const std::vector<RectMm>& boxes() const { return boxes_; }
-    // The box around all of them; nothing when nothing was drawn.
-    std::optional<RectMm> bounds() const;
-    // The box around the items from index `first` on.
-    std::optional<RectMm> boundsFrom(std::size_t first) const;
-    // The text boxes alone.
-    const std::vector<RectMm>& textBoxes() const { return texts_; }
+    // The box around everything drawn; nothing when nothing was.
+    std::optional<RectMm> bounds() const { return bounds_; }
 
   protected:
     double deviceWidth() const override { return extent_.width; }
@@ -35,10 +34,13 @@ class MeasuringSurface final : public DrawingSurface {
     void deviceSetting(const Setting&) override {}
 
   private:
+    void add(const RectMm& box);
+
     const DrawingSurface& metrics_;
     SizeMm extent_;
+    Keep keep_;
     std::vector<RectMm> boxes_;
-    std::vector<RectMm> texts_;
+    std::optional<RectMm> bounds_;
 };
 
 // The smallest rectangle holding both.
