@@ -17,8 +17,8 @@ constexpr int kPngSides[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 // An icon has no size on paper: its SVG is in pixels, its bitmaps are transparent around the logo.
 bool writeIcon(const QString& path, quorvel::FileFormat format, int side) {
-    const quorvel::PictureSpec spec{QSize(side, side), 96.0, Qt::transparent,
-                                    quorvel::PictureSpec::SvgUnit::Pixel};
+    const quorvel::PictureOptions picture{QSize(side, side), 96.0, Qt::transparent,
+                                          quorvel::PictureOptions::SvgUnit::Pixel};
     const auto paintLogo = [](const quorvel::PictureCanvas& canvas) {
         QPainter painter;
         if (!painter.begin(&canvas.device)) {
@@ -27,7 +27,7 @@ bool writeIcon(const QString& path, quorvel::FileFormat format, int side) {
         quorvel::paintProgramLogo(painter, canvas.box);
         return painter.end();
     };
-    return quorvel::exportPicture(path, format, spec, paintLogo).written;
+    return quorvel::exportPicture(path, format, picture, paintLogo).written;
 }
 
 bool madeFolder(const QString& folder) {

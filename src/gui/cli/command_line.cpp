@@ -81,7 +81,7 @@ int runPrint(const ArchingDocument& doc, const CommandRequest& r) {
 int runDraw(const ArchingDocument& doc, const CommandRequest& r) {
     HeadlessDialogs dialogs(&std::cerr);
     const FileOutcome outcome = exportPicture(
-        r.output, r.format, PictureSpec{r.size, kPictureDpi}, [&](const PictureCanvas& canvas) {
+        r.output, r.format, PictureOptions{r.size, kPictureDpi}, [&](const PictureCanvas& canvas) {
             PaintSurface surface(&canvas.device, canvas.sizeMm.width(), canvas.sizeMm.height(),
                                  canvas.scale);
             const auto noEvents = [] {};

@@ -64,24 +64,25 @@ double millimetres(int pixels, double dpi) {
     return pixels / dpi * kMmPerInch;
 }
 
-FileOutcome exportBitmap(const QString& path, FileFormat format, const PictureSpec& spec,
+FileOutcome exportBitmap(const QString& path, FileFormat format, const PictureOptions& picture,
                          const PaintPicture& paint) {
-    QImage image(spec.pixels, spec.background.alpha() < 255 ? QImage::Format_ARGB32_Premultiplied
-                                                            : QImage::Format_RGB32);
+    QImage image(picture.pixels, picture.background.alpha() < 255
+                                     ? QImage::Format_ARGB32_Premultiplied
+                                     : QImage::Format_RGB32);
     if (image.isNull()) {
         FileOutcome outcome;
         outcome.error = QStringLiteral("Not enough memory for a picture of that size");
         return outcome;
     }
-    const int dotsPerMeter = static_cast<int>(std::lround(spec.dpi / kMmPerInch * 1000.0));
+    const int dotsPerMeter = static_cast<int>(std::lround(picture.dpi / kMmPerInch * 1000.0));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(spec.background);
-    const PictureCanvas canvas{
-        image,
-        {millimetres(spec.pixels.width(), spec.dpi), millimetres(spec.pixels.height(), spec.dpi)},
-        DeviceScale{},
-        QRectF(QPointF(0.0, 0.0), QSizeF(spec.pixels))};
+    image.fill(picture.background);
+    const PictureCanvas canvas{image,
+                               {millimetres(picture.pixels.width(), picture.dpi),
+                                millimetres(picture.pixels.height(), picture.dpi)},
+                               DeviceScale{},
+                               QRectF(QPointF(0.0, 0.0), QSizeF(picture.pixels))};
     if (!paint(canvas)) {
         return abandoned();
     }
@@ -98,22 +99,23 @@ QByteArray withPixelSize(const QByteArray& svg, QSize pixels) {
         .toUtf8();
 }
 
-FileOutcome exportSvg(const QString& path, const PictureSpec& spec, const PaintPicture& paint) {
-    const bool inPixels = spec.svgUnit == PictureSpec::SvgUnit::Pixel;
+FileOutcome exportSvg(const QString& path, const PictureOptions& picture,
+                      const PaintPicture& paint) {
+    const bool inPixels = picture.svgUnit == PictureOptions::SvgUnit::Pixel;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    const int dpi = static_cast<int>(std::lround(spec.dpi));
-    const QSizeF sizeMm(millimetres(spec.pixels.width(), spec.dpi),
-                        millimetres(spec.pixels.height(), spec.dpi));
-    generator.setSize(spec.pixels);
+    const int dpi = static_cast<int>(std::lround(picture.dpi));
+    const QSizeF sizeMm(millimetres(picture.pixels.width(), picture.dpi),
+                        millimetres(picture.pixels.height(), picture.dpi));
+    generator.setSize(picture.pixels);
     generator.setTitle(QStringLiteral("Quorvel"));
     QRectF box;
     DeviceScale scale;
     if (inPixels) {
-        box = QRectF(QPointF(0.0, 0.0), QSizeF(spec.pixels));
+        box = QRectF(QPointF(0.0, 0.0), QSizeF(picture.pixels));
         scale = DeviceScale{dpi / kMmPerInch, 0.0, QPointF()};
     } else {
         // User units are millimetres, so the picture keeps its true size in any viewer.
@@ -132,7 +134,7 @@ FileOutcome exportSvg(const QString& path, const PictureSpec& spec, const PaintP
             return {};
         }
     }
-    return writeWhole(path, inPixels ? withPixelSize(bytes, spec.pixels) : bytes);
+    return writeWhole(path, inPixels ? withPixelSize(bytes, picture.pixels) : bytes);
 }
 
 }  // namespace
@@ -159,10 +161,10 @@ std::unique_ptr<DrawingSurface> makePageFileSurface(const QString& path, FileFor
                                      : makePdfSurface(path, std::move(outcome), paper);
 }
 
-FileOutcome exportPicture(const QString& path, FileFormat format, const PictureSpec& spec,
+FileOutcome exportPicture(const QString& path, FileFormat format, const PictureOptions& picture,
                           const PaintPicture& paint) {
-    return format == FileFormat::Svg ? exportSvg(path, spec, paint)
-                                     : exportBitmap(path, format, spec, paint);
+    return format == FileFormat::Svg ? exportSvg(path, picture, paint)
+                                     : exportBitmap(path, format, picture, paint);
 }
 
 FileOutcome exportImage(const QString& path, FileFormat format, const QImage& image) {

@@ -34,7 +34,7 @@ std::unique_ptr<DrawingSurface> makePageFileSurface(const QString& path, FileFor
 // A picture: its size in pixels at a resolution. A bitmap starts filled with the background
 // (transparent gives an alpha channel). An SVG is at true size in millimetres, or in pixels
 // where it has no size on paper (an icon).
-struct PictureSpec {
+struct PictureOptions {
     enum class SvgUnit { Millimetre, Pixel };
 
     QSize pixels;
@@ -56,7 +56,7 @@ struct PictureCanvas {
 using PaintPicture = std::function<bool(const PictureCanvas&)>;
 
 // Paints a picture on the device of `format` (SVG, BMP or PNG) and writes it to `path`.
-FileOutcome exportPicture(const QString& path, FileFormat format, const PictureSpec& spec,
+FileOutcome exportPicture(const QString& path, FileFormat format, const PictureOptions& picture,
                           const PaintPicture& paint);
 
 // Writes a picture already painted (the window's) to `path` as a BMP or PNG file.

@@ -22,11 +22,11 @@ void throwUnlessWritten(const FileOutcome& outcome) {
 }
 
 void writeSvg(const QString& path, const PlateMap& map) {
-    PictureSpec spec;
-    spec.dpi = kSvgDpi;
-    spec.pixels = QSize(static_cast<int>(std::ceil(plateMapWidth(map) * kSvgDpi / 25.4)),
-                        static_cast<int>(std::ceil(plateMapHeight(map) * kSvgDpi / 25.4)));
-    throwUnlessWritten(exportPicture(path, FileFormat::Svg, spec, [&](const PictureCanvas& c) {
+    PictureOptions picture;
+    picture.dpi = kSvgDpi;
+    picture.pixels = QSize(static_cast<int>(std::ceil(plateMapWidth(map) * kSvgDpi / 25.4)),
+                           static_cast<int>(std::ceil(plateMapHeight(map) * kSvgDpi / 25.4)));
+    throwUnlessWritten(exportPicture(path, FileFormat::Svg, picture, [&](const PictureCanvas& c) {
         PaintSurface surface(&c.device, c.sizeMm.width(), c.sizeMm.height(), c.scale);
         drawPlateMap(surface, map, MapPlacement{});
         return true;

@@ -50,10 +50,10 @@ TEST_F(FileExport, TheEndingNamesTheFormatInAnyCase) {
 }
 
 TEST_F(FileExport, EachPictureFormatHoldsThePaintedPicture) {
-    const PictureSpec spec{QSize(40, 20)};
+    const PictureOptions picture{QSize(40, 20)};
     for (const auto& [name, format] :
          {std::pair{"p.bmp", FileFormat::Bmp}, std::pair{"p.png", FileFormat::Png}}) {
-        ASSERT_TRUE(exportPicture(dir.filePath(name), format, spec, paintSquare).written);
+        ASSERT_TRUE(exportPicture(dir.filePath(name), format, picture, paintSquare).written);
         QImage read;
         ASSERT_TRUE(read.loadFromData(contents(name), format == FileFormat::Bmp ? "BMP" : "PNG"));
         EXPECT_EQ(read.size(), QSize(40, 20)) << name;
@@ -61,7 +61,8 @@ TEST_F(FileExport, EachPictureFormatHoldsThePaintedPicture) {
         EXPECT_EQ(read.pixelColor(30, 15), Qt::white) << name;
         EXPECT_EQ(read.dotsPerMeterX(), 3780) << name;  // 96 dots per inch
     }
-    ASSERT_TRUE(exportPicture(dir.filePath("p.svg"), FileFormat::Svg, spec, paintSquare).written);
+    ASSERT_TRUE(
+        exportPicture(dir.filePath("p.svg"), FileFormat::Svg, picture, paintSquare).written);
     const QByteArray svg = contents("p.svg");
     // True size: 40 pixels at 96 dpi are 10.58 mm, and one user unit is a millimetre.
     EXPECT_TRUE(svg.contains("width=\"10.5833mm\" height=\"5.29167mm\"")) << svg.toStdString();
@@ -69,12 +70,15 @@ TEST_F(FileExport, EachPictureFormatHoldsThePaintedPicture) {
 }
 
 TEST_F(FileExport, APictureWithoutASizeOnPaperIsInPixelsAndTransparent) {
-    const PictureSpec spec{QSize(32, 32), 96.0, Qt::transparent, PictureSpec::SvgUnit::Pixel};
-    ASSERT_TRUE(exportPicture(dir.filePath("i.svg"), FileFormat::Svg, spec, paintSquare).written);
+    const PictureOptions picture{QSize(32, 32), 96.0, Qt::transparent,
+                                 PictureOptions::SvgUnit::Pixel};
+    ASSERT_TRUE(
+        exportPicture(dir.filePath("i.svg"), FileFormat::Svg, picture, paintSquare).written);
     const QByteArray svg = contents("i.svg");
     EXPECT_TRUE(svg.contains("<svg width=\"32\" height=\"32\"")) << svg.toStdString();
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 32 32\"")) << svg.toStdString();
-    ASSERT_TRUE(exportPicture(dir.filePath("i.png"), FileFormat::Png, spec, paintSquare).written);
+    ASSERT_TRUE(
+        exportPicture(dir.filePath("i.png"), FileFormat::Png, picture, paintSquare).written);
     QImage read;
     ASSERT_TRUE(read.loadFromData(contents("i.png"), "PNG"));
     EXPECT_EQ(read.pixelColor(5, 5), Qt::black);
@@ -91,14 +95,14 @@ TEST_F(FileExport, AnUnfinishedOrUnwritablePictureLeavesTheOldFileAndNoOther) {
         return false;
     };
     for (FileFormat format : {FileFormat::Png, FileFormat::Svg}) {
-        const FileOutcome outcome =
-            exportPicture(dir.filePath("keep.png"), format, PictureSpec{QSize(8, 8)}, unfinished);
+        const FileOutcome outcome = exportPicture(dir.filePath("keep.png"), format,
+                                                  PictureOptions{QSize(8, 8)}, unfinished);
         EXPECT_TRUE(outcome.aborted);
         EXPECT_FALSE(outcome.written);
     }
     EXPECT_EQ(contents("keep.png"), "old");
     const FileOutcome missing = exportPicture(dir.filePath("gone/p.bmp"), FileFormat::Bmp,
-                                              PictureSpec{QSize(8, 8)}, paintSquare);
+                                              PictureOptions{QSize(8, 8)}, paintSquare);
     EXPECT_FALSE(missing.written);
     EXPECT_FALSE(missing.error.isEmpty());
     const FileOutcome empty = exportImage(dir.filePath("e.bmp"), FileFormat::Bmp, QImage());
