@@ -9,6 +9,7 @@
 
 #include "crossarch/cross_arch_commands.h"
 #include "crossarch/cross_arch_profile.h"
+#include "null_surface.h"
 #include "ports/headless_dialogs.h"
 #include "support/worked_example_design.h"
 
@@ -25,25 +26,6 @@ void loadSixRows(ArchingDocument& doc) {
     doc.setRowName(5, "Extra Arch");
     doc.setExtraArchPresent(true);
 }
-
-// A picture that measures text like a 96 dpi screen and throws every call away.
-class NullSurface final : public DrawingSurface {
-  protected:
-    double deviceWidth() const override { return 1600 * 25.4 / 96; }
-    double deviceHeight() const override { return 1000 * 25.4 / 96; }
-    void deviceClear() override {}
-    void deviceLine(double x1, double y1, double x2, double y2) override {
-        benchmark::DoNotOptimize(x1 + y1 + x2 + y2);
-    }
-    void deviceText(double, double, const std::string& text) override {
-        benchmark::DoNotOptimize(text.data());
-    }
-    double measureText(const std::string& text, double points) const override {
-        return static_cast<double>(text.size()) * 0.2 * points;
-    }
-    double lineHeight(double points) const override { return 1.2 * points * 25.4 / 72; }
-    void deviceSetting(const Setting&) override {}
-};
 
 // Six rows' profiles built and sampled as a Draw samples them: arch and both edge zones.
 void BM_SixCrossArchProfilesSampled(benchmark::State& state) {
@@ -74,7 +56,8 @@ void BM_DrawCrossArchesNullSurface(benchmark::State& state) {
     ArchingDocument doc;
     loadSixRows(doc);
     doc.setCrossArchMode(state.range(0) == 0 ? CrossArchMode::Full : CrossArchMode::Half);
-    NullSurface picture;
+    // A picture as a 96 dpi screen measures it.
+    bench::NullSurface picture(1600 * 25.4 / 96, 1000 * 25.4 / 96);
     HeadlessDialogs dialogs;
     const std::function<void()> noEvents;
     for (auto _ : state) {

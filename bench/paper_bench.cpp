@@ -6,6 +6,7 @@
 #include <string>
 
 #include "crossarch/cross_arch_commands.h"
+#include "null_surface.h"
 #include "paper/paper.h"
 #include "ports/headless_dialogs.h"
 #include "support/cello_design.h"
@@ -14,27 +15,13 @@
 namespace quorvel {
 namespace {
 
-// Landscape letter's printable area; measures text as the tests do and throws every call away.
-class NullPage final : public DrawingSurface {
-  protected:
-    double deviceWidth() const override { return 266.7; }
-    double deviceHeight() const override { return 203.2; }
-    void deviceClear() override {}
-    void deviceLine(double x1, double y1, double x2, double y2) override {
-        benchmark::DoNotOptimize(x1 + y1 + x2 + y2);
-    }
-    void deviceText(double, double, const std::string& text) override {
-        benchmark::DoNotOptimize(text.data());
-    }
-    double measureText(const std::string& text, double points) const override {
-        return static_cast<double>(text.size()) * 0.2 * points;
-    }
-    double lineHeight(double points) const override { return 1.2 * points * 25.4 / 72; }
-    void deviceSetting(const Setting&) override {}
-};
+// Landscape letter's printable area.
+constexpr double kLetterWidth = 266.7;
+constexpr double kLetterHeight = 203.2;
 
 void printOn(const ArchingDocument& doc, benchmark::State& state) {
-    HeadlessDialogs dialogs(nullptr, [] { return std::make_unique<NullPage>(); });
+    HeadlessDialogs dialogs(
+        nullptr, [] { return std::make_unique<bench::NullSurface>(kLetterWidth, kLetterHeight); });
     for (auto _ : state) {
         benchmark::DoNotOptimize(printCrossArches(doc, dialogs));
     }
@@ -53,7 +40,7 @@ BENCHMARK(BM_ViolinCrossArchPrint)->Unit(benchmark::kMicrosecond);
 void BM_ViolinSheetPlan(benchmark::State& state) {
     ArchingDocument doc;
     test::loadWorkedExample(doc);
-    NullPage metrics;
+    bench::NullSurface metrics(kLetterWidth, kLetterHeight);
     const RectMm area = printableArea(PaperSize::Letter);
     for (auto _ : state) {
         benchmark::DoNotOptimize(crossArchSheetCount(doc, metrics, {area.width, area.height}));

@@ -1,7 +1,6 @@
 // The cross-arch Print command: every row at full size on one landscape page, rows wider than
 // the page tiled across sheets of their own.
 #include <algorithm>
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -317,19 +316,10 @@ CommandOutcome printPage(const ArchingDocument& doc, Dialogs& dialogs, SetUp set
     if (!printer) {
         return CommandOutcome::Cancelled;
     }
-    try {
+    return printWholeDocument(*printer, [&] {
         setUp(*printer, doc);
         printSheets(Page{*printer, doc, scale}, printRow, align);
-        printer->endDoc();
-    } catch (const std::exception&) {
-        try {
-            printer->abortDoc();
-        } catch (const std::exception&) {
-            // The device is gone; there is nothing left to drop.
-        }
-        return CommandOutcome::Cancelled;
-    }
-    return CommandOutcome::Completed;
+    });
 }
 
 }  // namespace

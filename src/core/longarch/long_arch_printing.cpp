@@ -333,14 +333,6 @@ void LongArchPage::label(int k, int i, int row) {
     printer_.setCurrentY(cy);
 }
 
-void discard(DrawingSurface& printer) noexcept {
-    try {
-        printer.abortDoc();
-    } catch (...) {
-        // The device has failed already; there is nothing left to release.
-    }
-}
-
 }  // namespace
 
 CommandOutcome printLongArchCommand(const ArchingDocument& doc, Dialogs& dialogs) {
@@ -359,11 +351,11 @@ CommandOutcome printLongArchCommand(const ArchingDocument& doc, Dialogs& dialogs
     try {
         const CommandOutcome outcome = LongArchPage(doc, profile, seq, f, *printer).print(dialogs);
         if (outcome != CommandOutcome::Completed) {
-            discard(*printer);
+            discardDocument(*printer);
         }
         return outcome;
     } catch (...) {
-        discard(*printer);
+        discardDocument(*printer);
         return CommandOutcome::Cancelled;
     }
 }

@@ -1,6 +1,8 @@
 // PaperSize sizes and their printable areas.
 #include "paper/paper.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cctype>
 #include <string>
@@ -85,6 +87,39 @@ RectMm printableArea(PaperSize paper) {
     const SizeMm sheet = landscapeSheet(paper);
     return {kPaperMarginMm, kPaperMarginMm, sheet.width - 2.0 * kPaperMarginMm,
             sheet.height - 2.0 * kPaperMarginMm};
+}
+
+bool clipSegment(const RectMm& r, double& x1, double& y1, double& x2, double& y2) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - r.left, r.right() - x1, y1 - r.top, r.bottom() - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    const double ax = x1 + t0 * dx;
+    const double ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
 }
 
 }  // namespace quorvel

@@ -49,4 +49,8 @@ SizeMm landscapeSheet(PaperSize paper);
 // Where the printer may draw on the landscape sheet, from its top-left corner.
 RectMm printableArea(PaperSize paper);
 
+// Cuts the segment to the part inside the rectangle, edges included (Liang-Barsky); false when
+// nothing of it lies inside.
+bool clipSegment(const RectMm& r, double& x1, double& y1, double& x2, double& y2);
+
 }  // namespace quorvel

@@ -1,7 +1,6 @@
 // The plate map on paper, tiled through the same sheet grid as the cross arches.
 #include "plate/plate_map_print.h"
 
-#include <exception>
 #include <memory>
 
 #include "paper/assembly_sheet.h"
@@ -74,23 +73,14 @@ CommandOutcome printPlateMap(const PlateMap& map, const MachineSettings& machine
     if (!printer) {
         return CommandOutcome::Cancelled;
     }
-    try {
+    return printWholeDocument(*printer, [&] {
         printer->setOrientation(Orientation::Landscape);
         printer->setScaleMode(ScaleMode::Millimetres);
         printer->setColourMode(ColourMode::Monochrome);
         printer->setColour(Colour::black());
         printer->setPen(Pen::dots(kMapPenDots));
         printSheets(*printer, map);
-        printer->endDoc();
-    } catch (const std::exception&) {
-        try {
-            printer->abortDoc();
-        } catch (const std::exception&) {
-            // The device is gone; there is nothing left to drop.
-        }
-        return CommandOutcome::Cancelled;
-    }
-    return CommandOutcome::Completed;
+    });
 }
 
 }  // namespace quorvel

@@ -1,6 +1,8 @@
 // The occupancy grid: half-millimetre cells and their summed table.
 #include "scale/free_space.h"
 
+#include "paper/paper.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,40 +12,6 @@ namespace {
 // A millimetre: marks are widened to whole cells, so a place found keeps at least the
 // clearance asked for, and a sheet is scanned in a millisecond or two.
 constexpr double kCell = 1.0;
-
-// Cuts the segment to the box (Liang-Barsky); false when nothing of it lies inside.
-bool clip(double& x1, double& y1, double& x2, double& y2, const Area& box) {
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - box.left, box.right - x1, y1 - box.top, box.bottom - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) {
-                return false;
-            }
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) {
-            t0 = std::max(t0, t);
-        } else {
-            t1 = std::min(t1, t);
-        }
-        if (t0 > t1) {
-            return false;
-        }
-    }
-    const double ax = x1 + t0 * dx;
-    const double ay = y1 + t0 * dy;
-    x2 = x1 + t1 * dx;
-    y2 = y1 + t1 * dy;
-    x1 = ax;
-    y1 = ay;
-    return true;
-}
 
 }  // namespace
 
@@ -91,8 +59,8 @@ void OccupancyGrid::markSegment(double x1, double y1, double x2, double y2, doub
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
         return;
     }
-    const Area near{-clearance, -clearance, width_ + clearance, height_ + clearance};
-    if (!clip(x1, y1, x2, y2, near)) {
+    const RectMm near{-clearance, -clearance, width_ + 2 * clearance, height_ + 2 * clearance};
+    if (!clipSegment(near, x1, y1, x2, y2)) {
         return;
     }
     // Pieces no longer than a cell, each marked with its box: a slanted line marks only the

@@ -1,6 +1,8 @@
 // Making the chosen printer ready for a printed page.
 #include "scale/printed_page.h"
 
+#include <exception>
+
 #include "scale/check_bar_surface.h"
 
 namespace quorvel {
@@ -23,6 +25,25 @@ std::unique_ptr<DrawingSurface> choosePrintedPage(const MachineSettings& machine
         page->setPrinterCorrection(correction);
     }
     return page;
+}
+
+CommandOutcome printWholeDocument(DrawingSurface& printer, const std::function<void()>& draw) {
+    try {
+        draw();
+        printer.endDoc();
+    } catch (const std::exception&) {
+        discardDocument(printer);
+        return CommandOutcome::Cancelled;
+    }
+    return CommandOutcome::Completed;
+}
+
+void discardDocument(DrawingSurface& printer) noexcept {
+    try {
+        printer.abortDoc();
+    } catch (...) {
+        // The device has failed already; there is nothing left to release.
+    }
 }
 
 }  // namespace quorvel
