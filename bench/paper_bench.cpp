@@ -1,13 +1,15 @@
 // Cost of the paper model on a cross-arch print: a violin page, which fits and is never tiled,
-// against the planning alone, and a cello, tiled across sheets, on letter.
+// a cello, tiled across sheets, on letter, and the window's count of both Prints' sheets.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "crossarch/cross_arch_commands.h"
+#include "longarch/long_arch_commands.h"
 #include "null_surface.h"
 #include "paper/paper.h"
+#include "paper/sheet_tally.h"
 #include "ports/headless_dialogs.h"
 #include "support/cello_design.h"
 #include "support/worked_example_design.h"
@@ -36,18 +38,6 @@ void BM_ViolinCrossArchPrint(benchmark::State& state) {
 }
 BENCHMARK(BM_ViolinCrossArchPrint)->Unit(benchmark::kMicrosecond);
 
-// What tiling adds to that page: the rows measured to find that none needs more sheets.
-void BM_ViolinSheetPlan(benchmark::State& state) {
-    ArchingDocument doc;
-    test::loadWorkedExample(doc);
-    bench::NullSurface metrics(kLetterWidth, kLetterHeight);
-    const RectMm area = printableArea(PaperSize::Letter);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(crossArchSheetCount(doc, metrics, {area.width, area.height}));
-    }
-}
-BENCHMARK(BM_ViolinSheetPlan)->Unit(benchmark::kMicrosecond);
-
 // A cello on letter: every row tiled onto two sheets, with the assembly sheet.
 void BM_CelloCrossArchPrint(benchmark::State& state) {
     ArchingDocument doc;
@@ -56,6 +46,24 @@ void BM_CelloCrossArchPrint(benchmark::State& state) {
     printOn(doc, state);
 }
 BENCHMARK(BM_CelloCrossArchPrint)->Unit(benchmark::kMicrosecond);
+
+// The window's sheet-count notes after a change: both Prints run on sheets that only count,
+// check bars on as they are by default.
+void BM_SheetCountNotes(benchmark::State& state, void (*load)(ArchingDocument&)) {
+    ArchingDocument doc;
+    load(doc);
+    bench::NullSurface metrics(kLetterWidth, kLetterHeight);
+    const PrinterSheet letter = sheetWithMargins(PaperSize::Letter);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(countPrintedSheets(
+            [&](Dialogs& d) { return printCrossArches(doc, d); }, metrics, letter));
+        benchmark::DoNotOptimize(countPrintedSheets(
+            [&](Dialogs& d) { return printLongArchCommand(doc, d); }, metrics, letter));
+    }
+}
+BENCHMARK_CAPTURE(BM_SheetCountNotes, violin, test::loadWorkedExample)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SheetCountNotes, cello, test::loadCelloPlate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvel

@@ -167,6 +167,20 @@ else
     not_measured "$figure" "< 3 x print"
 fi
 
+# A cello's tiled cross arches, every sheet in one PDF, against a violin's single page.
+cello=$root/tests/fixtures/cello.arh
+figure="quorvel print cross, cello PDF, whole process"
+if [ -x "$quorvel" ] &&
+    figures=$(paired_commands "${nodisplay[@]}" "$quorvel" print cross "$cello" \
+        -o "$work/cello-cross.pdf" -- "${nodisplay[@]}" "$quorvel" print cross "$design" \
+        -o "$work/page-cross.pdf"); then
+    read -r ratio ms print_ms <<<"$figures"
+    row "$figure" "$(printf '%.0f ms = %.2f x violin page (%.0f ms)' "$ms" "$ratio" "$print_ms")" \
+        "< 2 x violin page" "$(awk -v r="$ratio" 'BEGIN { print (r < 2) ? "ok" : "over" }')"
+else
+    not_measured "$figure" "< 2 x violin page"
+fi
+
 # Mean milliseconds of 20 runs after one warm-up run.
 runs_ms() {
     local n=20 start i

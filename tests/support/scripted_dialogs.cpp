@@ -51,6 +51,7 @@ std::unique_ptr<DrawingSurface> ScriptedDialogs::choosePrinter() {
     if (printerCancels) {
         return nullptr;
     }
+    chosenSheet = PrinterSheet{printerPaper, printerPaperName, printerWidthMm, printerHeightMm};
     auto surface = std::make_unique<RecordingSurface>(printerWidthMm, printerHeightMm);
     lastPrinter = surface->sharedRecording();
     return surface;

@@ -34,6 +34,10 @@ class ScriptedDialogs final : public Dialogs {
     bool printerCancels = false;
     double printerWidthMm = 266.7;  // landscape letter less 6.35 mm margins
     double printerHeightMm = 203.2;
+    std::optional<PaperSize> printerPaper = PaperSize::Letter;
+    std::string printerPaperName = "Letter";
+    // The sheet of the last printer dialog that was not cancelled.
+    std::optional<PrinterSheet> chosenSheet;
 
     // The recording of the last printer surface handed out.
     std::shared_ptr<Recording> lastPrinter;
@@ -46,6 +50,7 @@ class ScriptedDialogs final : public Dialogs {
                          const std::string& title) override;
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
     std::unique_ptr<DrawingSurface> choosePrinter() override;
+    std::optional<PrinterSheet> lastPrinterSheet() const override { return chosenSheet; }
     void revealMainWindow() override { ++reveals; }
 };
 

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "document/arching_document.h"
-#include "paper/paper.h"
 #include "ports/command_outcome.h"
 #include "ports/dialogs.h"
 #include "ports/drawing_surface.h"
@@ -16,11 +15,6 @@ namespace quorvel {
 // arches by crossArchMode. Messages go to dialogs.
 CommandOutcome drawCrossArches(const ArchingDocument& doc, DrawingSurface& picture,
                                Dialogs& dialogs, const std::function<void()>& processEvents);
-
-// How many sheets the Print button's document takes on a printable area of that size, with
-// the texts measured as metrics measures them.
-int crossArchSheetCount(const ArchingDocument& doc, const DrawingSurface& metrics,
-                        SizeMm printable);
 
 // The Print button: check, printer dialog, the first page with every row that fits, each wider
 // row on sheets of its own, then the assembly sheet when any row is tiled; EndDoc.

@@ -58,6 +58,12 @@ std::string_view paperName(PaperSize paper) {
     return info(paper).name;
 }
 
+std::string paperTitle(PaperSize paper) {
+    std::string title(paperName(paper));
+    title.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(title.front())));
+    return title;
+}
+
 std::optional<PaperSize> paperFromName(std::string_view name) {
     std::string lower;
     for (char c : name) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ports/drawing_surface.h"
@@ -39,6 +40,8 @@ struct RectMm {
 std::span<const PaperSize> allPapers();
 // "letter", "legal", "tabloid", "a4", "a3".
 std::string_view paperName(PaperSize paper);
+// "Letter", "Legal", "Tabloid", "A4", "A3": the name as the window shows it.
+std::string paperTitle(PaperSize paper);
 // Also takes "ledger" (tabloid turned) and any letter case.
 std::optional<PaperSize> paperFromName(std::string_view name);
 

@@ -28,6 +28,14 @@ struct FileDialogRequest {
     bool hideReadOnly = false;
 };
 
+// The sheet a printer dialog chose, as every Print lays it out: landscape, its printable area.
+struct PrinterSheet {
+    std::optional<PaperSize> paper;  // nothing for a paper of the printer's own
+    std::string paperName;           // as the printer dialog names it ("Letter", "A4")
+    double widthMm = 0.0;
+    double heightMm = 0.0;
+};
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -43,6 +51,8 @@ class Dialogs {
     virtual std::optional<std::string> chooseFile(const FileDialogRequest& request) = 0;
     // The standard printer dialog; a surface over the chosen printer, or nothing for Cancel.
     virtual std::unique_ptr<DrawingSurface> choosePrinter() = 0;
+    // The sheet the printer dialog chose last; nothing until one has been chosen.
+    virtual std::optional<PrinterSheet> lastPrinterSheet() const { return std::nullopt; }
     // Shows the main window if it is not shown yet, so a start-up message stands over it.
     virtual void revealMainWindow() {}
 };

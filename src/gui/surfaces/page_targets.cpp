@@ -359,6 +359,22 @@ std::unique_ptr<DrawingSurface> makeSvgSurface(const QString& path,
     return std::make_unique<FileSurface<SvgDevice>>(path, std::move(outcome), paper);
 }
 
+PrinterSheet printerSheetOf(const QPrinter& printer) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setOrientation(QPageLayout::Landscape);
+    const QRectF area = layout.paintRect(QPageLayout::Millimeter);
+    const std::optional<PaperSize> paper = paperOf(layout.pageSize());
+    // The program's own papers go by the names it gives them everywhere else.
+    return {paper, paper ? paperTitle(*paper) : layout.pageSize().name().toStdString(),
+            area.width(), area.height()};
+}
+
+std::unique_ptr<DrawingSurface> makePageMetrics() {
+    // A PDF page that is never ended writes nothing; until then its texts measure as every
+    // printed page's do.
+    return makePdfSurface(QString(), nullptr, PaperSize::Letter);
+}
+
 std::unique_ptr<DrawingSurface> makePrinterSurface(std::unique_ptr<QPrinter> printer) {
     if (!printer) {
         return nullptr;

@@ -26,6 +26,15 @@ QRect CaptionFrame::captionRect() const {
             metrics.height()};
 }
 
+QRect CaptionFrame::noteRect(int textWidth) const {
+    const int noteWidth = textWidth + 2 * kCaptionPadding;
+    const int left = width() - kCaptionIndent - noteWidth;
+    if (left < captionRect().right() + kCaptionIndent) {
+        return {};
+    }
+    return {left, 0, noteWidth, fontMetrics().height()};
+}
+
 // The style's group box puts its title above the border, which then runs through the controls
 // placed near the frame's top; here the border runs through the caption's middle instead.
 void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {

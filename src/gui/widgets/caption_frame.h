@@ -15,6 +15,9 @@ class CaptionFrame final : public QGroupBox {
     int borderTop() const;
     // Where the caption is drawn, over the top border.
     QRect captionRect() const;
+    // Where a note of that text width stands over the top border, at the right end as the
+    // caption stands at the left; empty when it would reach the caption.
+    QRect noteRect(int textWidth) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -20,6 +20,7 @@
 #include "windows/measured_arches_dialog.h"
 #include "windows/options_dialog.h"
 #include "windows/plate_map_window.h"
+#include "windows/print_sheet_counts.h"
 
 namespace quorvel {
 
@@ -141,6 +142,9 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         runLayout();
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && sheetCounts_) {
+        // Back from another window, whose printer dialog may have chosen another paper.
+        sheetCounts_->refresh();
     }
 }
 

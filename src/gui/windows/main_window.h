@@ -27,6 +27,7 @@ class MeasuredArchesDialog;
 class OptionsDialog;
 class PictureBox;
 class PlateMapWindow;
+class PrintSheetCounts;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -135,6 +136,7 @@ class MainWindow final : public QMainWindow {
     HelpViewer* help_ = nullptr;
     MeasuredArchesDialog* measured_ = nullptr;
     PlateMapWindow* plateMap_ = nullptr;
+    PrintSheetCounts* sheetCounts_ = nullptr;
     QPointer<QWidget> splash_;
 };
 

@@ -15,6 +15,7 @@
 #include "widgets/field_edit.h"
 #include "widgets/twips.h"
 #include "windows/main_window.h"
+#include "windows/print_sheet_counts.h"
 
 namespace quorvel {
 
@@ -91,7 +92,7 @@ QRadioButton* addOption(QWidget* parent, const char* name, const char* caption,
     return addCaptioned<QRadioButton>(parent, name, caption, r);
 }
 
-QGroupBox* addFrame(QWidget* parent, const char* name, const char* caption, const TwipsRect& r) {
+CaptionFrame* addFrame(QWidget* parent, const char* name, const char* caption, const TwipsRect& r) {
     return addCaptioned<CaptionFrame>(parent, name, caption, r);
 }
 
@@ -181,14 +182,18 @@ void MainWindow::buildLowerFields() {
 
 void MainWindow::buildFrames() {
     const QFont fieldFont = sansSerifFont(kDesignFont, true);
-    crossArchFrame_ = addFrame(inner_, "Frame1", "Cross Arch Curves", geometry_.crossArchFrame);
+    CaptionFrame* crossArchFrame =
+        addFrame(inner_, "Frame1", "Cross Arch Curves", geometry_.crossArchFrame);
+    crossArchFrame_ = crossArchFrame;
     auto* draw = addButton(crossArchFrame_, "DrawCrossArches", "Draw", {120, 240, 972, 252});
     auto* print = addButton(crossArchFrame_, "PrintCrossArches", "Print", {1210, 240, 972, 252});
     fullArchesOption_ = addOption(crossArchFrame_, "Option1", "Full Arches", {720, 600, 1332, 252});
     halfArchesOption_ = addOption(crossArchFrame_, "Option2", "Half Arches", {720, 960, 1332, 252});
     fullArchesOption_->setChecked(true);
 
-    longArchFrame_ = addFrame(inner_, "Frame2", "Long Arch Curves", {2520, 3360, 2292, 1332});
+    CaptionFrame* longArchFrame =
+        addFrame(inner_, "Frame2", "Long Arch Curves", {2520, 3360, 2292, 1332});
+    longArchFrame_ = longArchFrame;
     auto* longDraw = addButton(longArchFrame_, "LongArchDraw", "Draw", {120, 240, 972, 252});
     auto* longPrint = addButton(longArchFrame_, "LongArchPrint", "Print", {1210, 240, 972, 252});
     addLabel(longArchFrame_, "Label9", "LB Shape factor", {120, 600, 1332, 252}, Qt::AlignHCenter)
@@ -206,9 +211,16 @@ void MainWindow::buildFrames() {
 
     connect(draw, &QPushButton::clicked, this, &MainWindow::drawCross);
     connect(longDraw, &QPushButton::clicked, this, &MainWindow::drawLong);
-    connect(print, &QPushButton::clicked, this, [this] { printCrossArches(doc_, dialogs_); });
-    connect(longPrint, &QPushButton::clicked, this,
-            [this] { printLongArchCommand(doc_, dialogs_); });
+    sheetCounts_ = new PrintSheetCounts(doc_, dialogs_, *crossArchFrame, *longArchFrame, this);
+    // The printer dialog may have chosen another paper.
+    connect(print, &QPushButton::clicked, this, [this] {
+        printCrossArches(doc_, dialogs_);
+        sheetCounts_->refresh();
+    });
+    connect(longPrint, &QPushButton::clicked, this, [this] {
+        printLongArchCommand(doc_, dialogs_);
+        sheetCounts_->refresh();
+    });
 }
 
 void MainWindow::buildSlopesFrame() {

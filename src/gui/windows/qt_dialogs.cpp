@@ -142,10 +142,15 @@ std::optional<std::string> QtDialogs::chooseFile(const FileDialogRequest& reques
 
 std::unique_ptr<DrawingSurface> QtDialogs::choosePrinter() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (lastPageSize_) {
+        printer->setPageSize(*lastPageSize_);
+    }
     QPrintDialog dialog(printer.get(), boxParent());
     if (dialog.exec() != QDialog::Accepted) {
         return nullptr;
     }
+    lastPageSize_ = printer->pageLayout().pageSize();
+    lastSheet_ = printerSheetOf(*printer);
     return makePrinterSurface(std::move(printer));
 }
 

@@ -1,6 +1,7 @@
 // The program's messages, questions, file and printer dialogs as Qt shows them.
 #pragma once
 
+#include <QPageSize>
 #include <QPointer>
 #include <QWidget>
 
@@ -20,7 +21,9 @@ class QtDialogs final : public Dialogs {
     std::string inputBox(const std::string& prompt, const std::string& proposed,
                          const std::string& title) override;
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
+    // The printer dialog opens on the paper chosen last.
     std::unique_ptr<DrawingSurface> choosePrinter() override;
+    std::optional<PrinterSheet> lastPrinterSheet() const override { return lastSheet_; }
     void revealMainWindow() override;
 
   private:
@@ -28,6 +31,8 @@ class QtDialogs final : public Dialogs {
     void giveFocusBack(QWidget* parent) const;
 
     QPointer<QWidget> mainWindow_;
+    std::optional<QPageSize> lastPageSize_;
+    std::optional<PrinterSheet> lastSheet_;
 };
 
 // The path chosen in a file dialog, with the extension of the chosen filter ("*.arh") added

@@ -327,5 +327,36 @@ TEST_F(PageTargets, PrinterPageSettingsShapeThePrintableArea) {
     EXPECT_TRUE(QFile::exists(qpath("printer.pdf")));
 }
 
+// The sheet the window counts a Print on is the one the printer surface then draws on.
+TEST_F(PageTargets, ThePrinterSheetIsTheLandscapePageThePrintDrawsOn) {
+    struct Case {
+        QPageSize::PageSizeId id;
+        QPageLayout::Orientation orientation;
+        std::optional<PaperSize> paper;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{QPageSize::A4, QPageLayout::Portrait, PaperSize::A4, "A4"},
+          Case{QPageSize::Letter, QPageLayout::Landscape, PaperSize::Letter, "Letter"},
+          Case{QPageSize::B5, QPageLayout::Portrait, std::nullopt, "B5"}}) {
+        SCOPED_TRACE(c.name);
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(qpath("sheet.pdf"));
+        printer->setPageLayout(QPageLayout(QPageSize(c.id), c.orientation, QMarginsF(4, 5, 6, 7),
+                                           QPageLayout::Millimeter));
+        const PrinterSheet sheet = printerSheetOf(*printer);
+        EXPECT_EQ(sheet.paper, c.paper);
+        EXPECT_EQ(sheet.paperName, c.name);
+        auto surface = makePrinterSurface(std::move(printer));
+        surface->setScaleMode(ScaleMode::Millimetres);
+        surface->setOrientation(Orientation::Landscape);
+        EXPECT_NEAR(sheet.widthMm, surface->scaleWidth(), 1e-6);
+        EXPECT_NEAR(sheet.heightMm, surface->scaleHeight(), 1e-6);
+        EXPECT_GT(sheet.widthMm, sheet.heightMm);
+        surface->abortDoc();
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "gui/windows/main_window_fixture.h"
+#include "support/cello_design.h"
 #include "widgets/caption_frame.h"
 #include "windows/extra_arch_dialog.h"
 #include "windows/help_viewer.h"
@@ -216,8 +217,13 @@ void expectCaptionsWholeAndApart(const QWidget& window) {
 }
 
 // "Extra Arch Name" wrapped into a box one line high, "Arch Position" and "Arch Height" ran
-// together, and the slopes labels ran into their fields.
+// together, and the slopes labels ran into their fields. A cello's sheet counts are the widest
+// notes beside the frames' captions.
 TEST_F(MainWindowTest, EveryCaptionShowsWholeAndApart) {
+    test::loadCelloPlate(doc);
+    ASSERT_TRUE(test::processEventsUntil([&] {
+        return child<QLabel>("CrossArchSheets")->text().endsWith(QStringLiteral(" sheets"));
+    }));
     expectCaptionsWholeAndApart(*window);
     doc.insertExtraArch(150);
     child<QPushButton>("LongArchDraw")->click();

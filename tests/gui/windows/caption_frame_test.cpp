@@ -40,6 +40,13 @@ TEST_F(MainWindowTest, FrameCaptionsStandInTheTopBorderAboveTheButtons) {
         EXPECT_LT(border, metrics.height()) << name;
         EXPECT_NEAR(border, frame->borderTop(), 1) << name;  // a scaled line straddles rows
         for (QWidget* inside : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            // A Print frame's sheet count stands in the border at its right end, as the
+            // caption does at its left.
+            if (inside->objectName().endsWith(QStringLiteral("Sheets"))) {
+                EXPECT_EQ(inside->y(), 0) << name;
+                EXPECT_LE(inside->height(), metrics.height()) << name;
+                continue;
+            }
             EXPECT_GT(inside->y(), border) << name << " " << inside->objectName().toStdString();
         }
     }

@@ -3,11 +3,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QThread>
 #include <string>
 
 #include "support/gui_app.h"
@@ -26,6 +28,21 @@ struct ProgramFolder {
     std::string home() const { return QDir::toNativeSeparators(dir.path()).toStdString(); }
     QString settingsFile() const { return dir.filePath(QStringLiteral("quorvel.par")); }
 };
+
+// Runs the event loop until the condition holds or five seconds have passed; whether it held.
+template <typename Condition>
+bool processEventsUntil(Condition condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.hasExpired(5000)) {
+            return false;
+        }
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    return true;
+}
 
 inline QByteArray fileBytes(const QString& path) {
     QFile file(path);
