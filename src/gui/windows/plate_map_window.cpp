@@ -240,9 +240,11 @@ void PlateMapWindow::exportMap() {
                          " is not a .pdf, .svg, .dxf, .csv or .stl file name.");
         return;
     }
+    // A PDF or SVG goes on the paper last chosen for printing, letter until one is chosen.
+    const std::optional<PrinterSheet> sheet = dialogs_.lastPrinterSheet();
+    const PaperSize paper = sheet && sheet->paper ? *sheet->paper : PaperSize::Letter;
     try {
-        writePlateMapOutput(file, *map_,
-                            PlateMapOutput{PaperSize::Letter, 1.0, doc_.machineSettings()});
+        writePlateMapOutput(file, *map_, PlateMapOutput{paper, 1.0, doc_.machineSettings()});
     } catch (const FileError& error) {
         dialogs_.message(kCannotSave + quoted(*path) + " could not be written (" +
                          errorMessage(error) + ").");

@@ -17,6 +17,7 @@
 #include "crossarch/cross_arch_commands.h"
 #include "document/arching_document.h"
 #include "document/program_files.h"
+#include "paper/sheet_tally.h"
 #include "support/gui_app.h"
 #include "support/recording_surface.h"
 #include "support/scripted_dialogs.h"
@@ -243,6 +244,21 @@ TEST_F(PlateMapWindowTest, ExportWritesEachKindTheCommandLineWrites) {
         EXPECT_EQ(bytes.rfind(c.startsWith, 0), 0u) << c.name;
     }
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text;
+}
+
+// Letter until a printer dialog has chosen a paper, then that paper.
+TEST_F(PlateMapWindowTest, ExportedPagesAreOnThePaperLastChosenForPrinting) {
+    window->refresh();
+    const std::string path = (folder.path() / "map.pdf").string();
+    dialogs.fileAnswers.push_back(path);
+    window->exportMap();
+    EXPECT_NE(test::readBytes(path).find("/MediaBox [0 0 792.000000 612.000000]"),
+              std::string::npos);
+    dialogs.chosenSheet = sheetWithMargins(PaperSize::A4);
+    dialogs.fileAnswers.push_back(path);
+    window->exportMap();
+    EXPECT_NE(test::readBytes(path).find("/MediaBox [0 0 842.000000 595.000000]"),
+              std::string::npos);
 }
 
 TEST_F(PlateMapWindowTest, ExportRefusesAnUnknownEndingAndAnUnwritableFolder) {
