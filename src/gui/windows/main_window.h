@@ -19,6 +19,7 @@ class QRadioButton;
 
 namespace quorvel {
 
+class CaptionFrame;
 class Dialogs;
 class ExtraArchDialog;
 class FieldEdit;
@@ -126,8 +127,8 @@ class MainWindow final : public QMainWindow {
     QCheckBox* clearOnRedrawBox_ = nullptr;
     QRadioButton* fullArchesOption_ = nullptr;
     QRadioButton* halfArchesOption_ = nullptr;
-    QGroupBox* crossArchFrame_ = nullptr;
-    QGroupBox* longArchFrame_ = nullptr;
+    CaptionFrame* crossArchFrame_ = nullptr;
+    CaptionFrame* longArchFrame_ = nullptr;
     QGroupBox* slopesFrame_ = nullptr;
     PictureBox* crossPicture_ = nullptr;
     PictureBox* longPicture_ = nullptr;

@@ -182,18 +182,14 @@ void MainWindow::buildLowerFields() {
 
 void MainWindow::buildFrames() {
     const QFont fieldFont = sansSerifFont(kDesignFont, true);
-    CaptionFrame* crossArchFrame =
-        addFrame(inner_, "Frame1", "Cross Arch Curves", geometry_.crossArchFrame);
-    crossArchFrame_ = crossArchFrame;
+    crossArchFrame_ = addFrame(inner_, "Frame1", "Cross Arch Curves", geometry_.crossArchFrame);
     auto* draw = addButton(crossArchFrame_, "DrawCrossArches", "Draw", {120, 240, 972, 252});
     auto* print = addButton(crossArchFrame_, "PrintCrossArches", "Print", {1210, 240, 972, 252});
     fullArchesOption_ = addOption(crossArchFrame_, "Option1", "Full Arches", {720, 600, 1332, 252});
     halfArchesOption_ = addOption(crossArchFrame_, "Option2", "Half Arches", {720, 960, 1332, 252});
     fullArchesOption_->setChecked(true);
 
-    CaptionFrame* longArchFrame =
-        addFrame(inner_, "Frame2", "Long Arch Curves", {2520, 3360, 2292, 1332});
-    longArchFrame_ = longArchFrame;
+    longArchFrame_ = addFrame(inner_, "Frame2", "Long Arch Curves", {2520, 3360, 2292, 1332});
     auto* longDraw = addButton(longArchFrame_, "LongArchDraw", "Draw", {120, 240, 972, 252});
     auto* longPrint = addButton(longArchFrame_, "LongArchPrint", "Print", {1210, 240, 972, 252});
     addLabel(longArchFrame_, "Label9", "LB Shape factor", {120, 600, 1332, 252}, Qt::AlignHCenter)
@@ -211,7 +207,7 @@ void MainWindow::buildFrames() {
 
     connect(draw, &QPushButton::clicked, this, &MainWindow::drawCross);
     connect(longDraw, &QPushButton::clicked, this, &MainWindow::drawLong);
-    sheetCounts_ = new PrintSheetCounts(doc_, dialogs_, *crossArchFrame, *longArchFrame, this);
+    sheetCounts_ = new PrintSheetCounts(doc_, dialogs_, *crossArchFrame_, *longArchFrame_, this);
     // The printer dialog may have chosen another paper.
     connect(print, &QPushButton::clicked, this, [this] {
         printCrossArches(doc_, dialogs_);
