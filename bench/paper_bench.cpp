@@ -1,5 +1,6 @@
 // Cost of the paper model on a cross-arch print: a violin page, which fits and is never tiled,
-// a cello, tiled across sheets, on letter, and the window's count of both Prints' sheets.
+// against the planning alone, a cello, tiled across sheets, on letter, and the window's count
+// of both Prints' sheets.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -37,6 +38,18 @@ void BM_ViolinCrossArchPrint(benchmark::State& state) {
     printOn(doc, state);
 }
 BENCHMARK(BM_ViolinCrossArchPrint)->Unit(benchmark::kMicrosecond);
+
+// What tiling adds to that page: the rows measured to find that none needs more sheets.
+void BM_ViolinSheetPlan(benchmark::State& state) {
+    ArchingDocument doc;
+    test::loadWorkedExample(doc);
+    bench::NullSurface metrics(kLetterWidth, kLetterHeight);
+    const RectMm area = printableArea(PaperSize::Letter);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(crossArchSheetCount(doc, metrics, {area.width, area.height}));
+    }
+}
+BENCHMARK(BM_ViolinSheetPlan)->Unit(benchmark::kMicrosecond);
 
 // A cello on letter: every row tiled onto two sheets, with the assembly sheet.
 void BM_CelloCrossArchPrint(benchmark::State& state) {

@@ -174,11 +174,21 @@ if [ -x "$quorvel" ] &&
     figures=$(paired_commands "${nodisplay[@]}" "$quorvel" print cross "$cello" \
         -o "$work/cello-cross.pdf" -- "${nodisplay[@]}" "$quorvel" print cross "$design" \
         -o "$work/page-cross.pdf"); then
-    read -r ratio ms print_ms <<<"$figures"
-    row "$figure" "$(printf '%.0f ms = %.2f x violin page (%.0f ms)' "$ms" "$ratio" "$print_ms")" \
+    read -r ratio ms violin_ms <<<"$figures"
+    row "$figure" "$(printf '%.0f ms = %.2f x violin page (%.0f ms)' "$ms" "$ratio" "$violin_ms")" \
         "< 2 x violin page" "$(awk -v r="$ratio" 'BEGIN { print (r < 2) ? "ok" : "over" }')"
 else
     not_measured "$figure" "< 2 x violin page"
+fi
+# What tiling adds to a violin page that fits: its sheet plan, against that page's whole process.
+figure="sheet plan of a violin page, against its whole process"
+if [ -n "${violin_ms:-}" ] && plan_us=$(median_us BM_ViolinSheetPlan); then
+    share=$(awk -v p="$plan_us" -v w="$violin_ms" 'BEGIN { printf "%.2f", (w > 0) ? p / (w * 10) : 99 }')
+    row "$figure" "$(printf '%s us = %s %% of print cross pdf (%.0f ms)' "$plan_us" "$share" \
+        "$violin_ms")" "< 1 % (not measurable)" \
+        "$(awk -v s="$share" 'BEGIN { print (s < 1) ? "ok" : "over" }')"
+else
+    not_measured "$figure" "< 1 % (not measurable)"
 fi
 
 # Mean milliseconds of 20 runs after one warm-up run.

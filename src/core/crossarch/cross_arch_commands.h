@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "document/arching_document.h"
+#include "paper/paper.h"
 #include "ports/command_outcome.h"
 #include "ports/dialogs.h"
 #include "ports/drawing_surface.h"
@@ -15,6 +16,12 @@ namespace quorvel {
 // arches by crossArchMode. Messages go to dialogs.
 CommandOutcome drawCrossArches(const ArchingDocument& doc, DrawingSurface& picture,
                                Dialogs& dialogs, const std::function<void()>& processEvents);
+
+// How many sheets the Print button's rows take on a printable area of that size, with the texts
+// measured as metrics measures them: the sheet plan alone, before any check-bar sheet, which is
+// all that tiling adds to a page that fits.
+int crossArchSheetCount(const ArchingDocument& doc, const DrawingSurface& metrics,
+                        SizeMm printable);
 
 // The Print button: check, printer dialog, the first page with every row that fits, each wider
 // row on sheets of its own, then the assembly sheet when any row is tiled; EndDoc.

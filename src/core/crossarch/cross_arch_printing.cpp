@@ -324,6 +324,16 @@ CommandOutcome printPage(const ArchingDocument& doc, Dialogs& dialogs, SetUp set
 
 }  // namespace
 
+int crossArchSheetCount(const ArchingDocument& doc, const DrawingSurface& metrics,
+                        SizeMm printable) {
+    MeasuringSurface page(metrics, printable);
+    const Page p{page, doc, printerScale(doc)};
+    const bool full = doc.crossArchMode() == CrossArchMode::Full;
+    const std::vector<RowPlan> plans = full ? planRows(p, printFullRow, GridAlign::Centre)
+                                            : planRows(p, printHalfRow, GridAlign::Start);
+    return sheetCount(plans);
+}
+
 CommandOutcome printCrossArches(const ArchingDocument& doc, Dialogs& dialogs) {
     return doc.crossArchMode() == CrossArchMode::Full
                ? printPage(doc, dialogs, setUpFull, printFullRow, GridAlign::Centre)

@@ -211,5 +211,21 @@ TEST(CrossArchTiling, AViolinOnLetterIsOnePageAsBefore) {
     }
 }
 
+TEST(CrossArchTiling, TheSheetCountIsTheNumberOfSheetsPrinted) {
+    ArchingDocument violin;
+    test::loadWorkedExample(violin);
+    ArchingDocument cello;
+    test::loadCelloPlate(cello);
+    for (const ArchingDocument* doc : {&violin, &cello}) {
+        for (PaperSize paper : allPapers()) {
+            const RectMm area = printableArea(paper);
+            RecordingSurface metrics(area.width, area.height);
+            const int count = crossArchSheetCount(*doc, metrics, {area.width, area.height});
+            EXPECT_EQ(static_cast<std::size_t>(count), print(*doc, paper).sheets.size())
+                << paperName(paper);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvel
