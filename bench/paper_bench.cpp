@@ -21,6 +21,8 @@ namespace {
 // Landscape letter's printable area.
 constexpr double kLetterWidth = 266.7;
 constexpr double kLetterHeight = 203.2;
+// The most sheets the window counts.
+constexpr int kMostSheets = 30;
 
 void printOn(const ArchingDocument& doc, benchmark::State& state) {
     HeadlessDialogs dialogs(
@@ -69,9 +71,10 @@ void BM_SheetCountNotes(benchmark::State& state, void (*load)(ArchingDocument&))
     const PrinterSheet letter = sheetWithMargins(PaperSize::Letter);
     for (auto _ : state) {
         benchmark::DoNotOptimize(countPrintedSheets(
-            [&](Dialogs& d) { return printCrossArches(doc, d); }, metrics, letter));
-        benchmark::DoNotOptimize(countPrintedSheets(
-            [&](Dialogs& d) { return printLongArchCommand(doc, d); }, metrics, letter));
+            [&](Dialogs& d) { return printCrossArches(doc, d); }, metrics, letter, kMostSheets));
+        benchmark::DoNotOptimize(
+            countPrintedSheets([&](Dialogs& d) { return printLongArchCommand(doc, d); }, metrics,
+                               letter, kMostSheets));
     }
 }
 BENCHMARK_CAPTURE(BM_SheetCountNotes, violin, test::loadWorkedExample)

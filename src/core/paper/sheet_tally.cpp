@@ -1,6 +1,7 @@
 // Counting a Print's sheets on a surface that measures and keeps nothing.
 #include "paper/sheet_tally.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <variant>
@@ -11,8 +12,15 @@ namespace quorvel {
 namespace {
 
 struct Tally {
+    int limit = 0;
     int newPages = 0;
     bool ended = false;
+    bool beyondLimit = false;
+};
+
+// Thrown out of the print, which drops its document as it does after any failing device.
+struct SheetLimitReached : std::exception {
+    const char* what() const noexcept override { return "more sheets than counted"; }
 };
 
 class CountingSurface final : public DrawingSurface {
@@ -38,7 +46,12 @@ class CountingSurface final : public DrawingSurface {
             correction_ = *correction;
         }
     }
-    void deviceNewPage() override { ++tally_.newPages; }
+    void deviceNewPage() override {
+        if (++tally_.newPages >= tally_.limit) {
+            tally_.beyondLimit = true;
+            throw SheetLimitReached();
+        }
+    }
     void deviceEndDoc() override { tally_.ended = true; }
 
   private:
@@ -57,11 +70,17 @@ PrinterSheet sheetWithMargins(PaperSize paper) {
 }
 
 std::optional<int> countPrintedSheets(const std::function<CommandOutcome(Dialogs&)>& print,
-                                      const DrawingSurface& metrics, const PrinterSheet& sheet) {
+                                      const DrawingSurface& metrics, const PrinterSheet& sheet,
+                                      int limit) {
     Tally tally;
+    tally.limit = limit;
     HeadlessDialogs silent(
         nullptr, [&] { return std::make_unique<CountingSurface>(metrics, sheet, tally); });
-    if (print(silent) != CommandOutcome::Completed || !tally.ended) {
+    const CommandOutcome outcome = print(silent);
+    if (tally.beyondLimit) {
+        return limit + 1;
+    }
+    if (outcome != CommandOutcome::Completed || !tally.ended) {
         return std::nullopt;
     }
     return tally.newPages + 1;

@@ -17,8 +17,11 @@ PrinterSheet sheetWithMargins(PaperSize paper);
 
 // The sheets print puts out on that sheet, with its texts measured as metrics measures them;
 // nothing when the command stops before it ends its document (an empty field, a plate too long
-// for the sheet). Its messages go nowhere and its questions are answered No.
+// for the sheet). Its messages go nowhere and its questions are answered No. A print of more
+// than `limit` sheets is stopped when it starts the next one and counts limit + 1, so a design
+// scaled far beyond any plate costs no more to count than `limit` sheets.
 std::optional<int> countPrintedSheets(const std::function<CommandOutcome(Dialogs&)>& print,
-                                      const DrawingSurface& metrics, const PrinterSheet& sheet);
+                                      const DrawingSurface& metrics, const PrinterSheet& sheet,
+                                      int limit);
 
 }  // namespace quorvel

@@ -17,6 +17,9 @@ namespace {
 // A count takes a few printed pages' worth of planning: while the maker types, it waits for a
 // pause rather than counting every keystroke.
 constexpr int kSettleMs = 150;
+// Past this many sheets a print is counted no further: a bass on letter takes fewer, and a
+// design that takes more has a scale factor to look at again.
+constexpr int kMostSheetsCounted = 30;
 
 QLabel* addNote(CaptionFrame& frame, const char* name) {
     auto* note = new QLabel(&frame);
@@ -31,7 +34,7 @@ QLabel* addNote(CaptionFrame& frame, const char* name) {
 std::optional<int> countSheets(const std::function<CommandOutcome(Dialogs&)>& print,
                                const DrawingSurface& metrics, const PrinterSheet& sheet) {
     try {
-        return countPrintedSheets(print, metrics, sheet);
+        return countPrintedSheets(print, metrics, sheet, kMostSheetsCounted);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -75,7 +78,11 @@ void PrintSheetCounts::show(QLabel& note, CaptionFrame& frame, std::optional<int
                             Stopped stopped, const PrinterSheet& sheet) {
     const QString paper = QString::fromStdString(sheet.paperName);
     QStringList texts;  // the fullest first, then shorter ones for a narrow frame
-    if (sheets) {
+    if (sheets && *sheets > kMostSheetsCounted) {
+        texts << tr("%1+ sheets").arg(kMostSheetsCounted) << tr("%1+").arg(kMostSheetsCounted);
+        note.setToolTip(
+            tr("Print uses more than %1 sheets of %2").arg(kMostSheetsCounted).arg(paper));
+    } else if (sheets) {
         texts << (*sheets == 1 ? tr("1 sheet") : tr("%1 sheets").arg(*sheets))
               << QString::number(*sheets);
         note.setToolTip(*sheets == 1 ? tr("Print uses 1 sheet of %1").arg(paper)

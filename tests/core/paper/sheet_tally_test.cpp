@@ -29,9 +29,9 @@ std::optional<int> printedSheets(const PrintCommand& print, const PrinterSheet& 
     return static_cast<int>(dialogs.lastPrinter->sheets().size());
 }
 
-std::optional<int> counted(const PrintCommand& print, const PrinterSheet& sheet) {
+std::optional<int> counted(const PrintCommand& print, const PrinterSheet& sheet, int limit = 1000) {
     const test::RecordingSurface metrics(sheet.widthMm, sheet.heightMm);
-    return countPrintedSheets(print, metrics, sheet);
+    return countPrintedSheets(print, metrics, sheet, limit);
 }
 
 TEST(SheetTally, TheCountIsWhatThePrintPutsOut) {
@@ -93,6 +93,22 @@ TEST(SheetTally, APrintThatStopsCountsNothing) {
     EXPECT_FALSE(counted(along, sheetWithMargins(PaperSize::Letter)));
     EXPECT_FALSE(printedSheets(along, sheetWithMargins(PaperSize::Letter)));
     EXPECT_TRUE(counted(along, sheetWithMargins(PaperSize::A3)));
+}
+
+// Counting stops at the sheet past the limit, so a design scaled tenfold costs no more than the
+// limit's sheets; a print within the limit, even at it, is counted whole.
+TEST(SheetTally, APrintBeyondTheLimitCountsOneMore) {
+    ArchingDocument doc;
+    test::loadCelloPlate(doc);
+    doc.setText(Field::PrinterScaleFactor, "10");
+    const PrintCommand cross = [&](Dialogs& d) { return printCrossArches(doc, d); };
+    const PrinterSheet letter = sheetWithMargins(PaperSize::Letter);
+    const std::optional<int> all = counted(cross, letter);
+    ASSERT_TRUE(all);
+    ASSERT_GT(*all, 30);
+    EXPECT_EQ(counted(cross, letter, 30), 31);
+    EXPECT_EQ(counted(cross, letter, *all), all);
+    EXPECT_EQ(counted(cross, letter, *all - 1), all);
 }
 
 TEST(SheetTally, TheProgramsOwnSheetsHaveItsMarginsAndTheDialogsNames) {

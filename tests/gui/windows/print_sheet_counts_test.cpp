@@ -77,6 +77,18 @@ TEST_F(PrintSheetCountsTest, APrintOnOtherPaperChangesTheCountToThatPaper) {
     EXPECT_TRUE(note("CrossArchSheets")->toolTip().endsWith(QStringLiteral("of A3")));
 }
 
+// A design scaled tenfold is counted no further than thirty sheets, which already says enough;
+// the frame shows "30+ sheets", or "30+" where its border has no room for more.
+TEST_F(PrintSheetCountsTest, AScaleFactorFarOffSaysThirtyPlusSheets) {
+    test::loadCelloPlate(doc);
+    doc.setText(Field::PrinterScaleFactor, "10");
+    EXPECT_TRUE(test::processEventsUntil([&] {
+        return shownText("CrossArchSheets").rfind("30+", 0) == 0;
+    })) << shownText("CrossArchSheets");
+    EXPECT_EQ(note("CrossArchSheets")->toolTip().toStdString(),
+              "Print uses more than 30 sheets of Letter");
+}
+
 // An empty field stops the cross-arch Print, which then says nothing; a plate longer than the
 // strips of letter can hold is said to be too long.
 TEST_F(PrintSheetCountsTest, APrintThatWouldStopSaysSo) {
