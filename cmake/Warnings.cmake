@@ -13,8 +13,10 @@ else()
         -ffp-contract=off)
 endif()
 if(QUORVEL_SANITIZE AND NOT MSVC)
+    # -O1, as the sanitizers' own guides advise: unoptimised, the sweeps over every plate length
+    # and paper ran within seconds of their time limit when the suite ran in parallel.
     target_compile_options(quorvel_flags INTERFACE
-        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1)
     target_link_options(quorvel_flags INTERFACE -fsanitize=address,undefined)
 endif()
 

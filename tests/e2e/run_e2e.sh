@@ -53,6 +53,18 @@ fail() {
         echo "--- program output:"
         cat "$work/app.log"
     fi
+    # A program that cannot reach its display: whether the server is still there says why.
+    if [ -n "$xvfb_pid" ]; then
+        if kill -0 "$xvfb_pid" 2>/dev/null; then
+            echo "--- the X server on ${DISPLAY:-?} is still running"
+        else
+            echo "--- the X server on ${DISPLAY:-?} has ended"
+        fi
+        if [ -s "$work/xvfb.log" ]; then
+            echo "--- X server output:"
+            cat "$work/xvfb.log"
+        fi
+    fi
     echo "--- screenshots in $shots"
     exit 1
 }
