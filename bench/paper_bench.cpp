@@ -21,8 +21,6 @@ namespace {
 // Landscape letter's printable area.
 constexpr double kLetterWidth = 266.7;
 constexpr double kLetterHeight = 203.2;
-// The most sheets the window counts.
-constexpr int kMostSheets = 30;
 
 void printOn(const ArchingDocument& doc, benchmark::State& state) {
     HeadlessDialogs dialogs(
@@ -70,11 +68,12 @@ void BM_SheetCountNotes(benchmark::State& state, void (*load)(ArchingDocument&))
     bench::NullSurface metrics(kLetterWidth, kLetterHeight);
     const PrinterSheet letter = sheetWithMargins(PaperSize::Letter);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(countPrintedSheets(
-            [&](Dialogs& d) { return printCrossArches(doc, d); }, metrics, letter, kMostSheets));
+        benchmark::DoNotOptimize(
+            countPrintedSheets([&](Dialogs& d) { return printCrossArches(doc, d); }, metrics,
+                               letter, kMostSheetsCounted));
         benchmark::DoNotOptimize(
             countPrintedSheets([&](Dialogs& d) { return printLongArchCommand(doc, d); }, metrics,
-                               letter, kMostSheets));
+                               letter, kMostSheetsCounted));
     }
 }
 BENCHMARK_CAPTURE(BM_SheetCountNotes, violin, test::loadWorkedExample)

@@ -11,6 +11,10 @@
 
 namespace quorvel {
 
+// Past this many sheets the window counts a Print no further: a bass on letter takes fewer,
+// and a design that takes more has a scale factor to look at again.
+inline constexpr int kMostSheetsCounted = 30;
+
 // A paper's landscape sheet less the program's margins on every side: what the command line
 // prints on, and what a Print is counted on before any printer has been chosen.
 PrinterSheet sheetWithMargins(PaperSize paper);

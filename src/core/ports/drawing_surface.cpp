@@ -76,6 +76,11 @@ void DrawingSurface::setColourMode(ColourMode mode) {
 }
 
 void DrawingSurface::setPrinterCorrection(PrinterCorrection correction) {
+    // Checked here, so every page and every surface wrapping one keeps the same factors.
+    const auto usable = [](double f) { return std::isfinite(f) && f > 0.0; };
+    if (!usable(correction.x) || !usable(correction.y)) {
+        return;
+    }
     deviceSetting(correction);
 }
 

@@ -147,10 +147,6 @@ double PaintSurface::dotsPerMm() const {
 }
 
 void PaintSurface::setCorrection(PrinterCorrection correction) {
-    const auto usable = [](double f) { return std::isfinite(f) && f > 0.0; };
-    if (!usable(correction.x) || !usable(correction.y)) {
-        return;
-    }
     flushLines();
     correction_ = correction;
 }

@@ -17,9 +17,6 @@ namespace {
 // A count takes a few printed pages' worth of planning: while the maker types, it waits for a
 // pause rather than counting every keystroke.
 constexpr int kSettleMs = 150;
-// Past this many sheets a print is counted no further: a bass on letter takes fewer, and a
-// design that takes more has a scale factor to look at again.
-constexpr int kMostSheetsCounted = 30;
 
 QLabel* addNote(CaptionFrame& frame, const char* name) {
     auto* note = new QLabel(&frame);
