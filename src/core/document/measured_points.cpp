@@ -173,6 +173,32 @@ MeasuredReadResult readMeasuredCsv(const std::string& path) {
     return parseMeasuredCsv(text);
 }
 
+MeasuredReadResult readMeasuredTable(const std::vector<MeasuredTableRow>& rows,
+                                     const std::array<std::string, 3>& columnNames) {
+    MeasuredArches arches;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string row = "Row " + std::to_string(i + 1);
+        const std::string_view station = trimmed(rows[i][0]);
+        if (station.empty()) {
+            return {std::nullopt, row + ", column " + columnNames[0] + ": the station is empty"};
+        }
+        double values[2] = {};
+        for (int column = 1; column < 3; ++column) {
+            const std::string_view cell = trimmed(rows[i][column]);
+            // A cell holds one number, so a comma in it can only be a decimal comma.
+            const auto value = numberOf(cell, ';');
+            if (!value) {
+                return {std::nullopt, row + ", column " + columnNames[column] + ": \"" +
+                                          std::string(cell) + "\" is not a number in millimetres"};
+            }
+            values[column - 1] = *value;
+        }
+        arches.points.push_back(
+            {std::string(station), values[0], values[1], static_cast<int>(i) + 2});
+    }
+    return {std::move(arches), {}};
+}
+
 std::string formatMeasuredCsv(const MeasuredArches& arches) {
     std::string text = "station,y_mm,height_mm\r\n";
     for (const auto& point : arches.points) {

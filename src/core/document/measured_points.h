@@ -2,6 +2,7 @@
 // the station's row id, y across from the centre line and the height above the design's base.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,12 @@ struct MeasuredReadResult {
 MeasuredReadResult parseMeasuredCsv(std::string_view text);
 // The file at path (UTF-8), a regular file of at most a few megabytes.
 MeasuredReadResult readMeasuredCsv(const std::string& path);
+// The points of a table the maker types, one row of station, y and height texts each; a number
+// may have a decimal comma. A point's line is its row's line in the CSV text of the same table
+// (row 1 is line 2). The error names the table's row (from 1) and column, by columnNames.
+using MeasuredTableRow = std::array<std::string, 3>;
+MeasuredReadResult readMeasuredTable(const std::vector<MeasuredTableRow>& rows,
+                                     const std::array<std::string, 3>& columnNames);
 // The text parseMeasuredCsv reads back to the same points, comma-separated.
 std::string formatMeasuredCsv(const MeasuredArches& arches);
 

@@ -101,9 +101,7 @@ long leadingExponent(std::string_view number) {
     return (integerDigits > 0 ? integerDigits - 1 : -(zerosAfterPoint + 1)) + exponent;
 }
 
-}  // namespace
-
-double parseNumber(std::string_view text) noexcept {
+std::string withoutBlanks(std::string_view text) {
     std::string compact;
     compact.reserve(text.size());
     for (char c : text) {
@@ -111,6 +109,32 @@ double parseNumber(std::string_view text) noexcept {
             compact.push_back(c);
         }
     }
+    return compact;
+}
+
+}  // namespace
+
+std::optional<std::string> withDecimalPoint(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos ||
+        text.find('.') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string pointed(text);
+    pointed[comma] = '.';
+    if (leadingNumberLength(withoutBlanks(pointed)) <= leadingNumberLength(withoutBlanks(text))) {
+        return std::nullopt;
+    }
+    return pointed;
+}
+
+double parseTypedNumber(std::string_view text) {
+    const std::optional<std::string> pointed = withDecimalPoint(text);
+    return parseNumber(pointed ? std::string_view(*pointed) : text);
+}
+
+double parseNumber(std::string_view text) noexcept {
+    const std::string compact = withoutBlanks(text);
     const std::size_t length = leadingNumberLength(compact);
     if (length == 0) {
         return 0.0;

@@ -43,6 +43,18 @@ Platform nativePlatform() noexcept {
 #endif
 }
 
+std::string_view systemName() noexcept {
+#if defined(_WIN32)
+    return "Windows";
+#elif defined(__APPLE__)
+    return "macOS";
+#elif defined(__linux__)
+    return "Linux";
+#else
+    return {};
+#endif
+}
+
 char preferredSeparator(Platform platform) noexcept {
     return platform == Platform::Windows ? '\\' : '/';
 }

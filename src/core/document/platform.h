@@ -17,6 +17,10 @@ enum class Platform { Windows, Posix };
 
 Platform nativePlatform() noexcept;
 
+// The name of the system the program was built for, as a maker knows it ("Linux", "Windows",
+// "macOS"); empty for any other.
+std::string_view systemName() noexcept;
+
 char preferredSeparator(Platform platform) noexcept;
 bool isPathSeparator(char c, Platform platform) noexcept;
 

@@ -37,7 +37,7 @@ bool refine(double& factor, const std::string& measured) {
     if (blank(measured)) {
         return true;
     }
-    const std::optional<double> refined = refinedCorrection(factor, parseNumber(measured));
+    const std::optional<double> refined = refinedCorrection(factor, parseTypedNumber(measured));
     if (!refined || !validPrinterCorrection(*refined)) {
         return false;
     }
@@ -48,7 +48,7 @@ bool refine(double& factor, const std::string& measured) {
 }  // namespace
 
 std::optional<double> typedCorrection(const std::string& text) {
-    const double factor = roundedCorrection(parseNumber(text));
+    const double factor = roundedCorrection(parseTypedNumber(text));
     return validPrinterCorrection(factor) ? std::optional<double>(factor) : std::nullopt;
 }
 

@@ -20,6 +20,7 @@ class PictureSurface final : public PaintSurface {
   protected:
     void deviceClear() override {
         PaintSurface::deviceClear();
+        box_.uncropped_ = QImage();
         box_.update();
     }
     void deviceLine(double x1, double y1, double x2, double y2) override {
@@ -91,11 +92,19 @@ void PictureBox::fitImage() const {
     grown.setDotsPerMeterX(dotsPerMeter);
     grown.setDotsPerMeterY(dotsPerMeter);
     grown.fill(fill);
-    if (!image_.isNull()) {
-        // Growing keeps the drawing; shrinking crops it to what still fits.
-        QPainter copy(&grown);
-        copy.drawImage(QPoint(0, 0), image_);
+    // What was drawn is kept whole however the box shrinks, so growing it again shows the parts
+    // a smaller box had cut off.
+    QImage whole = uncropped_.isNull() ? image_ : uncropped_;
+    if (!uncropped_.isNull() && !image_.isNull()) {
+        QPainter over(&whole);
+        over.drawImage(QPoint(0, 0), image_);
     }
+    if (!whole.isNull()) {
+        QPainter copy(&grown);
+        copy.drawImage(QPoint(0, 0), whole);
+    }
+    const bool covers = wanted.width() >= whole.width() && wanted.height() >= whole.height();
+    uncropped_ = covers ? QImage() : std::move(whole);
     image_ = std::move(grown);
     surface_->setDevice(&image_, image_.width() / d * kMmPerInch, image_.height() / d * kMmPerInch);
 }

@@ -39,6 +39,8 @@ class PictureBox : public QWidget {
     double dpi() const;
 
     mutable QImage image_;
+    // The drawing as it was before the box shrank below it; empty while the image holds it all.
+    mutable QImage uncropped_;
     std::unique_ptr<PictureSurface> surface_;
     QColor background_;
     bool backgroundSet_ = false;

@@ -2,6 +2,7 @@
 #include "widgets/field_edit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <limits>
 
@@ -11,6 +12,30 @@ FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
     // A design's texts are never cut: the default limit would drop the end of a long one.
     setMaxLength(std::numeric_limits<int>::max());
     setAlignment(Qt::AlignCenter);
+}
+
+bool FieldEdit::event(QEvent* event) {
+    // Undo and redo keys belong to the field only while it has a typing step of its own to
+    // undo; otherwise they reach the window's Edit menu, which undoes whole design changes.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
+            (key->matches(QKeySequence::Redo) && !isRedoAvailable())) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void FieldEdit::keyPressEvent(QKeyEvent* event) {
+    // A letter with Alt is a menu's key, never the field's text, even when no menu takes it.
+    if (event->modifiers().testAnyFlags(Qt::AltModifier | Qt::MetaModifier) &&
+        !event->text().isEmpty() && event->text().front().isPrint()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {

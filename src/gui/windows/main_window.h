@@ -90,6 +90,7 @@ class MainWindow final : public QMainWindow {
     void bindFields();
     void bindColumn(int column);
     void selectColumn(int column);
+    void onFieldLeft(FieldEdit* edit, const QString& caption, bool isNumber = true);
     void onDocumentChange(const DocumentChange& change);
     void showSlot5();
     void showSettings();

@@ -28,9 +28,12 @@ void processPendingEvents() {
     QCoreApplication::processEvents();
 }
 
-QAction* addItem(QMenu* menu, const char* name, const char* caption) {
+// The caption carries its mnemonic ("&save"); a shortcut, when given, shows beside it.
+QAction* addItem(QMenu* menu, const char* name, const char* caption,
+                 const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
     return action;
 }
 
@@ -44,47 +47,48 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption) {
 
 void MainWindow::buildMenus() {
     const std::string home = programFolder_.toStdString();
-    QMenu* file = addMenu(menuBar(), "Filemnu", "File");
-    connect(addItem(file, "savemnu", "save"), &QAction::triggered, this,
+    QMenu* file = addMenu(menuBar(), "Filemnu", "&File");
+    connect(addItem(file, "savemnu", "&save", QKeySequence::Save), &QAction::triggered, this,
             [this, home] { saveDesign(doc_, dialogs_, home); });
-    connect(addItem(file, "retreivemnu", "retrieve"), &QAction::triggered, this,
-            [this, home] { retrieveDesign(doc_, dialogs_, home); });
-    connect(addItem(file, "SaveBitMapmnu", "Save Arches to BitMap"), &QAction::triggered, this,
+    connect(addItem(file, "retreivemnu", "&retrieve", QKeySequence::Open), &QAction::triggered,
+            this, [this, home] { retrieveDesign(doc_, dialogs_, home); });
+    connect(addItem(file, "SaveBitMapmnu", "Save Arches to &BitMap"), &QAction::triggered, this,
             [this] { saveArchesToBitmap(doc_, dialogs_, crossPicture_->image()); });
-    connect(addItem(file, "ExportTemplatesmnu", "Export Templates..."), &QAction::triggered, this,
+    connect(addItem(file, "ExportTemplatesmnu", "&Export Templates..."), &QAction::triggered, this,
             [this, home] {
                 if (const auto kind = askTemplateKind(this)) {
                     exportTemplates(doc_, dialogs_, *kind, home);
                 }
             });
-    connect(addItem(file, "Exitmnu", "Exit"), &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(addItem(file, "Exitmnu", "E&xit"), &QAction::triggered, this, &MainWindow::exitProgram);
 
-    QMenu* options = addMenu(menuBar(), "Optionsmnu", "Options");
-    connect(addItem(options, "ExtraAmnu", "Extra Arch"), &QAction::triggered, this,
+    QMenu* options = addMenu(menuBar(), "Optionsmnu", "&Options");
+    connect(addItem(options, "ExtraAmnu", "&Extra Arch"), &QAction::triggered, this,
             [this] { bringForward(*extraArch_); });
-    connect(addItem(options, "Defparmnu", "Default parameters"), &QAction::triggered, this,
+    connect(addItem(options, "Defparmnu", "&Default parameters"), &QAction::triggered, this,
             [this] { bringForward(optionsDialog()); });
 
-    QMenu* tools = addMenu(menuBar(), "Toolsmnu", "Tools");
-    connect(addItem(tools, "MeasuredArchesmnu", "Measured Arches..."), &QAction::triggered, this,
+    QMenu* tools = addMenu(menuBar(), "Toolsmnu", "&Tools");
+    connect(addItem(tools, "MeasuredArchesmnu", "&Measured Arches..."), &QAction::triggered, this,
             [this] { bringForward(measuredArchesDialog()); });
-    connect(addItem(tools, "PlateMapmnu", "Plate Map..."), &QAction::triggered, this, [this] {
+    connect(addItem(tools, "PlateMapmnu", "&Plate Map..."), &QAction::triggered, this, [this] {
         PlateMapWindow& window = plateMapWindow();
         bringForward(window);
         window.refresh();
     });
 
-    QMenu* help = addMenu(menuBar(), "helpmnu", "Help");
+    QMenu* help = addMenu(menuBar(), "helpmnu", "&Help");
     const std::pair<const char*, const char*> helpItems[] = {
-        {"ProgDescribeMnu", "Program Description"},
-        {"DatahlpMnu", "Data help"},
-        {"ScalefactMnu", "Scale factors"},
+        {"ProgDescribeMnu", "&Program Description"},
+        {"DatahlpMnu", "&Data help"},
+        {"ScalefactMnu", "&Scale factors"},
     };
     const char* helpFiles[] = {"ArchProgDescript.rtf", "datahelp.rtf", "scalefactorhelp.rtf"};
     for (int i = 0; i < 3; ++i) {
         const QString fileName = QString::fromLatin1(helpFiles[i]);
-        connect(addItem(help, helpItems[i].first, helpItems[i].second), &QAction::triggered, this,
-                [this, fileName] { helpViewer().openHelp(fileName, helpFolders_); });
+        const QKeySequence key = i == 0 ? QKeySequence(QKeySequence::HelpContents) : QKeySequence();
+        connect(addItem(help, helpItems[i].first, helpItems[i].second, key), &QAction::triggered,
+                this, [this, fileName] { helpViewer().openHelp(fileName, helpFolders_); });
     }
 }
 

@@ -3,6 +3,10 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
+
+#include "document/field_labels.h"
+#include "document/parse_number.h"
 
 #include "widgets/field_edit.h"
 #include "widgets/line_edit_binding.h"
@@ -18,6 +22,15 @@ void MainWindow::bindFields() {
                 doc_.setRowText(slot, static_cast<Column>(column), std::move(text));
             });
         }
+        // Before the column's own lost-focus step, so the mirror copies the pointed text.
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            FieldEdit* edit = table_[column][slot];
+            connect(edit, &FieldEdit::lostFocus, this, [this, edit, slot, column] {
+                onFieldLeft(edit, QStringLiteral("%1 (%2)").arg(
+                                      QLatin1String(columnHeading(static_cast<Column>(column))),
+                                      QString::fromStdString(doc_.row(slot).rowName)));
+            });
+        }
         if (column < kMeasuredColumnCount) {
             bindColumn(column);
         }
@@ -26,6 +39,10 @@ void MainWindow::bindFields() {
         if (FieldEdit* edit = fields_[f]) {
             forwardEdits(edit, [this, f](std::string text) {
                 doc_.setText(static_cast<Field>(f), std::move(text));
+            });
+            const Field field = static_cast<Field>(f);
+            connect(edit, &FieldEdit::lostFocus, this, [this, edit, field] {
+                onFieldLeft(edit, QLatin1String(fieldLabel(field)), field != Field::DesignTitle);
             });
         }
     }
@@ -60,6 +77,19 @@ void MainWindow::bindColumn(int column) {
         });
         connect(edit, &FieldEdit::gotFocus, this, [this, column] { selectColumn(column); });
         connect(edit, &FieldEdit::lostFocus, this, [this, value] { doc_.mirrorExtraRow(value); });
+    }
+}
+
+// A number typed with a decimal comma is written with the point when the field is left, so the
+// design reads it as the maker meant; the status bar says so.
+void MainWindow::onFieldLeft(FieldEdit* edit, const QString& caption, bool isNumber) {
+    if (isNumber) {
+        const QString typed = edit->text();
+        if (const auto pointed = withDecimalPoint(typed.toStdString())) {
+            edit->setText(QString::fromStdString(*pointed));
+            statusBar()->showMessage(QStringLiteral("%1: \"%2\" read as %3")
+                                         .arg(caption, typed, edit->text().trimmed()));
+        }
     }
 }
 

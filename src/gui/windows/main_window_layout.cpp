@@ -1,6 +1,8 @@
 // The main window's resize layout and the places the two Draw commands give the controls.
 #include "windows/main_window_layout.h"
 
+#include <algorithm>
+
 namespace quorvel {
 
 namespace {
@@ -29,6 +31,22 @@ void layoutPictures(MainWindowGeometry& g, const WindowMetrics& window) {
     }
 }
 
+// The long-arch picture's left edge: the window's outer left while that lies at or before the
+// screen's edge (a maximised window's border), never the restored window's place on the screen.
+double longPictureLeft(const WindowMetrics& window) {
+    return std::min(window.outerLeft, 0.0);
+}
+
+// The y-scale field and its caption keep their places while they fit; a window narrowed after
+// the Draw moves them left just enough to show them whole.
+void keepYScaleInside(MainWindowGeometry& g, double innerWidth) {
+    const double over = g.yScaleField.right() - innerWidth;
+    if (over > 0) {
+        g.yScaleField.left = std::max(g.yScaleField.left - over, g.yScaleLabel.width);
+        g.yScaleLabel.left = g.yScaleField.left - g.yScaleLabel.width;
+    }
+}
+
 }  // namespace
 
 double headingTopFor(const MainWindowGeometry& g, bool slot5Visible) {
@@ -46,10 +64,11 @@ MainWindowGeometry layoutMainWindow(MainWindowGeometry g, const WindowMetrics& w
         g.clearOnRedrawBox.left = g.clearButton.left - g.clearOnRedrawBox.width - 100;
         g.yScaleVisible = false;
     } else {
-        g.longPicture.left = window.outerLeft;
+        g.longPicture.left = longPictureLeft(window);
         g.longPicture.width = window.innerWidth;
         g.clearButton.left = window.outerWidth / 2 - g.clearButton.width / 2;
         g.clearButton.top = g.longPicture.top - g.clearButton.height - 50;
+        keepYScaleInside(g, window.innerWidth);
         g.clearOnRedrawBox.top = g.clearButton.top;
         g.clearOnRedrawBox.left = g.clearButton.right() + 200;
     }
@@ -72,7 +91,7 @@ MainWindowGeometry placeAfterCrossArchDraw(MainWindowGeometry g) {
 }
 
 MainWindowGeometry placeForLongArchDraw(MainWindowGeometry g, const WindowMetrics& window) {
-    g.longPicture.left = window.outerLeft;
+    g.longPicture.left = longPictureLeft(window);
     g.longPicture.width = window.innerWidth;
     g.yScaleVisible = true;
     g.clearButton.left = window.outerWidth / 2 - g.clearButton.width / 2;

@@ -117,11 +117,11 @@ void MeasuredArchesDialog::buildControls() {
     auto* fitRow = new QHBoxLayout;
     alsoSize_ = new QCheckBox(QStringLiteral("fit height and width too"), this);
     alsoSize_->setObjectName(QStringLiteral("alsoSize"));
-    auto* fitButton = new QPushButton(QStringLiteral("Fit"), this);
-    fitButton->setObjectName(QStringLiteral("fitArches"));
+    fitButton_ = new QPushButton(QStringLiteral("Fit"), this);
+    fitButton_->setObjectName(QStringLiteral("fitArches"));
     fitRow->addWidget(alsoSize_);
     fitRow->addStretch(1);
-    fitRow->addWidget(fitButton);
+    fitRow->addWidget(fitButton_);
     layout->addLayout(fitRow);
 
     fits_ = new QTableWidget(0, 7, this);
@@ -153,7 +153,7 @@ void MeasuredArchesDialog::buildControls() {
     connect(save, &QPushButton::clicked, this, &MeasuredArchesDialog::saveFile);
     connect(add, &QPushButton::clicked, this, &MeasuredArchesDialog::addPoint);
     connect(remove, &QPushButton::clicked, this, &MeasuredArchesDialog::removePoint);
-    connect(fitButton, &QPushButton::clicked, this, &MeasuredArchesDialog::fit);
+    connect(fitButton_, &QPushButton::clicked, this, &MeasuredArchesDialog::fit);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
     connect(points_, &QTableWidget::itemChanged, this, &MeasuredArchesDialog::onPointEdited);
     resize(860, 600);  // wide enough for the fit table with its Apply buttons
@@ -187,23 +187,31 @@ void MeasuredArchesDialog::saveFile() {
     doc_.setMachineSettings(std::move(settings));
 }
 
+// The new row waits empty for its values: a point at y 0, height 0 would count in a fit before
+// the maker had typed anything.
 void MeasuredArchesDialog::addPoint() {
-    MeasuredArches arches = doc_.measuredArches();
-    const std::string station =
-        arches.points.empty() ? doc_.row(0).rowId : arches.points.back().station;
-    arches.points.push_back({station, 0.0, 0.0, 0});
-    doc_.setMeasuredArches(std::move(arches));
-    points_->setCurrentCell(points_->rowCount() - 1, YColumn);
+    const int row = points_->rowCount();
+    const QString station = row > 0 && points_->item(row - 1, StationColumn)
+                                ? points_->item(row - 1, StationColumn)->text()
+                                : QString::fromStdString(doc_.row(0).rowId);
+    {
+        const QSignalBlocker blocker(points_);
+        points_->insertRow(row);
+        points_->setItem(row, StationColumn, new QTableWidgetItem(station));
+        points_->setItem(row, YColumn, new QTableWidgetItem);
+        points_->setItem(row, HeightColumn, new QTableWidgetItem);
+    }
+    onPointEdited();
+    points_->setCurrentCell(row, YColumn);
 }
 
 void MeasuredArchesDialog::removePoint() {
     const int row = points_->currentRow();
-    MeasuredArches arches = doc_.measuredArches();
-    if (row < 0 || row >= static_cast<int>(arches.points.size())) {
+    if (row < 0 || row >= points_->rowCount()) {
         return;
     }
-    arches.points.erase(arches.points.begin() + row);
-    doc_.setMeasuredArches(std::move(arches));
+    points_->removeRow(row);
+    onPointEdited();
 }
 
 void MeasuredArchesDialog::showPoints() {
@@ -219,6 +227,7 @@ void MeasuredArchesDialog::showPoints() {
                          new QTableWidgetItem(QString::number(p.height, 'g', 10)));
     }
     showFileName();
+    showTableState({});
 }
 
 void MeasuredArchesDialog::showFileName() {
@@ -228,24 +237,30 @@ void MeasuredArchesDialog::showFileName() {
 }
 
 // A typed change becomes the document's points only when the whole table reads as points the
-// design can hold; until then the table shows why, and the overlay keeps the last good points.
+// design can hold; until then the table shows why, the overlay keeps the last good points, and
+// Fit and Apply wait.
 void MeasuredArchesDialog::onPointEdited() {
-    std::string text = "station,y_mm,height_mm\n";
+    std::vector<MeasuredTableRow> rows(static_cast<std::size_t>(points_->rowCount()));
     for (int row = 0; row < points_->rowCount(); ++row) {
         for (int column = 0; column < 3; ++column) {
             const QTableWidgetItem* item = points_->item(row, column);
-            text += (column > 0 ? "," : "") + (item ? item->text().toStdString() : std::string());
+            rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                item ? item->text().toStdString() : std::string();
         }
-        text += "\n";
     }
-    MeasuredReadResult read = parseMeasuredCsv(text);
+    std::array<std::string, 3> columnNames;
+    for (int column = 0; column < 3; ++column) {
+        columnNames[static_cast<std::size_t>(column)] =
+            points_->horizontalHeaderItem(column)->text().toStdString();
+    }
+    MeasuredReadResult read = readMeasuredTable(rows, columnNames);
     std::optional<std::string> refusal =
         read.arches ? checkMeasuredAgainstDesign(doc_, *read.arches) : read.error;
     if (refusal) {
-        status_->setText(inTableRows(QString::fromStdString(*refusal)));
+        showTableState(inTableRows(QString::fromStdString(*refusal)));
         return;
     }
-    status_->clear();
+    showTableState({});
     for (auto& p : read.arches->points) {
         p.line = 0;
     }
@@ -254,7 +269,28 @@ void MeasuredArchesDialog::onPointEdited() {
     showing_ = false;
 }
 
+void MeasuredArchesDialog::showTableState(const QString& refusal) {
+    status_->setText(refusal);
+    const bool reads = refusal.isEmpty();
+    fitButton_->setEnabled(reads);
+    for (QPushButton* button : fits_->findChildren<QPushButton*>()) {
+        button->setEnabled(reads);
+    }
+}
+
+// Nothing when the table reads; else the message that says why Fit and Apply wait.
+std::optional<std::string> MeasuredArchesDialog::tableRefusal() const {
+    if (status_->text().isEmpty()) {
+        return std::nullopt;
+    }
+    return "The table of measured points does not read yet.\n" + status_->text().toStdString();
+}
+
 void MeasuredArchesDialog::fit() {
+    if (const auto refusal = tableRefusal()) {
+        dialogs_.message(*refusal);
+        return;
+    }
     const MeasuredArches& arches = doc_.measuredArches();
     if (arches.points.empty()) {
         dialogs_.message("Load or type the measured points first");
@@ -270,6 +306,10 @@ void MeasuredArchesDialog::fit() {
 }
 
 void MeasuredArchesDialog::apply(int fitIndex) {
+    if (const auto refusal = tableRefusal()) {
+        dialogs_.message(*refusal);
+        return;
+    }
     if (fitIndex < 0 || fitIndex >= static_cast<int>(lastFits_.size())) {
         return;
     }

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace quorvel {
@@ -42,6 +43,8 @@ class MeasuredArchesDialog final : public QWidget {
     void showPoints();
     void showFileName();
     void onPointEdited();
+    void showTableState(const QString& refusal);
+    std::optional<std::string> tableRefusal() const;
     void showFits();
     void onDocumentChange(const DocumentChange& change);
 
@@ -54,6 +57,7 @@ class MeasuredArchesDialog final : public QWidget {
     QTableWidget* points_ = nullptr;
     QLabel* status_ = nullptr;
     QCheckBox* alsoSize_ = nullptr;
+    QPushButton* fitButton_ = nullptr;
     QTableWidget* fits_ = nullptr;
     std::vector<StationFit> lastFits_;
     bool lastFitsWithSize_ = false;

@@ -40,15 +40,40 @@ QStringList fileDialogFilters(const std::vector<FileFilter>& filters) {
     return out;
 }
 
-QString withFilterExtension(const QString& path, const std::string& pattern, bool opening) {
-    const QString filter = qs(pattern);
-    if (!filter.startsWith(QLatin1String("*.")) || filter.size() < 3 ||
-        filter.mid(2).contains(QLatin1Char('*')) || filter.mid(2).contains(QLatin1Char('?'))) {
+namespace {
+
+// ".arh" of "*.arh"; empty for a pattern that names no one extension ("*.*", "*").
+QString extensionOf(const QString& pattern) {
+    if (!pattern.startsWith(QLatin1String("*.")) || pattern.size() < 3 ||
+        pattern.mid(2).contains(QLatin1Char('*')) || pattern.mid(2).contains(QLatin1Char('?'))) {
+        return {};
+    }
+    return pattern.mid(1);
+}
+
+bool endsInAFilterExtension(const QString& name, const std::vector<FileFilter>& filters) {
+    for (const FileFilter& filter : filters) {
+        for (const QString& pattern : qs(filter.pattern).split(QLatin1Char(' '))) {
+            const QString extension = extensionOf(pattern);
+            if (!extension.isEmpty() && name.endsWith(extension, Qt::CaseInsensitive)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QString withFilterExtension(const QString& path, const std::string& pattern,
+                            const std::vector<FileFilter>& filters, bool opening) {
+    const QString extension = extensionOf(qs(pattern));
+    if (extension.isEmpty()) {
         return path;
     }
-    const QString extension = filter.mid(1);
     const QString name = QFileInfo(path).fileName();
-    if (name.isEmpty() || name.endsWith(extension, Qt::CaseInsensitive)) {
+    if (name.isEmpty() || name.endsWith(extension, Qt::CaseInsensitive) ||
+        endsInAFilterExtension(name, filters)) {
         return path;
     }
     if (opening && QFileInfo(path).isFile()) {
@@ -136,7 +161,7 @@ std::optional<std::string> QtDialogs::chooseFile(const FileDialogRequest& reques
         return chosen.toStdString();
     }
     return withFilterExtension(chosen, request.filters[static_cast<size_t>(filter)].pattern,
-                               !saving)
+                               request.filters, !saving)
         .toStdString();
 }
 

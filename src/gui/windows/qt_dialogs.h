@@ -37,8 +37,10 @@ class QtDialogs final : public Dialogs {
 
 // The path chosen in a file dialog, with the extension of the chosen filter ("*.arh") added
 // when the name has none of it, so that a name typed bare still gets the file type the dialog
-// was showing. An existing file of the bare name is opened as typed; "*.*" adds nothing.
-QString withFilterExtension(const QString& path, const std::string& pattern, bool opening);
+// was showing. A name that ends in the extension of any of the dialog's filters is kept as
+// typed, and so is an existing file of the bare name that is opened; "*.*" adds nothing.
+QString withFilterExtension(const QString& path, const std::string& pattern,
+                            const std::vector<FileFilter>& filters, bool opening);
 
 // The file dialog's filter texts: "Label (pattern)" unless the label already names the pattern.
 QStringList fileDialogFilters(const std::vector<FileFilter>& filters);

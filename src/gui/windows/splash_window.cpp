@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "document/platform.h"
 #include "surfaces/window_fonts.h"
 #include "widgets/twips.h"
 #include "windows/program_logo.h"
@@ -52,9 +53,12 @@ SplashWindow::SplashWindow(QWidget* parent)
     logo->setPixmap(makeSplashLogo(logo->size() * 2));
 
     textLabel(frame_, "lblCompanyProduct", QStringLiteral("Quorvel"), arial(36, true), 2760, 840);
+    // The system's name ends where the designed "Windows" ended.
     auto* platform =
         textLabel(frame_, "lblPlatform", QStringLiteral("Windows"), arial(13.85), 5760, 3240);
     platform->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    platform->setText(
+        QString::fromLatin1(systemName().data(), static_cast<qsizetype>(systemName().size())));
     auto* version =
         textLabel(frame_, "verlabel", QStringLiteral("Version 12.2"), arial(12.18), 5654, 3597);
     version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -87,5 +87,26 @@ TEST(ParseNumber, IgnoresTheProcessLocale) {
     EXPECT_DOUBLE_EQ(value, 1.5);
 }
 
+// A decimal comma typed into a window was cut off: "12,5" read as 12.
+TEST(ParseNumber, ATypedDecimalCommaIsThePoint) {
+    const struct {
+        const char* typed;
+        const char* pointed;  // nullptr: no decimal comma
+    } cases[] = {
+        {"12,5", "12.5"},     {"-0,95", "-0.95"}, {",5", ".5"},       {"12,", "12."},
+        {" 1 2,5", " 1 2.5"}, {"12.5", nullptr},  {"1,2,3", nullptr}, {"1.2,5", nullptr},
+        {"a,5", nullptr},     {"12", nullptr},    {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto pointed = withDecimalPoint(c.typed);
+        EXPECT_EQ(pointed.has_value(), c.pointed != nullptr) << c.typed;
+        if (pointed && c.pointed) {
+            EXPECT_EQ(*pointed, c.pointed);
+        }
+    }
+    EXPECT_EQ(parseTypedNumber("12,5"), 12.5);
+    EXPECT_EQ(parseNumber("12,5"), 12.0);  // files read as before
+}
+
 }  // namespace
 }  // namespace quorvel

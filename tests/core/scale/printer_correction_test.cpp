@@ -42,5 +42,19 @@ TEST(PrinterCorrectionCalculator, NoFactorFromAMeasureThatIsNoLength) {
     EXPECT_FALSE(validPrinterCorrection(*slip));
 }
 
+// "99,5" measured read as 99 and "0,95" typed was refused as out of range.
+TEST(PrinterCorrectionCalculator, ADecimalCommaIsADecimalPoint) {
+    const MachineSettings machine;
+    const auto comma = afterMeasuring(machine, "99,5", "100,5");
+    const auto point = afterMeasuring(machine, "99.5", "100.5");
+    ASSERT_TRUE(comma.has_value());
+    ASSERT_TRUE(point.has_value());
+    EXPECT_EQ(*comma, *point);
+    EXPECT_EQ(correctionText(comma->printerCorrectionX), "1.005025");
+    EXPECT_EQ(correctionText(comma->printerCorrectionY), "0.995025");
+    EXPECT_EQ(typedCorrection("0,95"), 0.95);
+    EXPECT_EQ(typedCorrection(" 1,02 "), 1.02);
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -66,5 +66,21 @@ TEST_F(PictureBoxTest, ShrinkingCropsAndClearBlanksEverything) {
     EXPECT_EQ(box.surface().currentY(), 0.0);
 }
 
+// A restored window cropped the long-arch drawing, and maximising again showed it cut off.
+TEST_F(PictureBoxTest, GrowingBackAfterAShrinkShowsTheWholeDrawing) {
+    box.clear();
+    box.surface().setPen(Pen::dots(2));
+    box.surface().line(0.0, 10.0, 127.0, 10.0);
+    box.resize(100, 50);
+    box.image();
+    box.resize(480, 240);
+    EXPECT_FALSE(isBackground(400, 38));
+    // Once erased, nothing of the old drawing comes back.
+    box.resize(100, 50);
+    box.clear();
+    box.resize(480, 240);
+    EXPECT_EQ(backgroundPixels(), 480 * 240);
+}
+
 }  // namespace
 }  // namespace quorvel

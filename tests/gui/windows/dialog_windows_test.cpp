@@ -134,7 +134,7 @@ TEST_F(DialogWindowsTest, WindowManagerCloseActsAsCancel) {
 }
 
 // Moving (or maximising) a restored window in the long-arch view left Picture2 at the old outer
-// left until the next Draw.
+// left until the next Draw; a restored window's place on the screen put it inside the window.
 TEST_F(DialogWindowsTest, MovingTheWindowLaysItOutAgainFromItsNewPlace) {
     child<QPushButton>("LongArchDraw")->click();
     QApplication::processEvents();
@@ -143,9 +143,9 @@ TEST_F(DialogWindowsTest, MovingTheWindowLaysItOutAgainFromItsNewPlace) {
         window->move(at);
         QApplication::processEvents();
         ASSERT_EQ(window->size(), size);
-        EXPECT_EQ(child("Picture2")->x(), window->frameGeometry().x()) << at.x();
-        EXPECT_DOUBLE_EQ(window->layoutGeometry().longPicture.left,
-                         pixelsToTwips(window->frameGeometry().x()))
+        const int outerLeft = std::min(window->frameGeometry().x(), 0);
+        EXPECT_EQ(child("Picture2")->x(), outerLeft) << at.x();
+        EXPECT_DOUBLE_EQ(window->layoutGeometry().longPicture.left, pixelsToTwips(outerLeft))
             << at.x();
     }
 }

@@ -95,5 +95,25 @@ TEST(MainWindowLayout, LongArchViewAfterAResizeMovesTheButtonsButNotTheYScale) {
     EXPECT_DOUBLE_EQ(resized.longPicture.left, -60);
 }
 
+// A restored window at 400 px from the screen's left put the long-arch picture 400 px into the
+// window, and the y-scale field placed in the maximised window stood beyond the restored one.
+TEST(MainWindowLayout, LongArchViewAfterARestoreStandsInsideTheWindow) {
+    const WindowMetrics maximised = windowOf(23880);
+    const auto drawn = placeForLongArchDraw(
+        layoutMainWindow({}, maximised, MainView::CrossArch, false), maximised);
+    const WindowMetrics restored{11892, 6204, 12012, 6864, 6000};
+    const auto after = layoutMainWindow(drawn, restored, MainView::LongArch, false);
+    EXPECT_DOUBLE_EQ(after.longPicture.left, 0);
+    EXPECT_DOUBLE_EQ(after.longPicture.width, 11892);
+    EXPECT_LE(after.yScaleField.right(), 11892);
+    EXPECT_DOUBLE_EQ(after.yScaleLabel.right(), after.yScaleField.left);
+    EXPECT_DOUBLE_EQ(after.yScaleField.top, drawn.yScaleField.top);
+    EXPECT_DOUBLE_EQ(placeForLongArchDraw(after, restored).longPicture.left, 0);
+
+    const auto again = layoutMainWindow(after, maximised, MainView::LongArch, false);
+    EXPECT_DOUBLE_EQ(again.longPicture.left, -60);
+    EXPECT_EQ(again.yScaleField, after.yScaleField);
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -64,7 +64,8 @@ TEST_F(MainWindowTest, LongArchViewHangsTheButtonRowAbovePicture2) {
         EXPECT_NEAR(picture.top(), frame.y() + frame.height() + px(20), 1);
         EXPECT_EQ(picture.width(), innerWidth());
         EXPECT_NEAR(picture.y() + picture.height(), window->centralWidget()->height(), 1);
-        EXPECT_EQ(picture.left(), window->frameGeometry().x());  // the outer left, as designed
+        // The outer left of a maximised window, never a restored window's place on the screen.
+        EXPECT_EQ(picture.left(), std::min(window->frameGeometry().x(), 0));
         const QRect clear = at("Command1");
         EXPECT_NEAR(clear.center().x(), window->frameGeometry().width() / 2.0, 1);
         EXPECT_NEAR(clear.y() + clear.height() + px(gapTwips), picture.top(), 1);

@@ -5,8 +5,12 @@
 #include <QAction>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "document/program_files.h"
 #include "gui/windows/gui_test_support.h"
@@ -122,6 +126,51 @@ TEST_F(MainWindowUseTest, BitmapExportSavesTheCrossArchPictureInEitherView) {
     empty.fill(window->crossPicture().backgroundColour());
     EXPECT_EQ(blank, empty);  // a blank picture of the picture's size
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+void typeKey(QWidget* into, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(into, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(into, &release);
+}
+
+// Home then Alt+F in Arch Height left "f15", and no menu had a key of its own.
+TEST_F(MainWindowUseTest, AltWithALetterNeverTypesAndEveryMenuHasItsKey) {
+    FieldEdit* height = table(2, 1);
+    const QString before = height->text();
+    height->setCursorPosition(0);
+    typeKey(height, Qt::Key_F, Qt::AltModifier, QStringLiteral("f"));
+    EXPECT_EQ(height->text(), before);
+    typeKey(height, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    EXPECT_EQ(height->text(), "1" + before);  // plain keys still type
+
+    for (QAction* menu : window->menuBar()->actions()) {
+        EXPECT_TRUE(menu->text().contains('&')) << menu->text().toStdString();
+        for (QAction* item : menu->menu()->actions()) {
+            EXPECT_TRUE(item->isSeparator() || item->menu() || item->text().contains('&'))
+                << item->text().toStdString();
+        }
+    }
+}
+
+// "12,5" typed into a design field read as 12 without a word.
+TEST_F(MainWindowUseTest, ADecimalCommaBecomesThePointWhenTheFieldIsLeft) {
+    FieldEdit* height = table(2, 1);
+    test::focusEvent(height, QEvent::FocusIn);
+    height->setText(QStringLiteral("12,5"));
+    test::focusEvent(height, QEvent::FocusOut);
+    EXPECT_EQ(height->text(), "12.5");
+    EXPECT_EQ(doc.row(1).text(Column::ArchHeight), "12.5");
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
+              "Arch Height (" + doc.row(1).rowName + "): \"12,5\" read as 12.5");
+
+    // The title is a name, not a number.
+    FieldEdit* title = field("Text10");
+    test::focusEvent(title, QEvent::FocusIn);
+    title->setText(QStringLiteral("Strad 1,5"));
+    test::focusEvent(title, QEvent::FocusOut);
+    EXPECT_EQ(doc.text(Field::DesignTitle), "Strad 1,5");
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(MeasuredArchesDialogTest, TypedPointsCountOnlyWhenTheyRead) {
     QTableWidget* points = table("measuredPoints");
     points->item(3, 2)->setText("high");
     EXPECT_EQ(dialog->findChild<QLabel*>("measuredStatus")->text(),
-              "Row 4: \"high\" is not a number in millimetres");
+              "Row 4, column Height (mm): \"high\" is not a number in millimetres");
     EXPECT_NE(doc.measuredArches().points[3].height, 0.0);  // the last good points stay
 
     points->item(3, 2)->setText("7.25");
@@ -97,6 +97,41 @@ TEST_F(MeasuredArchesDialogTest, TypedPointsCountOnlyWhenTheyRead) {
     EXPECT_EQ(dialog->findChild<QLabel*>("measuredStatus")->text(),
               "Station XB (row 4) is not in the design");
     EXPECT_EQ(doc.measuredArches().points[3].station, "LB");
+}
+
+// Fit ran on the last good points while the table showed a row that did not read (an added
+// point at height 0 among them), and a decimal comma read as a fourth CSV field.
+TEST_F(MeasuredArchesDialogTest, FitAndApplyWaitUntilTheTableReads) {
+    dialogs.fileAnswers.push_back(lowerBoutFile());
+    dialog->loadFile();
+    dialog->fit();
+    ASSERT_EQ(table("fitResults")->rowCount(), 1);
+    QTableWidget* points = table("measuredPoints");
+    const auto* fitButton = dialog->findChild<QPushButton*>("fitArches");
+
+    dialog->addPoint();
+    ASSERT_EQ(points->rowCount(), 46);
+    EXPECT_EQ(points->item(45, 0)->text(), "LB");
+    EXPECT_EQ(doc.measuredArches().points.size(), 45u);  // no point before its values
+    EXPECT_FALSE(fitButton->isEnabled());
+    EXPECT_FALSE(table("fitResults")->findChild<QPushButton*>("applyLB")->isEnabled());
+
+    points->item(45, 1)->setText("abc");
+    points->item(45, 2)->setText("12,5");
+    EXPECT_EQ(dialog->findChild<QLabel*>("measuredStatus")->text(),
+              "Row 46, column y (mm): \"abc\" is not a number in millimetres");
+    dialog->fit();
+    dialog->apply(0);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "The table of measured points does not read yet.\nRow 46, column y (mm): \"abc\" "
+              "is not a number in millimetres");
+    EXPECT_EQ(doc.row(0).text(Column::ShapeFactor), "1");
+
+    points->item(45, 1)->setText("3");
+    EXPECT_TRUE(fitButton->isEnabled());
+    ASSERT_EQ(doc.measuredArches().points.size(), 46u);
+    EXPECT_EQ(doc.measuredArches().points[45].height, 12.5);
 }
 
 TEST_F(MeasuredArchesDialogTest, FitShowsTheValuesAndOnlyApplyChangesTheDesign) {

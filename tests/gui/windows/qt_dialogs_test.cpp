@@ -45,9 +45,32 @@ TEST(QtDialogs, ChosenFilterAddsItsExtensionToABareName) {
         {dir.filePath("Sample"), "*.bat", false, dir.filePath("Sample.bat")},
         {dir.filePath("Sample"), "*", false, dir.filePath("Sample")},
     };
+    const std::vector<FileFilter> filters = {{"Arching files(*.arh)", "*.arh"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(withFilterExtension(c.path, c.pattern, c.opening), c.expected)
+        EXPECT_EQ(withFilterExtension(c.path, c.pattern, filters, c.opening), c.expected)
             << c.path.toStdString() << " " << c.pattern;
+    }
+}
+
+// "map.stl" typed with the SVG filter chosen was written as "map.stl.svg", an SVG.
+TEST(QtDialogs, ANameEndingInAnotherFiltersExtensionKeepsIt) {
+    const std::vector<FileFilter> filters = {{"SVG files (*.svg)", "*.svg"},
+                                             {"STL solid (*.stl)", "*.stl"},
+                                             {"Outline drawings (*.svg *.dxf)", "*.svg *.dxf"}};
+    struct Case {
+        QString path;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"/d/map.stl", "/d/map.stl"},
+        {"/d/map.STL", "/d/map.STL"},
+        {"/d/map.dxf", "/d/map.dxf"},
+        {"/d/map.pdf", "/d/map.pdf.svg"},  // not an ending this dialog writes
+        {"/d/map", "/d/map.svg"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(withFilterExtension(c.path, "*.svg", filters, false), c.expected)
+            << c.path.toStdString();
     }
 }
 

@@ -55,12 +55,21 @@ TEST_F(StartupTest, ClickOnTheSplashFrameClosesIt) {
     EXPECT_TRUE(closed);
 }
 
-// The platform label showed the running system's name instead of its fixed caption.
-TEST(Splash, ShowsItsFixedTexts) {
+// The platform label said "Windows" on every system.
+TEST(Splash, ShowsItsTextsAndTheRunningSystem) {
     test::guiApp();
     const SplashWindow splash;
+#if defined(__linux__)
+    const char* system = "Linux";
+#elif defined(_WIN32)
+    const char* system = "Windows";
+#elif defined(__APPLE__)
+    const char* system = "macOS";
+#else
+    const char* system = "";
+#endif
     const std::pair<const char*, const char*> texts[] = {{"lblCompanyProduct", "Quorvel"},
-                                                         {"lblPlatform", "Windows"},
+                                                         {"lblPlatform", system},
                                                          {"verlabel", "Version 12.2"},
                                                          {"lblCompany", ""}};
     for (const auto& [name, text] : texts) {
