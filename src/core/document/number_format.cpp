@@ -81,4 +81,22 @@ std::string formatThreeDecimals(double value, const std::string& decimalSeparato
     return (negative ? "-" : "") + whole + decimalSeparator + fraction;
 }
 
+std::string shortValueText(double value, int decimals) {
+    // Halves round away from zero here, not by the C library's own rule, so every platform
+    // writes the same text.
+    const double unit = std::pow(10.0, decimals);
+    const double rounded = std::round(value * unit) / unit;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, std::isfinite(rounded) ? rounded : value);
+    // Whatever printf's locale, a field's number reads with ".".
+    std::string s = withSeparator(text, ".");
+    if (s.find('.') != std::string::npos) {
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.') {
+            s.pop_back();
+        }
+    }
+    return s == "-0" ? "0" : s;
+}
+
 }  // namespace quorvel

@@ -13,4 +13,8 @@ std::string formatGeneral(float value, const std::string& decimalSeparator = "."
 // separator always shown (".684", ".5", "2.").
 std::string formatThreeDecimals(double value, const std::string& decimalSeparator = ".");
 
+// A value the program writes into a field, as a maker would type it: rounded to `decimals`
+// places, trailing zeros and a bare point dropped ("1.3", "205", never "-0"); "." always.
+std::string shortValueText(double value, int decimals);
+
 }  // namespace quorvel

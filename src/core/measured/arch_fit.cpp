@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <functional>
+
+#include "document/number_format.h"
 
 namespace quorvel {
 namespace {
@@ -186,20 +187,6 @@ StationArch fitShapeAndSize(StationArch arch, const std::vector<MeasuredPoint>& 
     return withParams(arch, p);
 }
 
-std::string shortText(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string s = text;
-    // "1.300" reads as "1.3", "205.000" as "205": what a maker would type.
-    if (s.find('.') != std::string::npos) {
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.') {
-            s.pop_back();
-        }
-    }
-    return s == "-0" ? "0" : s;
-}
-
 std::string lineText(const MeasuredPoint& p) {
     return p.line > 0 ? " (line " + std::to_string(p.line) + ")" : "";
 }
@@ -246,8 +233,8 @@ std::optional<std::string> checkMeasuredAgainstDesign(const ArchingDocument& doc
         const StationArch arch = StationArch::fromRow(doc.row(slot));
         for (const auto& p : points) {
             if (std::abs(p.y) > arch.halfSpan() + 1e-9) {
-                return "Station " + station + lineText(p) + ": y = " + shortText(p.y, 3) +
-                       " mm lies beyond the rim (" + shortText(arch.halfSpan(), 3) +
+                return "Station " + station + lineText(p) + ": y = " + shortValueText(p.y, 3) +
+                       " mm lies beyond the rim (" + shortValueText(arch.halfSpan(), 3) +
                        " mm from the centre line)";
             }
         }
@@ -273,10 +260,10 @@ std::vector<StationFit> fitDesign(const ArchingDocument& doc, const MeasuredArch
 }
 
 void applyFit(ArchingDocument& doc, const StationFit& fit, bool alsoSize) {
-    doc.setRowText(fit.slot, Column::ShapeFactor, shortText(fit.after.shapeFactor, 3));
+    doc.setRowText(fit.slot, Column::ShapeFactor, shortValueText(fit.after.shapeFactor, 3));
     if (alsoSize) {
-        doc.setRowText(fit.slot, Column::ArchHeight, shortText(fit.after.archHeight, 2));
-        doc.setRowText(fit.slot, Column::ArchWidth, shortText(fit.after.archWidth, 2));
+        doc.setRowText(fit.slot, Column::ArchHeight, shortValueText(fit.after.archHeight, 2));
+        doc.setRowText(fit.slot, Column::ArchWidth, shortValueText(fit.after.archWidth, 2));
         if (doc.extraArchPresent() && fit.slot == doc.extraArchIndex()) {
             // The extra-arch dialog keeps the extra row's measured values too.
             doc.mirrorExtraRow(Column::ArchHeight);

@@ -10,6 +10,7 @@
 #include "cli/export_command.h"
 #include "cli/fit_command.h"
 #include "cli/map_command.h"
+#include "cli/scale_command.h"
 #include "crossarch/cross_arch_commands.h"
 #include "document/arching_file.h"
 #include "document/design_listing.h"
@@ -155,6 +156,9 @@ int runCommand(const CommandRequest& r, const ProgramFolderLookup& programFolder
     if (r.action == Action::Map) {
         return runMap(doc, r);
     }
+    if (r.action == Action::Scale) {
+        return runScale(doc, r);
+    }
     if (!loadMeasuredForCommand(doc, r)) {
         return 1;
     }
@@ -245,6 +249,11 @@ std::string commandLineUsage() {
            "  quorvel map DESIGN.arh -o OUT.pdf|OUT.svg|OUT.dxf|OUT.csv|OUT.stl [--interval MM]\n"
            "                       [--grid MM] [--outline OUTLINE.svg|OUTLINE.dxf]\n"
            "  quorvel show DESIGN.arh\n"
+           "  quorvel scale DESIGN.arh [--length F] [--width F] [--height F] [--to-length MM]\n"
+           "                -o NEW.arh\n"
+           "      F scales the positions and plate length, the widths and edge lengths, or the\n"
+           "      heights, rises and edge thicknesses (0.25 to 4); --to-length sets the length\n"
+           "      factor from the plate length wanted\n"
            "  --home DIR   the program folder, which keeps quorvel.par, quorvel.ini, Dirfile.ini\n"
            "               and arching-files\n"
            "  --help       show this text\n"

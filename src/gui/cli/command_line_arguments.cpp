@@ -14,6 +14,7 @@
 
 #include "document/machine_settings.h"
 #include "paper/paper.h"
+#include "presets/design_scaling.h"
 
 namespace quorvel {
 namespace {
@@ -47,6 +48,11 @@ struct Options {
     QCommandLineOption grid{"grid", "Height grid step in millimetres.", "MM"};
     QCommandLineOption outline{"outline", "The plate's outline drawing (.svg or .dxf).", "FILE"};
     QCommandLineOption paper{"paper", "Paper: letter, legal, tabloid, a4 or a3.", "P"};
+    QCommandLineOption preset{"preset", "The preset to write.", "ID"};
+    QCommandLineOption lengthFactor{"length", "Factor along the plate.", "F"};
+    QCommandLineOption widthFactor{"width", "Factor across the plate.", "F"};
+    QCommandLineOption heightFactor{"height", "Factor of the heights.", "F"};
+    QCommandLineOption toLength{"to-length", "The plate length wanted.", "MM"};
     QCommandLineOption help{{"h", "help"}, "Show the usage."};
     QCommandLineOption version{{"v", "version"}, "Show the version."};
 };
@@ -101,18 +107,71 @@ QString misplacedFitOption(const QCommandLineParser& parser, const Options& o,
     return {};
 }
 
+bool writesADesign(const CommandRequest& r) {
+    return r.action == Action::Presets || r.action == Action::NewFromPreset ||
+           r.action == Action::Scale;
+}
+
+// The preset and scale commands take only their own options (and --home).
+QString misplacedDesignOption(const QCommandLineParser& parser, const Options& o,
+                              const CommandRequest& r) {
+    if (!writesADesign(r)) {
+        if (parser.isSet(o.preset)) {
+            return "--preset is for new";
+        }
+        for (const QCommandLineOption* option :
+             {&o.lengthFactor, &o.widthFactor, &o.heightFactor, &o.toLength}) {
+            if (parser.isSet(*option)) {
+                return "--" + option->names().back() + " is for scale";
+            }
+        }
+        return {};
+    }
+    const QString command = r.action == Action::Presets         ? "presets"
+                            : r.action == Action::NewFromPreset ? "new"
+                                                                : "scale";
+    for (const QCommandLineOption* option :
+         {&o.half, &o.lineWidth, &o.paper, &o.size, &o.yScale, &o.depth, &o.form, &o.dxf,
+          &o.measured, &o.station, &o.alsoSize, &o.correction, &o.noCheckBar, &o.interval, &o.grid,
+          &o.outline}) {
+        if (parser.isSet(*option)) {
+            return "--" + option->names().back() + " is not for " + command;
+        }
+    }
+    if (parser.isSet(o.preset) && r.action != Action::NewFromPreset) {
+        return "--preset is for new";
+    }
+    const bool factor = parser.isSet(o.lengthFactor) || parser.isSet(o.widthFactor) ||
+                        parser.isSet(o.heightFactor) || parser.isSet(o.toLength);
+    if (factor && r.action != Action::Scale) {
+        return "--length, --width, --height and --to-length are for scale";
+    }
+    if (parser.isSet(o.output) && r.action == Action::Presets) {
+        return "presets writes to standard output";
+    }
+    return {};
+}
+
 // Options that belong to another command are refused rather than ignored.
 QString misplacedOption(const QCommandLineParser& parser, const Options& o,
                         const CommandRequest& r) {
+    if (const QString why = misplacedDesignOption(parser, o, r); !why.isEmpty()) {
+        return why;
+    }
     if (r.action == Action::Window) {
         for (const QCommandLineOption* option :
-             {&o.output, &o.half, &o.lineWidth, &o.size, &o.yScale, &o.depth, &o.form, &o.dxf,
-              &o.measured, &o.station, &o.alsoSize, &o.correction, &o.noCheckBar, &o.interval,
-              &o.grid, &o.outline}) {
+             {&o.output,   &o.half,       &o.lineWidth,    &o.size,        &o.yScale,
+              &o.depth,    &o.form,       &o.dxf,          &o.measured,    &o.station,
+              &o.alsoSize, &o.correction, &o.noCheckBar,   &o.interval,    &o.grid,
+              &o.outline,  &o.preset,     &o.lengthFactor, &o.widthFactor, &o.heightFactor,
+              &o.toLength}) {
             if (parser.isSet(*option)) {
                 return "--" + option->names().back() + " needs a command";
             }
         }
+        return {};
+    }
+    if (writesADesign(r)) {
         return {};
     }
     if (parser.isSet(o.half) &&
@@ -222,6 +281,67 @@ QString readMapValues(const QCommandLineParser& parser, const Options& o, Comman
     return isPlateMapOutput(r.output) ? QString() : "map writes .pdf, .svg, .dxf, .csv or .stl";
 }
 
+// A number, or nothing when the text is none.
+std::optional<double> numberOf(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+// scale's factors: each given one within the bounds, and one way to set the length.
+QString readScaleValues(const QCommandLineParser& parser, const Options& o, CommandRequest& r) {
+    const std::pair<const QCommandLineOption*, std::optional<double>*> factors[] = {
+        {&o.lengthFactor, &r.lengthFactor},
+        {&o.widthFactor, &r.widthFactor},
+        {&o.heightFactor, &r.heightFactor}};
+    for (const auto& [option, value] : factors) {
+        if (!parser.isSet(*option)) {
+            continue;
+        }
+        const QString name = "--" + option->names().back();
+        *value = numberOf(parser.value(*option));
+        if (!*value) {
+            return name + " needs a number";
+        }
+        if (const auto why = scaleFactorRefusal(qPrintable(option->names().back()), **value)) {
+            return QString::fromStdString(*why);
+        }
+    }
+    if (parser.isSet(o.toLength)) {
+        r.toLength = numberOf(parser.value(o.toLength));
+        if (!r.toLength || !(*r.toLength > 0.0)) {
+            return "--to-length needs a plate length in millimetres above 0";
+        }
+        if (r.lengthFactor) {
+            return "--length and --to-length both set the length; give one";
+        }
+    }
+    if (!r.lengthFactor && !r.widthFactor && !r.heightFactor && !r.toLength) {
+        return "scale needs --length, --width, --height or --to-length";
+    }
+    return {};
+}
+
+// The commands that write a design (new, scale) and the listing of the presets.
+QString readDesignValues(const QCommandLineParser& parser, const Options& o, CommandRequest& r) {
+    if (r.action == Action::Presets) {
+        return {};
+    }
+    if (r.action == Action::NewFromPreset) {
+        r.preset = parser.value(o.preset).trimmed();
+        if (r.preset.isEmpty()) {
+            return "new needs --preset ID (quorvel presets lists them)";
+        }
+    } else if (const QString why = readScaleValues(parser, o, r); !why.isEmpty()) {
+        return why;
+    }
+    r.output = parser.value(o.output);
+    if (r.output.isEmpty()) {
+        return "an output file is needed (-o FILE.arh)";
+    }
+    return {};
+}
+
 // The values of the options the command takes; an empty text when they are all good.
 QString readValues(const QCommandLineParser& parser, const Options& o, CommandRequest& r) {
     if (parser.isSet(o.home)) {
@@ -232,6 +352,9 @@ QString readValues(const QCommandLineParser& parser, const Options& o, CommandRe
     }
     if (r.action == Action::Window) {
         return {};
+    }
+    if (writesADesign(r)) {
+        return readDesignValues(parser, o, r);
     }
     r.half = parser.isSet(o.half);
     if (parser.isSet(o.lineWidth)) {
@@ -314,11 +437,14 @@ constexpr FileCommand kFileCommands[] = {
     {"fit", Action::Fit, 2, "fit takes one design file and one measured arches file"},
     {"map", Action::Map, 1, "map takes one design file"},
     {"show", Action::Show, 1, "show takes one design file"},
+    {"scale", Action::Scale, 1, "scale takes one design file"},
+    {"presets", Action::Presets, 0, "presets takes no file"},
+    {"new", Action::NewFromPreset, 0, "new takes no file: new --preset ID -o FILE.arh"},
 };
 
 bool isCommandWord(const QString& word) {
     return word == "print" || word == "draw" || word == "export" || word == "show" ||
-           word == "fit" || word == "map";
+           word == "fit" || word == "map" || word == "scale" || word == "presets" || word == "new";
 }
 
 // The command words: print|draw|export cross|long DESIGN, or show DESIGN; without a command,
@@ -336,7 +462,7 @@ QString readWords(const QStringList& words, CommandRequest& r) {
             if (words.size() != 1 + c.files) {
                 return QString::fromLatin1(c.usage);
             }
-            r.design = words[1];
+            r.design = words.value(1);
             if (c.files == 2) {
                 r.measured = words[2];
             }
@@ -362,10 +488,11 @@ QString readWords(const QStringList& words, CommandRequest& r) {
 ParsedArguments parseCommandArguments(const QStringList& arguments) {
     const Options o;
     QCommandLineParser parser;
-    parser.addOptions({o.output,  o.half,     o.lineWidth,  o.paper,      o.size,
-                       o.yScale,  o.depth,    o.form,       o.dxf,        o.measured,
-                       o.station, o.alsoSize, o.correction, o.noCheckBar, o.interval,
-                       o.grid,    o.outline,  o.home,       o.help,       o.version});
+    parser.addOptions({o.output,  o.half,         o.lineWidth,   o.paper,        o.size,
+                       o.yScale,  o.depth,        o.form,        o.dxf,          o.measured,
+                       o.station, o.alsoSize,     o.correction,  o.noCheckBar,   o.interval,
+                       o.grid,    o.outline,      o.home,        o.help,         o.version,
+                       o.preset,  o.lengthFactor, o.widthFactor, o.heightFactor, o.toLength});
     if (!parser.parse(QStringList{QStringLiteral("quorvel")} + arguments)) {
         return failure(parser.errorText());
     }

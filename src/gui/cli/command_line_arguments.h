@@ -15,7 +15,20 @@
 namespace quorvel {
 
 struct CommandRequest {
-    enum class Action { Window, Print, Draw, Export, Show, Fit, Map, Help, Version };
+    enum class Action {
+        Window,
+        Print,
+        Draw,
+        Export,
+        Show,
+        Fit,
+        Map,
+        Presets,
+        NewFromPreset,
+        Scale,
+        Help,
+        Version
+    };
     enum class Kind { Cross, Long };
 
     Action action = Action::Help;
@@ -40,6 +53,12 @@ struct CommandRequest {
     double interval = 1.0;  // map: the contour interval
     double gridStep = 1.0;  // map: the CSV and STL grid
     QString outline;        // map: the maker's outline drawing, empty for the derived one
+    QString preset;         // new: --preset ID
+    // scale: the factors given (each checked against the bounds) and --to-length MM
+    std::optional<double> lengthFactor;
+    std::optional<double> widthFactor;
+    std::optional<double> heightFactor;
+    std::optional<double> toLength;
 };
 
 // The request, or why the words are not one (for the usage message).
