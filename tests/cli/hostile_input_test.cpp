@@ -1,10 +1,18 @@
 // The command line on hostile paths and files: its own input as the output, files that are not
 // regular files, and global options before the command.
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "cli/program_run.h"
+#include "core/document/file_test_support.h"
 
 namespace quorvel {
 namespace {
@@ -12,6 +20,52 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kDesign = QUORVEL_FIXTURES "/worked_example.arh";
+const std::string kCello = QUORVEL_FIXTURES "/cello.arh";
+const std::string kMeasured = "station,y_mm,height_mm\nLB,-50,10\nLB,0,15\nLB,50,10\n";
+
+// A node of the file system that is not a regular file, made at a path; the socket's listening
+// end stays open while the node lives.
+struct SpecialNode {
+    std::string kind;  // "pipe", "device" or "socket", as the refusal names it
+    std::string path;
+    int socket = -1;
+
+    ~SpecialNode() {
+        if (socket >= 0) {
+            close(socket);
+        }
+    }
+    SpecialNode(const SpecialNode&) = delete;
+    SpecialNode& operator=(const SpecialNode&) = delete;
+    SpecialNode(std::string k, std::string p) : kind(std::move(k)), path(std::move(p)) {}
+
+    // False when this machine does not let it be made (a device node needs root).
+    bool make() {
+        if (kind == "pipe") {
+            return mkfifo(path.c_str(), 0600) == 0;
+        }
+        if (kind == "device") {
+            return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+        }
+        socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        return socket >= 0 &&
+               bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+
+    struct stat identity() const {
+        struct stat st {};
+        lstat(path.c_str(), &st);
+        return st;
+    }
+};
+
+bool sameNode(const struct stat& a, const struct stat& b) {
+    return a.st_ino == b.st_ino && a.st_mode == b.st_mode && a.st_rdev == b.st_rdev &&
+           a.st_size == b.st_size;
+}
 
 class HostileInput : public ::testing::Test {
   protected:
@@ -59,6 +113,104 @@ TEST_F(HostileInput, OutputThatIsTheDesignIsRefused) {
         EXPECT_EQ(fs::last_write_time(design), before);
         for (const auto& entry : fs::directory_iterator(scratch.path)) {
             fs::remove_all(entry.path());
+        }
+    }
+}
+
+// An output naming a pipe, a device node or a socket was replaced by a regular file: as root,
+// -o /dev/null would have replaced the system's /dev/null.
+TEST_F(HostileInput, OutputThatIsNotAFileIsRefusedAndLeftAlone) {
+    const std::string measured = scratch.file("m.csv");
+    test::writeBytes(measured, kMeasured);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
+        {".pdf", {"print", "cross", kDesign}},
+        {".svg", {"print", "long", kDesign}},
+        {".png", {"draw", "long", kDesign}},
+        {".dxf", {"export", "cross", kDesign}},
+        {".csv", {"map", kDesign}},
+        {".stl", {"map", kDesign}},
+        {".arh", {"fit", kDesign, measured}},
+    };
+    bool devicesMade = true;
+    int n = 0;
+    for (const std::string kind : {"pipe", "device", "socket"}) {
+        for (const auto& [ending, words] : commands) {
+            SpecialNode node(kind, scratch.file("n" + std::to_string(++n) + ending));
+            if (!node.make()) {
+                ASSERT_EQ(kind, "device") << std::strerror(errno);
+                devicesMade = false;
+                continue;
+            }
+            SCOPED_TRACE(words[0] + " -o " + kind + ending);
+            const struct stat before = node.identity();
+            std::vector<std::string> command = words;
+            command.insert(command.end(), {"-o", node.path});
+            const auto result = run(command);
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.err, "error is  52 " + node.path + " is a " + kind + ", not a file\n");
+            EXPECT_TRUE(sameNode(node.identity(), before)) << "the node was replaced";
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(scratch.path)) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+            << "a temporary file was left: " << entry.path();
+    }
+    if (!devicesMade) {
+        GTEST_SKIP() << "device nodes cannot be made here (not root)";
+    }
+}
+
+// A tiled SVG print checked only OUT.svg: the design or the measured file named like one of its
+// numbered sheets became that sheet, and a pipe among them was replaced.
+TEST_F(HostileInput, EveryNumberedSheetIsCheckedBeforeTheFirstIsWritten) {
+    const std::string out = scratch.file("c.svg");
+    const std::string design = scratch.file("c-3.svg");
+    const std::string measured = scratch.file("c-5.svg");
+    fs::copy_file(kCello, design);
+    test::writeBytes(measured, kMeasured);
+    const std::string original = test::fileText(design);
+
+    const auto asDesign = run({"print", "cross", design, "-o", out});
+    EXPECT_EQ(asDesign.status, 1);
+    EXPECT_EQ(asDesign.err,
+              "The output file is the design file itself; choose another output file\n");
+    const auto asMeasured = run({"print", "cross", kCello, "--measured", measured, "-o", out});
+    EXPECT_EQ(asMeasured.status, 1);
+    EXPECT_EQ(asMeasured.err,
+              "The output file is the measured arches file itself; choose another output file\n");
+    EXPECT_TRUE(test::fileText(design) == original);
+    EXPECT_EQ(test::fileText(measured), kMeasured);
+
+    SpecialNode pipe("pipe", scratch.file("c-2.svg"));
+    ASSERT_TRUE(pipe.make());
+    const auto onPipe = run({"print", "cross", kCello, "-o", out});
+    EXPECT_EQ(onPipe.status, 1);
+    EXPECT_EQ(onPipe.err, "error is  52 " + pipe.path + " is a pipe, not a file\n");
+    EXPECT_FALSE(fs::exists(scratch.file("c-1.svg"))) << "a sheet was written before the check";
+
+    fs::remove(design);
+    fs::remove(pipe.path);
+    const auto free = run({"print", "cross", kCello, "-o", out});
+    EXPECT_EQ(free.status, 0) << free.err;
+    EXPECT_TRUE(fs::is_regular_file(scratch.file("c-3.svg")));
+}
+
+// map --outline F -o F wrote the map over the outline it had read, also through a link.
+TEST_F(HostileInput, OutputThatIsTheOutlineIsRefused) {
+    const std::string outline = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n";
+    for (const std::string name : {"o.svg", "o.dxf"}) {
+        const std::string path = scratch.file(name);
+        const std::string link = scratch.file("link-" + name);
+        test::writeBytes(path, outline);
+        fs::create_symlink(path, link);
+        for (const std::string& output : {path, link}) {
+            SCOPED_TRACE(output);
+            const auto result = run({"map", kDesign, "--outline", path, "-o", output});
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.err,
+                      "The output file is the outline drawing file itself; choose another output "
+                      "file\n");
+            EXPECT_EQ(test::fileText(path), outline);
         }
     }
 }

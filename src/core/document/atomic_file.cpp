@@ -8,6 +8,7 @@
 
 #include "document/file_error.h"
 #include "document/file_path.h"
+#include "document/regular_file.h"
 
 namespace quorvel {
 namespace fs = std::filesystem;
@@ -96,6 +97,10 @@ void writeFileAtomically(const std::string& path, const FileContentWriter& write
     const fs::path target = resolvedTarget(pathFromUtf8(path));
     if (!target.has_filename()) {
         throw FileError(ErrorNumber::BadFileName);
+    }
+    // Renaming over a pipe or a device (/dev/null, as root) would replace the node itself.
+    if (const auto kind = irregularFileKind(target)) {
+        throw FileError(ErrorNumber::BadFileName, notAFileDescription(pathFromUtf8(path), *kind));
     }
     std::error_code ec;
     const fs::file_status old = fs::status(target, ec);

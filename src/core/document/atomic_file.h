@@ -9,7 +9,8 @@
 namespace quorvel {
 
 // Writes `bytes` to a new file in the target's folder and renames it over `path` (UTF-8).
-// On failure the temporary file is removed, the old file is untouched, and FileError is thrown.
+// On failure the temporary file is removed, the old file is untouched, and FileError is thrown;
+// a path that names a pipe, device, socket or folder is refused as the readers refuse it.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 
 // The same, with the content written straight into the temporary file by `write`, so a large

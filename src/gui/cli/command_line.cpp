@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/command_files.h"
 #include "cli/command_line_arguments.h"
 #include "cli/export_command.h"
 #include "cli/fit_command.h"
@@ -15,7 +16,6 @@
 #include "document/arching_file.h"
 #include "document/design_listing.h"
 #include "document/file_error.h"
-#include "document/file_identity.h"
 #include "document/machine_settings.h"
 #include "longarch/long_arch_commands.h"
 #include "ports/headless_dialogs.h"
@@ -30,10 +30,6 @@ using Kind = CommandRequest::Kind;
 
 constexpr int kExitStopped = 1;
 constexpr double kPictureDpi = 96.0;
-constexpr const char* kOutputIsDesignMessage =
-    "The output file is the design file itself; choose another output file";
-constexpr const char* kOutputIsMeasuredMessage =
-    "The output file is the measured arches file itself; choose another output file";
 
 std::string std8(const QString& s) {
     return s.toStdString();
@@ -64,6 +60,7 @@ bool readDesign(ArchingDocument& doc, const QString& path) {
 
 int runPrint(const ArchingDocument& doc, const CommandRequest& r) {
     auto outcome = std::make_shared<FileOutcome>();
+    outcome->guard = commandInputs(r);
     HeadlessDialogs dialogs(&std::cerr, [&r, outcome]() {
         return makePageFileSurface(r.output, r.format, outcome, r.paper);
     });
@@ -101,17 +98,10 @@ int runDraw(const ArchingDocument& doc, const CommandRequest& r) {
     return 0;
 }
 
-// Writing the output must never replace the design or the measurements it was made from.
-bool outputIsTheDesign(const CommandRequest& r) {
-    if (r.action == Action::Show || r.output.isEmpty()) {
-        return false;
-    }
-    if (sameFile(std8(r.design), std8(r.output))) {
-        std::cerr << kOutputIsDesignMessage << '\n';
-        return true;
-    }
-    if (!r.measured.isEmpty() && sameFile(std8(r.measured), std8(r.output))) {
-        std::cerr << kOutputIsMeasuredMessage << '\n';
+// Writing the output must never replace what it was made from, nor a node that is no file.
+bool outputRefused(const CommandRequest& r) {
+    if (const auto refusal = outputRefusal(r)) {
+        std::cerr << *refusal << '\n';
         return true;
     }
     return false;
@@ -136,7 +126,7 @@ MachineSettings machineSettingsFor(const CommandRequest& r, const ProgramFolderL
 }
 
 int runCommand(const CommandRequest& r, const ProgramFolderLookup& programFolder) {
-    if (outputIsTheDesign(r)) {
+    if (outputRefused(r)) {
         return kExitStopped;
     }
     ArchingDocument doc;

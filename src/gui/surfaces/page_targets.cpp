@@ -1,7 +1,5 @@
 // The page targets: PDF and SVG files and the printer, landscape sheets of the chosen paper.
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -59,14 +57,6 @@ QPageLayout landscapePage(PaperSize paper) {
     return QPageLayout(QPageSize(pageSizeOf(paper)), QPageLayout::Landscape,
                        QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                        QPageLayout::Millimeter);
-}
-
-// "OUT.svg" as the n-th of several sheets: "OUT-n.svg".
-QString numberedPath(const QString& path, int n) {
-    const QFileInfo info(path);
-    const QString name = info.completeBaseName() + "-" + QString::number(n) +
-                         (info.suffix().isEmpty() ? QString() : "." + info.suffix());
-    return info.dir().filePath(name);
 }
 
 // A page of a document: the end of it writes or spools the page, an abort drops it, and a
@@ -180,22 +170,22 @@ struct FileTarget {
 
     void write() {
         buffer.close();
-        try {
-            writeFileAtomically(
-                path.toStdString(),
-                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-            outcome->written = true;
-        } catch (const FileError& error) {
-            outcome->error = QString::fromStdString(errorMessage(error));
-        }
+        writeSheets({bytes});
     }
     void drop() { outcome->aborted = true; }
 
-    // Several sheets, each its own file, numbered from 1.
-    void writeNumbered(const std::vector<QByteArray>& sheets) {
+    // One sheet under the name itself; several each in its own file, numbered from 1. No file
+    // is written unless the guard lets every name be.
+    void writeSheets(const std::vector<QByteArray>& sheets) {
+        const std::vector<std::string> names =
+            sheetFileNames(path.toStdString(), static_cast<int>(sheets.size()));
+        if (const auto refusal = outcome->guard.refusal(names)) {
+            outcome->error = QString::fromStdString(*refusal);
+            return;
+        }
         try {
             for (std::size_t i = 0; i < sheets.size(); ++i) {
-                writeFileAtomically(numberedPath(path, static_cast<int>(i) + 1).toStdString(),
+                writeFileAtomically(names[i],
                                     std::string_view(sheets[i].constData(),
                                                      static_cast<std::size_t>(sheets[i].size())));
             }
@@ -276,7 +266,7 @@ struct SvgDevice {
         }
         target.buffer.close();
         finishedSheets.push_back(target.bytes);
-        target.writeNumbered(finishedSheets);
+        target.writeSheets(finishedSheets);
     }
 };
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "document/output_guard.h"
 #include "ports/dialogs.h"
 #include "ports/drawing_surface.h"
 
@@ -111,10 +112,12 @@ class PaintSurface : public DrawingSurface {
 };
 
 // What became of a file target, for callers that hand the surface on to a drawing routine.
+// The guard is asked about every file the target will write before the first is written.
 struct FileOutcome {
     bool written = false;
     bool aborted = false;
     QString error;
+    OutputGuard guard;
 };
 
 // File and printer targets: landscape sheets of the paper, 6.35 mm margins, 600 dpi for files.

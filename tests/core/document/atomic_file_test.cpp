@@ -7,6 +7,7 @@
 
 #include "document/file_error.h"
 #include "file_test_support.h"
+#include "support/system_facts.h"
 
 namespace quorvel {
 namespace {
@@ -61,6 +62,33 @@ TEST(AtomicFile, WriterThatThrowsLeavesNoTemporaryFile) {
                  std::runtime_error);
     EXPECT_EQ(readBytes(path), "old");
     EXPECT_EQ(test::namesIn(folder.path()), std::vector<std::string>{"picture.bmp"});
+}
+
+// Renaming over a pipe or a folder's link replaced the node with a regular file.
+TEST(AtomicFile, NameThatIsNotARegularFileIsRefusedAndKept) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "adir");
+    std::vector<std::pair<std::string, std::string>> cases = {{folder.file("adir"), "a folder"}};
+    if (test::makeFifo(folder.path() / "pipe.svg")) {
+        std::filesystem::create_symlink(folder.path() / "pipe.svg", folder.path() / "link.svg");
+        cases.insert(cases.end(),
+                     {{folder.file("pipe.svg"), "a pipe"}, {folder.file("link.svg"), "a pipe"}});
+    }
+    for (const auto& [path, kind] : cases) {
+        try {
+            writeFileAtomically(path, "bytes");
+            ADD_FAILURE() << path << " was written";
+        } catch (const FileError& error) {
+            EXPECT_EQ(errorMessage(error), "error is  52 " + path + " is " + kind + ", not a file");
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "adir"));
+    if (cases.size() == 1) {
+        GTEST_SKIP() << "the folder was tried; this system has no FIFOs";
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.path() / "pipe.svg"));
+    EXPECT_EQ(test::namesIn(folder.path()),
+              (std::vector<std::string>{"adir", "link.svg", "pipe.svg"}));
 }
 
 }  // namespace

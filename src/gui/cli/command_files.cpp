@@ -1,0 +1,31 @@
+// A command's inputs and outputs, named once for every check.
+#include "cli/command_files.h"
+
+namespace quorvel {
+
+OutputGuard commandInputs(const CommandRequest& r) {
+    OutputGuard guard;
+    guard.inputs.push_back({r.design.toStdString(), "design"});
+    if (!r.measured.isEmpty()) {
+        guard.inputs.push_back({r.measured.toStdString(), "measured arches"});
+    }
+    if (!r.outline.isEmpty()) {
+        guard.inputs.push_back({r.outline.toStdString(), "outline drawing"});
+    }
+    return guard;
+}
+
+std::vector<std::string> commandOutputs(const CommandRequest& r, int sheets) {
+    using Action = CommandRequest::Action;
+    if (r.output.isEmpty() || r.action == Action::Show) {
+        return {};
+    }
+    const bool sheetFiles = r.action == Action::Print && r.format == FileFormat::Svg;
+    return sheetFileNames(r.output.toStdString(), sheetFiles ? sheets : 1);
+}
+
+std::optional<std::string> outputRefusal(const CommandRequest& r) {
+    return commandInputs(r).refusal(commandOutputs(r));
+}
+
+}  // namespace quorvel
