@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/field_labels.h"
+#include "text/control_characters.h"
 #include "text/windows1252.h"
 
 namespace quorvel {
@@ -12,8 +13,14 @@ namespace {
 
 using Line = std::vector<std::string>;
 
-// Columns padded to their widest cell (in characters), two blanks apart, no trailing blanks.
-std::string alignedColumns(const std::vector<Line>& lines) {
+// Columns padded to their widest cell (in characters), two blanks apart, no trailing blanks; a
+// control character in a cell is written visibly, never sent raw to the terminal.
+std::string alignedColumns(std::vector<Line> lines) {
+    for (Line& line : lines) {
+        for (std::string& cell : line) {
+            cell = visibleControls(cell);
+        }
+    }
     std::vector<std::size_t> widths;
     for (const Line& line : lines) {
         widths.resize(std::max(widths.size(), line.size()), 0);

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "text/control_characters.h"
+
 namespace quorvel {
 namespace {
 
@@ -30,11 +32,11 @@ std::string escaped(const std::string& text) {
                 out += "&quot;";
                 break;
             default:
-                // XML has no place for the other control characters.
+                // A label is one line: its line breaks become blanks as well.
                 out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
         }
     }
-    return out;
+    return xmlCharacters(out);
 }
 
 class SvgText {

@@ -15,6 +15,7 @@
 
 #include "document/atomic_file.h"
 #include "document/file_error.h"
+#include "text/control_characters.h"
 
 namespace quorvel {
 namespace {
@@ -134,7 +135,11 @@ FileOutcome exportSvg(const QString& path, const PictureOptions& picture,
             return {};
         }
     }
-    return writeWhole(path, inPixels ? withPixelSize(bytes, picture.pixels) : bytes);
+    // The generator writes a text's control characters as they are, which no XML reader accepts.
+    const std::string wellFormed =
+        xmlCharacters(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const QByteArray svg(wellFormed.data(), static_cast<qsizetype>(wellFormed.size()));
+    return writeWhole(path, inPixels ? withPixelSize(svg, picture.pixels) : svg);
 }
 
 }  // namespace

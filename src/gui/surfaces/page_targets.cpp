@@ -18,6 +18,7 @@
 #include "paper/paper.h"
 #include "surfaces/paint_surface.h"
 #include "surfaces/polyline_merge.h"
+#include "text/control_characters.h"
 
 namespace quorvel {
 namespace {
@@ -156,6 +157,13 @@ class PageSurface : public PaintSurface {
     bool finished_ = false;
 };
 
+// The generator writes a text's control characters as they are, which no XML reader accepts.
+QByteArray wellFormedSvg(const QByteArray& svg) {
+    const std::string text =
+        xmlCharacters(std::string_view(svg.constData(), static_cast<std::size_t>(svg.size())));
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // File targets paint into memory and write the file in one piece at the end.
 struct FileTarget {
     QString path;
@@ -253,19 +261,15 @@ struct SvgDevice {
     // The sheet drawn so far is kept; the next one starts empty.
     void keepSheet() {
         target.buffer.close();
-        finishedSheets.push_back(target.bytes);
+        finishedSheets.push_back(wellFormedSvg(target.bytes));
         target.bytes.clear();
         target.buffer.open(QIODevice::WriteOnly | QIODevice::Truncate);
         startGenerator();
     }
 
     void writeFile() {
-        if (finishedSheets.empty()) {
-            target.write();
-            return;
-        }
         target.buffer.close();
-        finishedSheets.push_back(target.bytes);
+        finishedSheets.push_back(wellFormedSvg(target.bytes));
         target.writeSheets(finishedSheets);
     }
 };
