@@ -2,17 +2,21 @@
 # which is also its program folder; elsewhere it is a desktop program of the usual shape.
 set(quorvel_resources ${PROJECT_SOURCE_DIR}/resources)
 file(GLOB quorvel_help_files CONFIGURE_DEPENDS ${quorvel_resources}/*.rtf)
+file(GLOB quorvel_preset_files CONFIGURE_DEPENDS
+    ${quorvel_resources}/presets/catalogue ${quorvel_resources}/presets/*.arh)
 
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(WIN32)
     install(FILES ${quorvel_help_files} ${quorvel_resources}/quorvel.par
         DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${quorvel_preset_files} DESTINATION ${CMAKE_INSTALL_BINDIR}/presets)
     return()
 endif()
 
 install(FILES ${quorvel_help_files} ${quorvel_resources}/quorvel.par
     DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel)
+install(FILES ${quorvel_preset_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel/presets)
 install(FILES ${quorvel_resources}/quorvel.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${quorvel_resources}/quorvel-mime.xml

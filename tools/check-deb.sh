@@ -80,6 +80,11 @@ output=$(in_root quorvel export cross /usr/share/quorvel/quorvel.par -o /tmp/cro
     fail "quorvel export cross failed in the clean system: $output"
 grep -q AC1015 "$root/tmp/cross.dxf" || fail "quorvel export cross wrote no DXF"
 
+# The presets come with the package and are found where it put them.
+output=$(in_root quorvel new --preset cello-4-4-back -o /tmp/cello.arh 2>&1) ||
+    fail "quorvel new --preset failed in the clean system: $output"
+grep -q '"Cello full size, back"' "$root/tmp/cello.arh" || fail "quorvel new wrote no cello preset"
+
 missing=$(in_root sh -c 'ldd /usr/bin/quorvel | grep "not found"' || true)
 [ -z "$missing" ] || fail "libraries missing in the clean system: $missing"
 grep -q '^application/x-quorvel-arching:' "$root/usr/share/mime/globs" ||

@@ -62,7 +62,9 @@ int runApplication(int argc, char** argv) {
     if (parsed.request->action == CommandRequest::Action::Window) {
         return runWindow(argc, argv, *parsed.request);
     }
-    return runCommandLine(*parsed.request, argc, argv, findProgramFolder);
+    return runCommandLine(*parsed.request, argc, argv, findProgramFolder, [](const QString& home) {
+        return dataSearchFolders(findProgramFolder(home));
+    });
 }
 
 }  // namespace quorvel

@@ -1,7 +1,9 @@
-// The commands that write a design: scale to another size; what they refuse.
+// The commands that write a design: a preset from the shipped catalogue, a design scaled to
+// another size; what they refuse.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "cli/program_run.h"
 #include "core/document/file_test_support.h"
@@ -131,6 +133,58 @@ TEST_F(DesignCommands, ScaleRefusesBadFactorsAndItsOwnInputAsOutput) {
         EXPECT_FALSE(std::filesystem::exists(out)) << c.name;
         EXPECT_EQ(test::readBytes(design), before) << c.name;
     }
+}
+
+TEST_F(DesignCommands, PresetsListsTheCatalogueAndNewWritesOneAsShipped) {
+    const auto listed =
+        test::runQuorvel({"--home", scratch.path.string(), "presets"}, scratch.path);
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    int presets = 0;
+    std::istringstream lines(listed.out);
+    for (std::string line; std::getline(lines, line) && !line.empty();) {
+        presets += line.rfind("id ", 0) == 0 ? 0 : 1;
+    }
+    EXPECT_GE(presets, 11);
+    EXPECT_NE(listed.out.find("cello-4-4-back            Cello full size, back"), std::string::npos)
+        << listed.out;
+    EXPECT_NE(listed.out.find("No double bass"), std::string::npos);
+
+    const std::string cello = scratch.file("cello.arh");
+    const auto made = test::runQuorvel(
+        {"--home", scratch.path.string(), "new", "--preset", "cello-4-4-back", "-o", cello},
+        scratch.path);
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(test::readBytes(cello),
+              test::readBytes(QUORVEL_SOURCE_RESOURCES "/presets/cello-4-4-back.arh"));
+    EXPECT_EQ(readBack(cello).text(Field::DesignTitle), "Cello full size, back");
+}
+
+TEST_F(DesignCommands, NewRefusesAnUnknownPresetAndAMissingOutput) {
+    const std::string out = scratch.file("out.arh");
+    const auto unknown =
+        test::runQuorvel({"new", "--preset", "double-bass", "-o", out}, scratch.path);
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.err, "No preset is called double-bass (quorvel presets lists them)\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+    const auto noOutput = test::runQuorvel({"new", "--preset", "violin-4-4-top"}, scratch.path);
+    EXPECT_EQ(noOutput.status, 2);
+    EXPECT_EQ(noOutput.err.substr(0, noOutput.err.find('\n')),
+              "quorvel: an output file is needed (-o FILE.arh)");
+    // The build tree holds the presets beside the program, as an install does.
+    const std::string shipped =
+        (std::filesystem::path(QUORVEL_PROGRAM).parent_path() / "presets" / "violin-4-4-top.arh")
+            .string();
+    const std::string before = test::readBytes(shipped);
+    const auto overPreset =
+        test::runQuorvel({"new", "--preset", "violin-4-4-top", "-o", shipped}, scratch.path);
+    EXPECT_EQ(overPreset.status, 1);
+    EXPECT_EQ(overPreset.err,
+              "The output file is the preset file itself; choose another output file\n");
+    EXPECT_EQ(test::readBytes(shipped), before);
+    const auto noPreset = test::runQuorvel({"new", "-o", out}, scratch.path);
+    EXPECT_EQ(noPreset.status, 2);
+    EXPECT_EQ(noPreset.err.substr(0, noPreset.err.find('\n')),
+              "quorvel: new needs --preset ID (quorvel presets lists them)");
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ expected=(
     share/mime/packages/quorvel.xml
     share/icons/hicolor/scalable/apps/quorvel.svg
     share/man/man1/quorvel.1.gz
+    share/quorvel/presets/catalogue share/quorvel/presets/cello-4-4-back.arh
+    share/quorvel/presets/violin-4-4-top.arh
 )
 for size in 16 22 24 32 48 64 128 256 512; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/quorvel.png")
@@ -87,6 +89,13 @@ version=$("$prefix/bin/quorvel" --version)
 manual=$(gzip -dc "$share/man/man1/quorvel.1.gz" | sed -n '1s/.*"Quorvel \([0-9.]*\)".*/\1/p')
 [ "$version" = "quorvel $manual" ] ||
     fail "the program says '$version' but its manual page 'Quorvel $manual'"
+
+# The installed program finds the presets beside its help texts, whatever its program folder.
+presets=$(QUORVEL_HOME="$prefix/home" "$prefix/bin/quorvel" presets 2>&1) ||
+    fail "quorvel presets failed: $presets"
+grep -q '^cello-4-4-back ' <<<"$presets" || fail "quorvel presets does not list the cello"
+QUORVEL_HOME="$prefix/home" "$prefix/bin/quorvel" new --preset violin-4-4-top -o "$prefix/v.arh" ||
+    fail "quorvel new --preset did not write the violin"
 
 if [ "$failures" -gt 0 ]; then
     exit 1

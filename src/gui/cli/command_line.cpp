@@ -11,6 +11,7 @@
 #include "cli/export_command.h"
 #include "cli/fit_command.h"
 #include "cli/map_command.h"
+#include "cli/preset_commands.h"
 #include "cli/scale_command.h"
 #include "crossarch/cross_arch_commands.h"
 #include "document/arching_file.h"
@@ -125,7 +126,24 @@ MachineSettings machineSettingsFor(const CommandRequest& r, const ProgramFolderL
     return machine;
 }
 
-int runCommand(const CommandRequest& r, const ProgramFolderLookup& programFolder) {
+std::vector<std::string> dataFoldersFor(const CommandRequest& r, const DataFoldersLookup& lookup) {
+    std::vector<std::string> folders;
+    for (const QString& folder : lookup ? lookup(r.home) : QStringList{r.home}) {
+        if (!folder.isEmpty()) {
+            folders.push_back(std8(folder));
+        }
+    }
+    return folders;
+}
+
+int runCommand(const CommandRequest& r, const ProgramFolderLookup& programFolder,
+               const DataFoldersLookup& dataFolders) {
+    if (r.action == Action::Presets) {
+        return runPresets(dataFoldersFor(r, dataFolders));
+    }
+    if (r.action == Action::NewFromPreset) {
+        return runNewFromPreset(r, dataFoldersFor(r, dataFolders));
+    }
     if (outputRefused(r)) {
         return kExitStopped;
     }
@@ -190,7 +208,7 @@ bool drawsAPicture(const CommandRequest& r) {
 }  // namespace
 
 int runCommandLine(const CommandRequest& r, int argc, char** argv,
-                   const ProgramFolderLookup& programFolder) {
+                   const ProgramFolderLookup& programFolder, const DataFoldersLookup& dataFolders) {
     if (r.action == Action::Help) {
         std::cout << commandLineUsage();
         return 0;
@@ -201,18 +219,18 @@ int runCommandLine(const CommandRequest& r, int argc, char** argv,
     }
     const QtMessageFilter filter;
     if (QCoreApplication::instance() != nullptr) {
-        return runCommand(r, programFolder);
+        return runCommand(r, programFolder, dataFolders);
     }
     if (!drawsAPicture(r)) {
         const QCoreApplication app(argc, argv);
-        return runCommand(r, programFolder);
+        return runCommand(r, programFolder, dataFolders);
     }
     // No display is needed: without a platform chosen the offscreen one is used.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     const QGuiApplication app(argc, argv);
-    return runCommand(r, programFolder);
+    return runCommand(r, programFolder, dataFolders);
 }
 
 std::string commandLineUsage() {
@@ -239,6 +257,9 @@ std::string commandLineUsage() {
            "  quorvel map DESIGN.arh -o OUT.pdf|OUT.svg|OUT.dxf|OUT.csv|OUT.stl [--interval MM]\n"
            "                       [--grid MM] [--outline OUTLINE.svg|OUTLINE.dxf]\n"
            "  quorvel show DESIGN.arh\n"
+           "  quorvel presets\n"
+           "      lists the designs of real instruments shipped with the program, with sources\n"
+           "  quorvel new --preset ID -o FILE.arh\n"
            "  quorvel scale DESIGN.arh [--length F] [--width F] [--height F] [--to-length MM]\n"
            "                -o NEW.arh\n"
            "      F scales the positions and plate length, the widths and edge lengths, or the\n"

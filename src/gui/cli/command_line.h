@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 
@@ -14,9 +15,12 @@ namespace quorvel {
 // message).
 // programFolder finds the folder whose quorvel.ini holds this machine's printer settings, from
 // the --home given (empty when none); without it only --home's folder is read.
+// dataFolders gives the folders searched for the presets, in order, from the same --home.
 using ProgramFolderLookup = std::function<QString(const QString& homeOption)>;
+using DataFoldersLookup = std::function<QStringList(const QString& homeOption)>;
 int runCommandLine(const CommandRequest& request, int argc, char** argv,
-                   const ProgramFolderLookup& programFolder = {});
+                   const ProgramFolderLookup& programFolder = {},
+                   const DataFoldersLookup& dataFolders = {});
 
 // The usage lines of the window and the commands, for --help and bad arguments.
 std::string commandLineUsage();
