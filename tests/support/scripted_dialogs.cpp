@@ -12,6 +12,9 @@ std::vector<std::string> ScriptedDialogs::messageTexts() const {
 }
 
 void ScriptedDialogs::message(const std::string& text, const std::string& title) {
+    if (messages.empty()) {
+        printerDialogsBeforeMessage = printerDialogs;
+    }
     messages.push_back({text, title});
 }
 
@@ -55,6 +58,12 @@ std::unique_ptr<DrawingSurface> ScriptedDialogs::choosePrinter() {
     auto surface = std::make_unique<RecordingSurface>(printerWidthMm, printerHeightMm);
     lastPrinter = surface->sharedRecording();
     return surface;
+}
+
+std::optional<OpeningSheet> ScriptedDialogs::openingSheet() const {
+    return OpeningSheet{openingPrinterSheet.value_or(PrinterSheet{printerPaper, printerPaperName,
+                                                                  printerWidthMm, printerHeightMm}),
+                        &metrics_};
 }
 
 }  // namespace quorvel::test

@@ -36,6 +36,8 @@ class ScriptedDialogs final : public Dialogs {
     double printerHeightMm = 203.2;
     std::optional<PaperSize> printerPaper = PaperSize::Letter;
     std::string printerPaperName = "Letter";
+    // The sheet the printer dialog opens on, where it is not the one it hands out.
+    std::optional<PrinterSheet> openingPrinterSheet;
     // The sheet of the last printer dialog that was not cancelled.
     std::optional<PrinterSheet> chosenSheet;
 
@@ -43,6 +45,8 @@ class ScriptedDialogs final : public Dialogs {
     std::shared_ptr<Recording> lastPrinter;
 
     std::vector<std::string> messageTexts() const;
+    // How many printer dialogs opened before the first message.
+    int printerDialogsBeforeMessage = -1;
 
     void message(const std::string& text, const std::string& title) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
@@ -51,7 +55,12 @@ class ScriptedDialogs final : public Dialogs {
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
     std::unique_ptr<DrawingSurface> choosePrinter() override;
     std::optional<PrinterSheet> lastPrinterSheet() const override { return chosenSheet; }
+    // The dialog opens on the sheet it would hand out: the scripted printer's.
+    std::optional<OpeningSheet> openingSheet() const override;
     void revealMainWindow() override { ++reveals; }
+
+  private:
+    RecordingSurface metrics_{266.7, 203.2};
 };
 
 }  // namespace quorvel::test

@@ -14,6 +14,7 @@
 #include "longarch/long_arch_profile.h"
 #include "longarch/long_arch_strips.h"
 #include "paper/measuring_surface.h"
+#include "paper/sheet_tally.h"
 #include "paper/strip_stack.h"
 #include "ports/tick_mark.h"
 #include "scale/printed_page.h"
@@ -30,6 +31,8 @@ constexpr double kProbeSpacing = 1000.0;
 // Room kept between the header and the first strip, and beyond a label or an edge zone.
 constexpr double kHeaderGap = 2.0;
 constexpr double kEdgeRoom = 1.0;
+// A paper is larger only when its printable width is: float page widths carry noise.
+constexpr double kFitTolerance = 1e-3;
 
 // Where the strips go: the cuts, each strip's baseline and the left end of every strip.
 struct StripPlan {
@@ -49,10 +52,16 @@ class LongArchPage {
                  const LongArchPrintSequence& seq, float f, DrawingSurface& printer)
         : doc_(doc), profile_(profile), seq_(seq), f_(f), printer_(printer) {}
 
-    // Stopped after "Body length too long": the page is then left unfinished for the caller.
+    // Stopped after "Body length too long": the page is then left unfinished for the caller,
+    // who has found that nothing was drawn on it.
     CommandOutcome print(Dialogs& dialogs);
+    // Whether the strips fit the page: checked before anything is drawn on it.
+    bool fits();
+    // "Body length too long", with the paper it is too long on and a larger one that holds it.
+    std::string tooLongMessage(const std::string& paperName, std::optional<PaperSize> paper) const;
 
   private:
+    bool holdsOn(PaperSize paper) const;
     void setUp();
     void header();
     // The designed strips where they fit the page; else the designed count or the fewest more,
@@ -92,16 +101,64 @@ class LongArchPage {
 
 CommandOutcome LongArchPage::print(Dialogs& dialogs) {
     setUp();
-    header();
     const auto plan = chooseStrips();
     if (!plan) {
-        dialogs.message(kTooLongMessage);
+        const std::optional<PaperSize> paper = printer_.paperSize();
+        dialogs.message(tooLongMessage(paper ? paperTitle(*paper) : std::string(), paper));
         return CommandOutcome::Stopped;
     }
+    header();
     use(*plan);
     drawStrips();
     printer_.endDoc();
     return CommandOutcome::Completed;
+}
+
+bool LongArchPage::fits() {
+    setUp();
+    return chooseStrips().has_value();
+}
+
+// Larger papers in the order a maker would reach for them: the same family as the paper in use
+// first (A3 after A4, legal and tabloid after letter), the smaller first.
+std::vector<PaperSize> largerPapers(double pageWidth, std::optional<PaperSize> paper,
+                                    double correctionX) {
+    const auto iso = [](PaperSize p) { return p == PaperSize::A4 || p == PaperSize::A3; };
+    const auto width = [correctionX](PaperSize p) {
+        return sheetWithMargins(p).widthMm / correctionX;
+    };
+    std::vector<PaperSize> out;
+    for (PaperSize p : allPapers()) {
+        if (width(p) > pageWidth + kFitTolerance) {
+            out.push_back(p);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [&](PaperSize a, PaperSize b) {
+        const bool otherA = paper && iso(a) != iso(*paper);
+        const bool otherB = paper && iso(b) != iso(*paper);
+        return otherA != otherB ? otherB : width(a) < width(b);
+    });
+    return out;
+}
+
+bool LongArchPage::holdsOn(PaperSize paper) const {
+    const MachineSettings& machine = doc_.machineSettings();
+    const PrinterSheet sheet = sheetWithMargins(paper);
+    MeasuringSurface surface(printer_, {sheet.widthMm / machine.printerCorrectionX,
+                                        sheet.heightMm / machine.printerCorrectionY});
+    return LongArchPage(doc_, profile_, seq_, f_, surface).fits();
+}
+
+std::string LongArchPage::tooLongMessage(const std::string& paperName,
+                                         std::optional<PaperSize> paper) const {
+    for (PaperSize larger :
+         largerPapers(pageWidth_, paper, doc_.machineSettings().printerCorrectionX)) {
+        if (holdsOn(larger)) {
+            const std::string on = paperName.empty() ? std::string() : " on " + paperName;
+            return std::string(kTooLongMessage) + on + "; " + paperTitle(larger) + " holds it";
+        }
+    }
+    return kTooLongMessage;
 }
 
 void LongArchPage::use(const StripPlan& plan) {
@@ -339,6 +396,19 @@ CommandOutcome printLongArchCommand(const ArchingDocument& doc, Dialogs& dialogs
     const auto f = static_cast<float>(parseNumber(doc.text(Field::PrinterScaleFactor)));
     LongArchProfile profile(doc, Precision::Paper);
     const LongArchPrintSequence seq = profile.longArchPrintPoints(f);
+    // A plate the printer dialog's sheet cannot hold is refused before the dialog opens, and
+    // before any message about its end sections, which would not matter then.
+    if (const auto opening = dialogs.openingSheet()) {
+        const MachineSettings& machine = doc.machineSettings();
+        const PrinterSheet& sheet = opening->sheet;
+        MeasuringSurface page(*opening->metrics, {sheet.widthMm / machine.printerCorrectionX,
+                                                  sheet.heightMm / machine.printerCorrectionY});
+        LongArchPage check(doc, profile, seq, f, page);
+        if (!check.fits()) {
+            dialogs.message(check.tooLongMessage(sheet.paperName, sheet.paper));
+            return CommandOutcome::Stopped;
+        }
+    }
     reportEndSection(profile.endSolution(ArchEnd::Lower), dialogs);
     reportEndSection(profile.endSolution(ArchEnd::Upper), dialogs);
     const std::unique_ptr<DrawingSurface> printer =
@@ -346,8 +416,8 @@ CommandOutcome printLongArchCommand(const ArchingDocument& doc, Dialogs& dialogs
     if (!printer) {
         return CommandOutcome::Cancelled;
     }
-    // A page that cannot be finished (a plate too long for it, a failing device) is dropped, so
-    // no half-drawn template reaches the paper.
+    // A page that cannot be finished (a paper chosen in the dialog too short for the plate, a
+    // failing device) is dropped, so no page and no file comes of it.
     try {
         const CommandOutcome outcome = LongArchPage(doc, profile, seq, f, *printer).print(dialogs);
         if (outcome != CommandOutcome::Completed) {

@@ -75,7 +75,8 @@ std::optional<int> countPrintedSheets(const std::function<CommandOutcome(Dialogs
     Tally tally;
     tally.limit = limit;
     HeadlessDialogs silent(
-        nullptr, [&] { return std::make_unique<CountingSurface>(metrics, sheet, tally); });
+        nullptr, [&] { return std::make_unique<CountingSurface>(metrics, sheet, tally); },
+        OpeningSheet{sheet, &metrics});
     const CommandOutcome outcome = print(silent);
     if (tally.beyondLimit) {
         return limit + 1;

@@ -36,6 +36,13 @@ struct PrinterSheet {
     double heightMm = 0.0;
 };
 
+// The sheet a printer dialog will open on, with the surface its pages measure their texts by: a
+// Print can refuse what that sheet cannot hold before the dialog opens.
+struct OpeningSheet {
+    PrinterSheet sheet;
+    const DrawingSurface* metrics = nullptr;  // never null
+};
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -53,6 +60,9 @@ class Dialogs {
     virtual std::unique_ptr<DrawingSurface> choosePrinter() = 0;
     // The sheet the printer dialog chose last; nothing until one has been chosen.
     virtual std::optional<PrinterSheet> lastPrinterSheet() const { return std::nullopt; }
+    // The sheet the printer dialog will open on: the one chosen last, the system's default paper
+    // until then; nothing where it cannot be told before the dialog.
+    virtual std::optional<OpeningSheet> openingSheet() const { return std::nullopt; }
     // Shows the main window if it is not shown yet, so a start-up message stands over it.
     virtual void revealMainWindow() {}
 };

@@ -6,6 +6,9 @@ namespace quorvel {
 HeadlessDialogs::HeadlessDialogs(std::ostream* err, PrinterFactory printer)
     : err_(err), printer_(std::move(printer)) {}
 
+HeadlessDialogs::HeadlessDialogs(std::ostream* err, PrinterFactory printer, OpeningSheet opening)
+    : err_(err), printer_(std::move(printer)), opening_(opening) {}
+
 void HeadlessDialogs::show(const std::string& text) {
     if (err_ != nullptr) {
         *err_ << text << '\n';

@@ -20,6 +20,9 @@ class HeadlessDialogs final : public Dialogs {
 
     // Without a stream nothing is shown.
     explicit HeadlessDialogs(std::ostream* err = nullptr, PrinterFactory printer = {});
+    // The same, with the sheet the printer will be on known ahead: its metrics must outlive the
+    // dialogs.
+    HeadlessDialogs(std::ostream* err, PrinterFactory printer, OpeningSheet opening);
 
     void message(const std::string& text, const std::string& title) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
@@ -27,12 +30,14 @@ class HeadlessDialogs final : public Dialogs {
                          const std::string& title) override;
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
     std::unique_ptr<DrawingSurface> choosePrinter() override;
+    std::optional<OpeningSheet> openingSheet() const override { return opening_; }
 
   private:
     void show(const std::string& text);
 
     std::ostream* err_;
     PrinterFactory printer_;
+    std::optional<OpeningSheet> opening_;
 };
 
 }  // namespace quorvel

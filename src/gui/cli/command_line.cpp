@@ -19,6 +19,7 @@
 #include "document/file_error.h"
 #include "document/machine_settings.h"
 #include "longarch/long_arch_commands.h"
+#include "paper/sheet_tally.h"
 #include "ports/headless_dialogs.h"
 #include "surfaces/file_export.h"
 #include "surfaces/paint_surface.h"
@@ -62,9 +63,11 @@ bool readDesign(ArchingDocument& doc, const QString& path) {
 int runPrint(const ArchingDocument& doc, const CommandRequest& r) {
     auto outcome = std::make_shared<FileOutcome>();
     outcome->guard = commandInputs(r);
-    HeadlessDialogs dialogs(&std::cerr, [&r, outcome]() {
-        return makePageFileSurface(r.output, r.format, outcome, r.paper);
-    });
+    const std::unique_ptr<DrawingSurface> metrics = makePageMetrics();
+    HeadlessDialogs dialogs(
+        &std::cerr,
+        [&r, outcome]() { return makePageFileSurface(r.output, r.format, outcome, r.paper); },
+        OpeningSheet{sheetWithMargins(r.paper), metrics.get()});
     const CommandOutcome result =
         r.kind == Kind::Cross ? printCrossArches(doc, dialogs) : printLongArchCommand(doc, dialogs);
     if (result == CommandOutcome::Stopped) {

@@ -61,8 +61,8 @@ PrintSheetCounts::~PrintSheetCounts() = default;
 
 void PrintSheetCounts::refresh() {
     pending_.stop();
-    const PrinterSheet sheet =
-        dialogs_.lastPrinterSheet().value_or(sheetWithMargins(PaperSize::Letter));
+    const auto opening = dialogs_.openingSheet();
+    const PrinterSheet sheet = opening ? opening->sheet : sheetWithMargins(PaperSize::Letter);
     const auto cross =
         countSheets([this](Dialogs& d) { return printCrossArches(doc_, d); }, *metrics_, sheet);
     const auto along =

@@ -1,6 +1,6 @@
 // The note in the top border of each Print frame: how many sheets its Print will use on the
-// paper last chosen in the printer dialog, letter until one has been chosen, so that a maker
-// knows before printing how much paper to load.
+// paper the printer dialog opens on (the one chosen last, the system's default paper until
+// then), so that a maker knows before printing how much paper to load.
 #pragma once
 
 #include <QObject>

@@ -165,11 +165,29 @@ std::optional<std::string> QtDialogs::chooseFile(const FileDialogRequest& reques
         .toStdString();
 }
 
-std::unique_ptr<DrawingSurface> QtDialogs::choosePrinter() {
+std::unique_ptr<QPrinter> QtDialogs::openingPrinter() const {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (lastPageSize_) {
         printer->setPageSize(*lastPageSize_);
     }
+    return printer;
+}
+
+std::optional<OpeningSheet> QtDialogs::openingSheet() const {
+    if (!metrics_) {
+        metrics_ = makePageMetrics();
+    }
+    if (lastSheet_) {
+        return OpeningSheet{*lastSheet_, metrics_.get()};
+    }
+    if (!defaultSheet_) {
+        defaultSheet_ = printerSheetOf(*openingPrinter());
+    }
+    return OpeningSheet{*defaultSheet_, metrics_.get()};
+}
+
+std::unique_ptr<DrawingSurface> QtDialogs::choosePrinter() {
+    std::unique_ptr<QPrinter> printer = openingPrinter();
     QPrintDialog dialog(printer.get(), boxParent());
     if (dialog.exec() != QDialog::Accepted) {
         return nullptr;

@@ -4,8 +4,11 @@
 #include <QPageSize>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "ports/dialogs.h"
+
+class QPrinter;
 
 namespace quorvel {
 
@@ -24,15 +27,23 @@ class QtDialogs final : public Dialogs {
     // The printer dialog opens on the paper chosen last.
     std::unique_ptr<DrawingSurface> choosePrinter() override;
     std::optional<PrinterSheet> lastPrinterSheet() const override { return lastSheet_; }
+    // The paper chosen last; until then the system's default printer's default paper.
+    std::optional<OpeningSheet> openingSheet() const override;
     void revealMainWindow() override;
 
   private:
     QWidget* boxParent() const;
     void giveFocusBack(QWidget* parent) const;
 
+    // The printer the dialog opens on.
+    std::unique_ptr<QPrinter> openingPrinter() const;
+
     QPointer<QWidget> mainWindow_;
     std::optional<QPageSize> lastPageSize_;
     std::optional<PrinterSheet> lastSheet_;
+    // Asked of the system once: the window counts sheets on every change of the design.
+    mutable std::optional<PrinterSheet> defaultSheet_;
+    mutable std::unique_ptr<DrawingSurface> metrics_;
 };
 
 // The path chosen in a file dialog, with the extension of the chosen filter ("*.arh") added

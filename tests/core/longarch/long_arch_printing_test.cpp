@@ -6,6 +6,7 @@
 #include "long_arch_designs.h"
 #include "longarch/long_arch_commands.h"
 #include "longarch/long_arch_profile.h"
+#include "paper/sheet_tally.h"
 #include "support/recording_surface.h"
 #include "support/scripted_dialogs.h"
 
@@ -90,28 +91,60 @@ TEST(LongArchStrips, CountFollowsThePlateLength) {
 }
 
 // The page holds as many strips as its height has room for: three page widths print on more
-// strips, a plate that needs more than fit is refused and its page dropped.
-TEST(LongArchStrips, APlateTooLongForThePageIsRefusedAndThePageDropped) {
-    for (double length : {750.0, 2000.0}) {
-        SCOPED_TRACE(length);
+// strips; a plate that needs more than fit is refused before the printer dialog opens, with the
+// paper that would hold it.
+TEST(LongArchStrips, APlateTooLongForThePageIsRefusedBeforeThePrinterDialog) {
+    const struct {
+        double length;
+        PaperSize paper;
+        const char* message;  // empty: printed
+    } cases[] = {
+        {750, PaperSize::Letter, ""},
+        {1000, PaperSize::Letter, "Body length too long on Letter; Legal holds it"},
+        {1050, PaperSize::A4, "Body length too long on A4; A3 holds it"},
+        {1300, PaperSize::Legal, "Body length too long on Legal; Tabloid holds it"},
+        {2000, PaperSize::Letter, "Body length too long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
         ArchingDocument doc;
-        test::loadScaledPlate(doc, length);
+        test::loadScaledPlate(doc, c.length);
         ScriptedDialogs dialogs;
-        dialogs.printerWidthMm = 250;
+        const PrinterSheet sheet = sheetWithMargins(c.paper);
+        dialogs.printerPaper = sheet.paper;
+        dialogs.printerPaperName = sheet.paperName;
+        dialogs.printerWidthMm = sheet.widthMm;
+        dialogs.printerHeightMm = sheet.heightMm;
         const CommandOutcome outcome = printLongArchCommand(doc, dialogs);
-        const Recording& rec = *dialogs.lastPrinter;
-        if (length == 750.0) {
+        if (std::string(c.message).empty()) {
             EXPECT_EQ(outcome, CommandOutcome::Completed);
-            EXPECT_TRUE(rec.ended());
+            EXPECT_TRUE(dialogs.messages.empty());
             continue;
         }
         EXPECT_EQ(outcome, CommandOutcome::Stopped);
-        EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"Body length too long"});
-        EXPECT_FALSE(rec.ended());
-        ASSERT_FALSE(rec.calls.empty());
-        EXPECT_EQ(rec.calls.back().op, RecordedCall::Op::AbortDoc);
-        EXPECT_TRUE(rec.lines().empty());
+        EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(dialogs.printerDialogs, 0);
     }
+}
+
+// Paper changed in the printer dialog to one too short for the plate: the message comes after
+// the dialog and the page is dropped with nothing drawn on it.
+TEST(LongArchStrips, APaperTooShortChosenInTheDialogDropsThePage) {
+    ArchingDocument doc;
+    test::loadScaledPlate(doc, 1000);
+    ScriptedDialogs dialogs;
+    dialogs.openingPrinterSheet = sheetWithMargins(PaperSize::A3);
+    const CommandOutcome outcome = printLongArchCommand(doc, dialogs);
+    EXPECT_EQ(outcome, CommandOutcome::Stopped);
+    EXPECT_EQ(dialogs.messageTexts(),
+              std::vector<std::string>{"Body length too long on Letter; Legal holds it"});
+    EXPECT_EQ(dialogs.printerDialogsBeforeMessage, 1);
+    const Recording& rec = *dialogs.lastPrinter;
+    EXPECT_FALSE(rec.ended());
+    ASSERT_FALSE(rec.calls.empty());
+    EXPECT_EQ(rec.calls.back().op, RecordedCall::Op::AbortDoc);
+    EXPECT_TRUE(rec.lines().empty());
+    EXPECT_TRUE(rec.texts().empty());
 }
 
 TEST(LongArchStrips, ViolinTakesTwoStripsAndCelloFourOnLetter) {

@@ -297,7 +297,7 @@ TEST_F(PageTargets, APrintWhosePageCannotBeFinishedLeavesNoFile) {
             EXPECT_FALSE(QFileInfo::exists(folder));
         } else {
             EXPECT_TRUE(outcome->aborted);
-            EXPECT_EQ(shown.str(), "Body length too long\n");
+            EXPECT_EQ(shown.str(), "Body length too long on Letter; Tabloid holds it\n");
             EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"page.pdf"});
             EXPECT_EQ(contents(target), QByteArray("old"));
         }

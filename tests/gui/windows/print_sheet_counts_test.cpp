@@ -1,5 +1,5 @@
-// The sheet counts in the Print frames: what a Print will use on the paper last chosen, before
-// the maker prints.
+// The sheet counts in the Print frames: what a Print will use on the paper its printer dialog
+// opens on, before the maker prints.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -75,6 +75,26 @@ TEST_F(PrintSheetCountsTest, APrintOnOtherPaperChangesTheCountToThatPaper) {
     ASSERT_NE(onA3, onLetter);
     EXPECT_EQ(shownText("CrossArchSheets"), onA3);
     EXPECT_TRUE(note("CrossArchSheets")->toolTip().endsWith(QStringLiteral("of A3")));
+}
+
+// Regression: the count assumed letter until the first print, while the printer dialog opened on
+// A4, where the print took fewer sheets. The count is on the sheet the dialog opens on, and the
+// Print then makes as many.
+TEST_F(PrintSheetCountsTest, BeforeAnyPrintTheCountIsOnThePaperTheDialogOpensOn) {
+    const PrinterSheet a4 = sheetWithMargins(PaperSize::A4);
+    dialogs.printerWidthMm = a4.widthMm;
+    dialogs.printerHeightMm = a4.heightMm;
+    dialogs.printerPaper = PaperSize::A4;
+    dialogs.printerPaperName = "A4";
+    test::loadCelloPlate(doc);
+    const int pages = pdfPages(PaperSize::A4);
+    ASSERT_NE(pages, pdfPages(PaperSize::Letter));
+    const std::string expected = std::to_string(pages) + " sheets";
+    EXPECT_EQ(settle("CrossArchSheets", expected), expected);
+    EXPECT_TRUE(note("CrossArchSheets")->toolTip().endsWith(QStringLiteral("of A4")));
+    child<QPushButton>("PrintCrossArches")->click();
+    ASSERT_TRUE(dialogs.lastPrinter);
+    EXPECT_EQ(dialogs.lastPrinter->sheets().size(), static_cast<std::size_t>(pages));
 }
 
 // A design scaled tenfold is counted no further than thirty sheets, which already says enough;

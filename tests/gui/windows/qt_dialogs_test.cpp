@@ -1,4 +1,4 @@
-// The file dialog's filter texts.
+// The file dialogs' filter texts and the sheet the printer dialog opens on.
 #include "windows/qt_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "support/gui_app.h"
+#include "surfaces/paint_surface.h"
 
 namespace quorvel {
 namespace {
@@ -92,6 +95,39 @@ TEST(QtDialogs, SaveDialogGivesTheBareNameTheArchingExtension) {
     const std::optional<std::string> chosen = dialogs.chooseFile(request);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(QString::fromStdString(*chosen), dir.filePath("Sample.arh"));
+}
+
+// Regression: the sheet counts assumed letter until the first print, while the printer dialog
+// opened on the system's default paper. Before any print, and after one on other paper, the
+// sheet a Print is planned on is the sheet the printer dialog shows.
+TEST(QtDialogs, TheOpeningSheetIsThePaperThePrinterDialogOpensOn) {
+    test::guiApp();
+    QtDialogs dialogs;
+    std::vector<std::string> shown;
+    const auto acceptWith = [&shown](std::optional<QPageSize> paper) {
+        QTimer::singleShot(0, [&shown, paper] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                shown.push_back(printerSheetOf(*dialog->printer()).paperName);
+                if (paper) {
+                    dialog->printer()->setPageSize(*paper);
+                }
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+    };
+    const auto before = dialogs.openingSheet();
+    ASSERT_TRUE(before);
+    ASSERT_NE(before->metrics, nullptr);
+    acceptWith(QPageSize(QPageSize::A3));
+    ASSERT_NE(dialogs.choosePrinter(), nullptr);
+    const auto after = dialogs.openingSheet();
+    ASSERT_TRUE(after);
+    acceptWith(std::nullopt);
+    ASSERT_NE(dialogs.choosePrinter(), nullptr);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], before->sheet.paperName);
+    EXPECT_EQ(shown[1], after->sheet.paperName);
+    EXPECT_EQ(after->sheet.paper, PaperSize::A3);
 }
 
 }  // namespace
