@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "text/windows1252.h"
@@ -26,9 +27,19 @@ constexpr int kByLayer = 256;
 constexpr int kThinnestLineweight = 0;
 constexpr int kByLayerLineweight = -1;
 constexpr int kClosed = 1;
-constexpr int kCentred = 1;
+constexpr int kLeft = 0;
 constexpr const char* kTextStyle = "Standard";
 constexpr double kPaperBorder = 5.0;
+
+// The paper's sides are whole multiples of this: whole millimetres and whole points both
+// (five inches). LibreCAD scales its print by the paper's points over its whole millimetres,
+// so any other size, the named ones included, prints the drawing a little large or small.
+constexpr double kPaperStep = 127.0;
+
+// The paper limits' size: the drawing with a border, each side rounded up to the step.
+double paperSide(double drawing) {
+    return kPaperStep * std::ceil((drawing + 2.0 * kPaperBorder) / kPaperStep);
+}
 
 // dxflib's ASCII writer made to write into a string: the group codes and values go through
 // the four virtual calls, so sections, tables and entities stay dxflib's own. The file name
@@ -101,12 +112,16 @@ void header(DL_Dxf& dxf, MemoryWriter& w, const CutDrawing& d) {
     w.dxfInt(70, 4);
     w.dxfString(9, "$MEASUREMENT");
     w.dxfInt(70, 1);
-    // The paper limits hold the drawing with a small border, so a CAD program prints it whole
-    // at 1:1, its outermost lines included.
+    // The paper limits are centred on the drawing, so a CAD program prints it whole and at
+    // 1:1, its outermost lines included.
+    const double paperWidth = paperSide(d.width);
+    const double paperHeight = paperSide(d.height);
+    const double left = (d.width - paperWidth) / 2.0;
+    const double bottom = (d.height - paperHeight) / 2.0;
     w.dxfString(9, "$PLIMMIN");
-    w.coord(10, -kPaperBorder, -kPaperBorder);
+    w.coord(10, left, bottom);
     w.dxfString(9, "$PLIMMAX");
-    w.coord(10, d.width + kPaperBorder, d.height + kPaperBorder);
+    w.coord(10, left + paperWidth, bottom + paperHeight);
     w.dxfString(9, "$EXTMIN");
     w.coord(10, 0.0, 0.0);
     w.dxfString(9, "$EXTMAX");
@@ -198,12 +213,128 @@ void entities(DL_Dxf& dxf, MemoryWriter& w, const CutDrawing& d) {
             dxf.writeLine(w, DL_LineData(s.from.x, s.from.y, 0.0, s.to.x, s.to.y, 0.0),
                           onLayer(kMarksLayer));
         }
+        // Left-aligned from where the centred line starts: readers that place text by its
+        // insertion point alone (Inkscape's import) then set it where the others do.
         for (const CutLabel& l : t.labels) {
+            const double x = l.at.x - l.width / 2.0;
             dxf.writeText(w,
-                          DL_TextData(l.at.x, l.at.y, 0.0, l.at.x, l.at.y, 0.0, l.height, 1.0, 0,
-                                      kCentred, 0, dxfText(l.text), kTextStyle, 0.0),
+                          DL_TextData(x, l.at.y, 0.0, x, l.at.y, 0.0, l.height, 1.0, 0, kLeft, 0,
+                                      dxfText(l.text), kTextStyle, 0.0),
                           onLayer(kLabelsLayer));
         }
+    }
+    w.sectionEnd();
+}
+
+using Pairs = std::vector<std::pair<int, std::string>>;
+
+void pairs(const MemoryWriter& w, const Pairs& list) {
+    for (const auto& [code, value] : list) {
+        w.dxfString(code, value);
+    }
+}
+
+std::string hex(unsigned long handle) {
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%lX", handle);
+    return text.data();
+}
+
+// An object's type, its handle and its owner, which every object names.
+void objectHead(const MemoryWriter& w, const char* type, const std::string& handle,
+                const std::string& owner) {
+    pairs(w, {{0, type}, {5, handle}, {330, owner}});
+}
+
+// A dictionary of (name, handle) entries that owns what it names.
+void dictionary(const MemoryWriter& w, const std::string& handle, const std::string& owner,
+                const std::vector<std::pair<std::string, std::string>>& entries) {
+    objectHead(w, "DICTIONARY", handle, owner);
+    pairs(w, {{100, "AcDbDictionary"}, {280, "0"}, {281, "1"}});
+    for (const auto& [name, target] : entries) {
+        pairs(w, {{3, name}, {350, target}});
+    }
+}
+
+// A layout with no plot settings of its own, tied to its block record.
+void layout(const MemoryWriter& w, const std::string& handle, const std::string& name, int order,
+            const std::string& blockRecord) {
+    objectHead(w, "LAYOUT", handle, "1A");
+    pairs(w, {{100, "AcDbPlotSettings"}, {1, ""}, {2, "none_device"}, {4, ""}, {6, ""}});
+    for (const int code : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 140, 141}) {
+        w.dxfReal(code, 0.0);
+    }
+    pairs(w, {{142, "1.0"},
+              {143, "1.0"},
+              {70, order == 0 ? "1712" : "688"},
+              {72, "0"},
+              {73, "0"},
+              {74, order == 0 ? "0" : "5"},
+              {7, ""},
+              {75, order == 0 ? "0" : "16"},
+              {147, "1.0"},
+              {148, "0.0"},
+              {149, "0.0"}});
+    pairs(w, {{100, "AcDbLayout"}, {1, name}, {70, "1"}, {71, std::to_string(order)}});
+    w.coord(10, 0.0, 0.0);
+    w.coord(11, 420.0, 297.0);
+    w.coord(12, 0.0, 0.0);
+    w.coord(14, 1e20, 1e20, 1e20);
+    w.coord(15, -1e20, -1e20, -1e20);
+    w.dxfReal(146, 0.0);
+    w.coord(13, 0.0, 0.0);
+    w.coord(16, 1.0, 0.0);
+    w.coord(17, 0.0, 1.0);
+    pairs(w, {{76, "0"}, {330, blockRecord}});
+}
+
+// The objects dxflib writes (the named dictionaries, the standard multiline style, the three
+// layouts its block records point to), each with its owner, which dxflib leaves out.
+void objects(const MemoryWriter& w) {
+    const unsigned long next = w.getNextHandle();
+    const std::string variables = hex(next);
+    w.sectionObjects();
+    dictionary(w, "C", "0",
+               {{"ACAD_GROUP", "D"},
+                {"ACAD_LAYOUT", "1A"},
+                {"ACAD_MLINESTYLE", "17"},
+                {"ACAD_PLOTSETTINGS", "19"},
+                {"ACAD_PLOTSTYLENAME", "E"},
+                {"AcDbVariableDictionary", variables}});
+    dictionary(w, "D", "C", {});
+    objectHead(w, "ACDBDICTIONARYWDFLT", "E", "C");
+    pairs(w, {{100, "AcDbDictionary"},
+              {281, "1"},
+              {3, "Normal"},
+              {350, "F"},
+              {100, "AcDbDictionaryWithDefault"},
+              {340, "F"}});
+    objectHead(w, "ACDBPLACEHOLDER", "F", "E");
+    dictionary(w, "17", "C", {{"Standard", "18"}});
+    objectHead(w, "MLINESTYLE", "18", "17");
+    pairs(w, {{100, "AcDbMlineStyle"},
+              {2, "STANDARD"},
+              {70, "0"},
+              {3, ""},
+              {62, "256"},
+              {51, "90.0"},
+              {52, "90.0"},
+              {71, "2"},
+              {49, "0.5"},
+              {62, "256"},
+              {6, "BYLAYER"},
+              {49, "-0.5"},
+              {62, "256"},
+              {6, "BYLAYER"}});
+    dictionary(w, "19", "C", {});
+    dictionary(w, "1A", "C", {{"Layout1", "1E"}, {"Layout2", "26"}, {"Model", "22"}});
+    layout(w, "1E", "Layout1", 1, "1B");
+    layout(w, "22", "Model", 0, "1F");
+    layout(w, "26", "Layout2", 2, "23");
+    dictionary(w, variables, "C", {{"DIMASSOC", hex(next + 1)}, {"HIDETEXT", hex(next + 2)}});
+    for (const auto& [handle, value] : {std::pair{next + 1, "1"}, std::pair{next + 2, "2"}}) {
+        objectHead(w, "DICTIONARYVAR", hex(handle), variables);
+        pairs(w, {{100, "DictionaryVariables"}, {280, "0"}, {1, value}});
     }
     w.sectionEnd();
 }
@@ -222,8 +353,7 @@ std::string cutDrawingDxf(const CutDrawing& drawing, DxfVersion version) {
     blocks(dxf, w);
     entities(dxf, w, drawing);
     if (w.isR2000()) {
-        dxf.writeObjects(w);
-        dxf.writeObjectsEnd(w);
+        objects(w);
     }
     w.dxfEOF();
     return w.bytes();

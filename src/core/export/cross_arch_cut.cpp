@@ -1,6 +1,7 @@
 // The cross-arch cut templates: each row's profile from rim to rim (or rim to centre line)
 // through the printer's own samples, closed into a card.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "crossarch/cross_arch_labels.h"
@@ -13,6 +14,10 @@ namespace {
 
 // The printer's step along the edge zone, in plate millimetres.
 constexpr float kEdgeStep = 0.01f;
+
+std::string cardName(const CrossArchRow& row) {
+    return row.rowName.empty() ? row.rowId : row.rowName;
+}
 
 CutPoint point(double x, double y) {
     return {x, y};
@@ -59,6 +64,7 @@ void arch(const CrossArchProfile& a, ArchSweep sweep, std::vector<CutPoint>& out
 CardProfile fullCard(const ArchingDocument& doc, const CrossArchRow& row) {
     const CrossArchProfile a(row);
     CardProfile card;
+    card.name = cardName(row);
     leftEdgeZone(a, card.profile);
     arch(a, ArchSweep::Whole, card.profile);
     rightEdgeZone(a, card.profile);
@@ -75,6 +81,7 @@ CardProfile fullCard(const ArchingDocument& doc, const CrossArchRow& row) {
 CardProfile halfCard(const ArchingDocument& doc, const CrossArchRow& row) {
     const CrossArchProfile a(row);
     CardProfile card;
+    card.name = cardName(row);
     leftEdgeZone(a, card.profile);
     arch(a, ArchSweep::LeftHalf, card.profile);
     const double centre = a.width() / 2.0;
@@ -93,6 +100,20 @@ bool fitsACard(const CrossArchRow& row) {
            withinTemplateSize(static_cast<double>(a.shapeFactor()) * a.archRadius());
 }
 
+// x runs W theta / turn - s r sin theta: it turns back, and the outline crosses itself, where
+// s r is above W / turn.
+bool archLoops(const CrossArchRow& row) {
+    const CrossArchProfile a(row);
+    return static_cast<double>(a.shapeFactor()) * a.archRadius() >
+           static_cast<double>(a.width()) / kCrossArchTurn;
+}
+
+std::string loopWarning(const CrossArchRow& row) {
+    return "The " + cardName(row) +
+           " arch loops back over itself (its shape factor times half its rise is more than its "
+           "width divided by 2 pi): a laser cuts the loop, a router cuts into the card";
+}
+
 }  // namespace
 
 CutResult crossArchCutDrawing(const ArchingDocument& doc, const CutOptions& options) {
@@ -101,18 +122,23 @@ CutResult crossArchCutDrawing(const ArchingDocument& doc, const CutOptions& opti
     }
     const bool half = doc.crossArchMode() == CrossArchMode::Half;
     std::vector<CutTemplate> templates;
+    std::vector<std::string> warnings;
     for (int i = 0; i < doc.rowCount(); ++i) {
         const CrossArchRow& row = doc.row(i);
         if (!fitsACard(row)) {
             return {std::nullopt, kTooLargeMessage, {}};
         }
-        CutTemplate t = closeCard(half ? halfCard(doc, row) : fullCard(doc, row), options);
+        if (archLoops(row)) {
+            warnings.push_back(loopWarning(row));
+        }
+        CutTemplate t =
+            closeCard(half ? halfCard(doc, row) : fullCard(doc, row), options, warnings);
         if (!isFinite(t)) {
             return {std::nullopt, kNotComputableMessage, {}};
         }
         templates.push_back(std::move(t));
     }
-    return {stackTemplates(std::move(templates), doc.text(Field::DesignTitle)), {}, {}};
+    return {stackTemplates(std::move(templates), doc.text(Field::DesignTitle)), {}, warnings};
 }
 
 }  // namespace quorvel

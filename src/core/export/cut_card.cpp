@@ -5,13 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "export/label_metrics.h"
+
 namespace quorvel {
 namespace {
 
-constexpr double kTickLength = 4.0;   // into the card, as long as a printed tick
-constexpr double kLabelHeight = 2.0;  // capital height of the printed 7.8 point labels
-constexpr double kLabelPitch = 3.0;   // line to line, as printed
-constexpr double kLabelMargin = 1.5;  // between the block and the card's straight edge
+constexpr double kTickLength = 4.0;  // into the card, as long as a printed tick
 
 struct Extent {
     double minX = std::numeric_limits<double>::infinity();
@@ -35,28 +34,94 @@ Extent extentOf(const std::vector<CutPoint>& points) {
     return e;
 }
 
-// The label lines in the depth band, shrunk together when the band is too narrow for them.
-std::vector<CutLabel> labelBlock(const CardProfile& card, double bandLow, double bandHigh,
-                                 bool fromTop) {
-    const auto n = static_cast<double>(card.labelLines.size());
-    if (n == 0.0) {
-        return {};
+// Line to line and block to card edge, in capital heights, as printed (2 mm labels, 3 mm apart).
+constexpr double kPitchPerHeight = 1.5;
+constexpr double kMarginPerHeight = 0.75;
+
+// Where the labels may stand: the band of the card's depth, which spans the whole card.
+struct LabelBand {
+    double low = 0.0;
+    double high = 0.0;
+    double left = 0.0;
+    double right = 0.0;
+    bool fromTop = true;
+};
+
+// The block's height and width at capital height h, margins included.
+double blockHeight(std::size_t lines, double h) {
+    return h * (kPitchPerHeight * static_cast<double>(lines - 1) + 1.0 + 2.0 * kMarginPerHeight);
+}
+
+double blockWidth(const std::vector<std::string>& lines, double h) {
+    double widest = 0.0;
+    for (const std::string& line : lines) {
+        widest = std::max(widest, labelWidth(line, h));
     }
-    const double natural = (n - 1.0) * kLabelPitch + kLabelHeight + 2.0 * kLabelMargin;
-    const double scale = std::min(1.0, (bandHigh - bandLow) / natural);
-    const double pitch = kLabelPitch * scale;
-    const double height = kLabelHeight * scale;
-    const double margin = kLabelMargin * scale;
+    return widest + 2.0 * kMarginPerHeight * h;
+}
+
+// The height the lines take in the band: the asked one, or smaller to fit, or nothing when
+// even the least label height does not fit.
+double fittingHeight(const std::vector<std::string>& lines, const LabelBand& band, double asked) {
+    const double tall = blockHeight(lines.size(), asked);
+    const double wide = blockWidth(lines, asked);
+    const double scale =
+        std::min({1.0, (band.high - band.low) / tall, (band.right - band.left) / wide});
+    return asked * scale >= kMinLabelHeight * (1.0 - 1e-9)
+               ? std::max(asked * scale, kMinLabelHeight)
+               : 0.0;
+}
+
+// The lines that fit at the least height: each narrow enough, and as many as the band holds.
+std::vector<std::string> linesThatFit(const std::vector<std::string>& lines,
+                                      const LabelBand& band) {
+    std::vector<std::string> kept;
+    for (const std::string& line : lines) {
+        if (blockWidth({line}, kMinLabelHeight) <= band.right - band.left) {
+            kept.push_back(line);
+        }
+    }
+    while (!kept.empty() && blockHeight(kept.size(), kMinLabelHeight) > band.high - band.low) {
+        kept.pop_back();
+    }
+    return kept;
+}
+
+std::vector<CutLabel> placeLines(const std::vector<std::string>& lines, const LabelBand& band,
+                                 double height, double centreX) {
+    const double pitch = kPitchPerHeight * height;
+    const double margin = kMarginPerHeight * height;
+    const double half = (blockWidth(lines, height) - 2.0 * margin) / 2.0;
+    const double x = std::clamp(centreX, band.left + margin + half, band.right - margin - half);
+    const auto n = static_cast<double>(lines.size());
     // Baseline of the top line.
-    const double first =
-        fromTop ? bandHigh - margin - height : bandLow + margin + (n - 1.0) * pitch;
+    double y = band.fromTop ? band.high - margin - height : band.low + margin + (n - 1.0) * pitch;
     std::vector<CutLabel> labels;
-    double y = first;
-    for (const std::string& line : card.labelLines) {
-        labels.push_back({{card.labelCentreX, y}, height, line});
+    for (const std::string& line : lines) {
+        labels.push_back({{x, y}, height, line, labelWidth(line, height)});
         y -= pitch;
     }
     return labels;
+}
+
+// The label lines in the depth band, smaller when the card is too small for them, and without
+// the lines that do not fit it at the least height.
+std::vector<CutLabel> labelBlock(const CardProfile& card, const LabelBand& band,
+                                 const CutOptions& options, std::vector<std::string>& warnings) {
+    if (!options.labels || card.labelLines.empty()) {
+        return {};
+    }
+    std::vector<std::string> lines = card.labelLines;
+    double height = fittingHeight(lines, band, options.labelHeight);
+    if (height == 0.0) {
+        lines = linesThatFit(card.labelLines, band);
+        warnings.push_back(std::to_string(card.labelLines.size() - lines.size()) + " of " +
+                           std::to_string(card.labelLines.size()) + " label lines of the " +
+                           card.name + " card do not fit it and are left out");
+        height = lines.empty() ? 0.0 : fittingHeight(lines, band, options.labelHeight);
+    }
+    return lines.empty() ? std::vector<CutLabel>{}
+                         : placeLines(lines, band, height, card.labelCentreX);
 }
 
 void translate(CutTemplate& t, double dx, double dy) {
@@ -90,7 +155,8 @@ void appendPoint(std::vector<CutPoint>& points, CutPoint p) {
     }
 }
 
-CutTemplate closeCard(const CardProfile& card, const CutOptions& options) {
+CutTemplate closeCard(const CardProfile& card, const CutOptions& options,
+                      std::vector<std::string>& warnings) {
     CutTemplate t;
     t.outline = card.profile;
     if (t.outline.empty()) {
@@ -98,9 +164,10 @@ CutTemplate closeCard(const CardProfile& card, const CutOptions& options) {
     }
     const Extent e = extentOf(card.profile);
     const bool gauge = options.form == TemplateForm::Gauge;
-    // The straight edge: the depth above the crown, or below the feet (the baseline y = 0).
+    // The straight edge: the depth above the crown, or below the feet.
     const double top = std::max(e.maxY, card.crown);
-    const double edge = gauge ? top + options.depth : std::min(0.0, e.minY) - options.depth;
+    const double feet = std::min(card.feet, e.minY);
+    const double edge = gauge ? top + options.depth : feet - options.depth;
     appendPoint(t.outline, {card.profile.back().x, edge});
     appendPoint(t.outline, {card.profile.front().x, edge});
     if (t.outline.size() > 1 && t.outline.back().x == t.outline.front().x &&
@@ -111,8 +178,8 @@ CutTemplate closeCard(const CardProfile& card, const CutOptions& options) {
     for (const CutPoint& p : card.marks) {
         t.marks.push_back({p, {p.x, p.y + tick}});
     }
-    t.labels = gauge ? labelBlock(card, top, edge, true)
-                     : labelBlock(card, edge, std::min(0.0, e.minY), false);
+    const LabelBand band{gauge ? top : edge, gauge ? edge : feet, e.minX, e.maxX, gauge};
+    t.labels = labelBlock(card, band, options, warnings);
     return t;
 }
 

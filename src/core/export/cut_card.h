@@ -12,7 +12,10 @@ namespace quorvel {
 
 // A profile from one end of the card to the other, left to right, in plate millimetres (y up).
 struct CardProfile {
+    std::string name;  // the card as a warning names it: the station's name, or "long arch"
     std::vector<CutPoint> profile;
+    // The lower of the plate's ends on the profile, which a section card's base stands under.
+    double feet = 0.0;
     // The crown's true height where the samples pass beside it (the apex of a whole arch).
     double crown = -std::numeric_limits<double>::infinity();
     std::vector<CutPoint> marks;  // points on the profile that get a tick into the card
@@ -24,8 +27,10 @@ struct CardProfile {
 void appendPoint(std::vector<CutPoint>& points, CutPoint p);
 
 // The card of the given form: the profile, straight down or up at its end, across, and back.
-// The labels stand in the band of the card's depth, which the profile never enters.
-CutTemplate closeCard(const CardProfile& card, const CutOptions& options);
+// The labels stand in the band of the card's depth, which the profile never enters; label
+// lines that do not fit the card at the least label height are left out with a warning.
+CutTemplate closeCard(const CardProfile& card, const CutOptions& options,
+                      std::vector<std::string>& warnings);
 
 // False when any coordinate is not a finite number (values no plate has).
 bool isFinite(const CutTemplate& t);

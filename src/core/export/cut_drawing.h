@@ -22,11 +22,13 @@ struct CutSegment {
 };
 
 // One line of text, centred on `at`, which lies on the text's baseline. `height` is the height
-// of a capital letter (a CAD text height); the printed page's font is a little larger.
+// of a capital letter (a CAD text height); the printed page's font is a little larger. `width`
+// is the line's width as labelWidth measures it, where a writer that cannot centre starts it.
 struct CutLabel {
     CutPoint at;
     double height = 0.0;
     std::string text;
+    double width = 0.0;
 };
 
 // One template: a closed outline (the last point joins the first; no point repeats it) with

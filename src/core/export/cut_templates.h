@@ -15,12 +15,23 @@ namespace quorvel {
 enum class TemplateForm { Gauge, Section };
 
 inline constexpr double kDefaultTemplateDepth = 25.0;
+// The thinnest card that still stands on its straight edge and takes a handling.
+inline constexpr double kMinTemplateDepth = 5.0;
+// A label's capital height: the printed labels' size, and the least a laser engraves legibly
+// into plywood or acrylic.
+inline constexpr double kDefaultLabelHeight = 2.0;
+inline constexpr double kMinLabelHeight = 2.0;
+inline constexpr double kMaxLabelHeight = 20.0;
 // The cross-arch templates stand one above another with this much space between them.
 inline constexpr double kTemplateGap = 10.0;
 
 struct CutOptions {
     TemplateForm form = TemplateForm::Gauge;
-    double depth = kDefaultTemplateDepth;  // millimetres, above 0
+    double depth = kDefaultTemplateDepth;  // millimetres, at least kMinTemplateDepth
+    // The labels' capital height; a card too small for it takes them smaller, down to
+    // kMinLabelHeight, and leaves out the lines that do not fit even so.
+    double labelHeight = kDefaultLabelHeight;
+    bool labels = true;
 };
 
 // The drawing, or the message that stopped it (nothing is to be written then), and the

@@ -80,6 +80,8 @@ CardProfile longCard(const ArchingDocument& doc, std::vector<std::string>& warni
             onProfile(card.profile, parseNumber(doc.row(r).text(Column::ArchPosition))));
     }
     card.marks.push_back(onProfile(card.profile, length));
+    card.name = "long arch";
+    card.feet = std::min(card.marks.front().y, card.marks.back().y);
     const LongArchHeader header = longArchHeader(doc);
     card.labelLines.push_back(header.title);
     card.labelLines.insert(card.labelLines.end(), header.lines.begin(), header.lines.end());
@@ -112,7 +114,7 @@ CutResult longArchCutDrawing(const ArchingDocument& doc, const CutOptions& optio
         return {std::nullopt, kTooLargeMessage, {}};
     }
     std::vector<std::string> warnings;
-    CutTemplate t = closeCard(longCard(doc, warnings), options);
+    CutTemplate t = closeCard(longCard(doc, warnings), options, warnings);
     if (t.outline.size() < 3 || !isFinite(t)) {
         return {std::nullopt, kNotComputableMessage, warnings};
     }

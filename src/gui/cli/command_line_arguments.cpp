@@ -38,6 +38,8 @@ struct Options {
     QCommandLineOption depth{"depth", "Template depth in millimetres.", "MM"};
     QCommandLineOption form{"template", "Template form: gauge or section.", "FORM"};
     QCommandLineOption dxf{"dxf", "DXF version: r2000 or r12.", "VERSION"};
+    QCommandLineOption labelHeight{"label-height", "Label capital height in millimetres.", "MM"};
+    QCommandLineOption noLabels{"no-labels", "Cut templates without labels."};
     QCommandLineOption measured{"measured", "Measured arches to show.", "FILE"};
     QCommandLineOption station{"station", "The station to fit.", "ID"};
     QCommandLineOption alsoSize{"also-size", "Fit the arch height and width too."};
@@ -160,11 +162,11 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
     }
     if (r.action == Action::Window) {
         for (const QCommandLineOption* option :
-             {&o.output,   &o.half,       &o.lineWidth,    &o.size,        &o.yScale,
-              &o.depth,    &o.form,       &o.dxf,          &o.measured,    &o.station,
-              &o.alsoSize, &o.correction, &o.noCheckBar,   &o.interval,    &o.grid,
-              &o.outline,  &o.preset,     &o.lengthFactor, &o.widthFactor, &o.heightFactor,
-              &o.toLength}) {
+             {&o.output,      &o.half,         &o.lineWidth, &o.size,        &o.yScale,
+              &o.depth,       &o.form,         &o.dxf,       &o.labelHeight, &o.noLabels,
+              &o.measured,    &o.station,      &o.alsoSize,  &o.correction,  &o.noCheckBar,
+              &o.interval,    &o.grid,         &o.outline,   &o.preset,      &o.lengthFactor,
+              &o.widthFactor, &o.heightFactor, &o.toLength}) {
             if (parser.isSet(*option)) {
                 return "--" + option->names().back() + " needs a command";
             }
@@ -194,9 +196,10 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
     if (parser.isSet(o.yScale) && !(r.action == Action::Draw && r.kind == Kind::Long)) {
         return "--y-scale is for draw long";
     }
-    const bool cutOption = parser.isSet(o.depth) || parser.isSet(o.form) || parser.isSet(o.dxf);
+    const bool cutOption = parser.isSet(o.depth) || parser.isSet(o.form) || parser.isSet(o.dxf) ||
+                           parser.isSet(o.labelHeight) || parser.isSet(o.noLabels);
     if (cutOption && r.action != Action::Export) {
-        return "--depth, --template and --dxf are for export";
+        return "--depth, --template, --dxf, --label-height and --no-labels are for export";
     }
     if (parser.isSet(o.output) && r.action == Action::Show) {
         return "show writes to standard output";
@@ -209,11 +212,21 @@ QString readCutValues(const QCommandLineParser& parser, const Options& o, Comman
     if (parser.isSet(o.depth)) {
         bool ok = false;
         const double depth = parser.value(o.depth).trimmed().toDouble(&ok);
-        if (!ok || !(depth > 0.0) || depth > kMaxTemplateDepth) {
-            return "--depth needs millimetres above 0, at most 1000";
+        if (!ok || !(depth >= kMinTemplateDepth) || depth > kMaxTemplateDepth) {
+            return "--depth needs millimetres from 5 (the thinnest card that stands) to 1000";
         }
         r.cut.depth = depth;
     }
+    if (parser.isSet(o.labelHeight)) {
+        bool ok = false;
+        const double height = parser.value(o.labelHeight).trimmed().toDouble(&ok);
+        if (!ok || !(height >= kMinLabelHeight) || height > kMaxLabelHeight) {
+            return "--label-height needs millimetres from 2 (the least a laser engraves legibly) "
+                   "to 20";
+        }
+        r.cut.labelHeight = height;
+    }
+    r.cut.labels = !parser.isSet(o.noLabels);
     if (parser.isSet(o.form)) {
         const QString form = parser.value(o.form);
         if (form != "gauge" && form != "section") {
@@ -488,11 +501,12 @@ QString readWords(const QStringList& words, CommandRequest& r) {
 ParsedArguments parseCommandArguments(const QStringList& arguments) {
     const Options o;
     QCommandLineParser parser;
-    parser.addOptions({o.output,  o.half,         o.lineWidth,   o.paper,        o.size,
-                       o.yScale,  o.depth,        o.form,        o.dxf,          o.measured,
-                       o.station, o.alsoSize,     o.correction,  o.noCheckBar,   o.interval,
-                       o.grid,    o.outline,      o.home,        o.help,         o.version,
-                       o.preset,  o.lengthFactor, o.widthFactor, o.heightFactor, o.toLength});
+    parser.addOptions({o.output,       o.half,     o.lineWidth, o.paper,        o.size,
+                       o.yScale,       o.depth,    o.form,      o.dxf,          o.labelHeight,
+                       o.noLabels,     o.measured, o.station,   o.alsoSize,     o.correction,
+                       o.noCheckBar,   o.interval, o.grid,      o.outline,      o.home,
+                       o.help,         o.version,  o.preset,    o.lengthFactor, o.widthFactor,
+                       o.heightFactor, o.toLength});
     if (!parser.parse(QStringList{QStringLiteral("quorvel")} + arguments)) {
         return failure(parser.errorText());
     }

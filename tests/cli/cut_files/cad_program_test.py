@@ -15,6 +15,11 @@ DPI = 254  # ten pixels to the millimetre
 PIXEL = 25.4 / DPI
 # The raster and the printed line's own width.
 TOLERANCE = 0.3
+# Line centre to line centre at LibreCAD's own print resolution, 1200 dpi (a renderer snaps
+# its hairlines to whole pixels, half a pixel at 600 dpi): 1:1 within two hundredths of a mm.
+FINE_DPI = 1200
+FINE_PIXEL = 25.4 / FINE_DPI
+FINE_TOLERANCE = 0.02
 
 
 def librecad_pdf(dxf):
@@ -31,23 +36,49 @@ def librecad_pdf(dxf):
     return os.path.splitext(dxf)[0] + ".pdf"
 
 
+def line_centre(pixels, edge):
+    """The ink-weighted centre of the line whose outer pixel is at edge, to a part of a pixel."""
+    window = range(max(0, edge - 3), min(len(pixels), edge + 4))
+    weights = [(255 - pixels[i], i) for i in window]
+    return sum(w * i for w, i in weights) / sum(w for w, _ in weights)
+
+
 class CadProgramPrint(support.ScratchTest):
-    def bands(self, *words):
+    def bands(self, *words, dpi=DPI):
         dxf = self.path("cards.dxf")
         self.export(*words, "-o", dxf)
         pdf = librecad_pdf(dxf)
         self.assertTrue(os.path.exists(pdf))
-        _, _, rows = support.read_pgm(support.rasterise(pdf, DPI, self.path("page")))
-        return support.ink_bands(support.ink_rows(rows)), pdf
+        _, _, rows = support.read_pgm(support.rasterise(pdf, dpi, self.path("page")))
+        return support.ink_bands(support.ink_rows(rows)), pdf, rows
+
+    # A paper limit of the drawing's own size printed the gauge 220.853 x 37.423 mm: LibreCAD
+    # rounds an unnamed paper to whole points and shrinks the drawing onto it.
+    def test_lower_bout_gauge_prints_at_one_to_one_line_centre_to_line_centre(self):
+        for option in ([], ["--dxf", "r12"]):
+            with self.subTest(option=option):
+                bands, _, rows = self.bands("cross", support.WORKED_EXAMPLE, *option,
+                                            dpi=FINE_DPI)
+                top, bottom, left, right = bands[0]
+                middle = rows[(top + bottom) // 2]
+                width = (line_centre(middle, right) - line_centre(middle, left)) * FINE_PIXEL
+                # From the top line down to the left foot, 8 mm in from the rim, a millimetre in
+                # beside the foot's tick, where the arch has risen 7 um.
+                foot = round(line_centre(middle, left) + 9 / FINE_PIXEL)
+                column = bytes(row[foot] for row in rows)
+                height = (line_centre(column, bottom) - line_centre(column, top)) * FINE_PIXEL
+                self.assertAlmostEqual(width, support.LB_WIDTH, delta=FINE_TOLERANCE)
+                self.assertAlmostEqual(height, support.LB_HEIGHT, delta=FINE_TOLERANCE)
 
     def test_cross_cards_print_at_full_size(self):
         for option in ([], ["--dxf", "r12"]):
             with self.subTest(option=option):
-                bands, pdf = self.bands("cross", support.WORKED_EXAMPLE, *option)
-                # The page is the drawing's paper limits: 5 mm around it (to the whole point).
+                bands, pdf, _ = self.bands("cross", support.WORKED_EXAMPLE, *option)
+                # The page is the drawing's paper limits: 5 mm around it, rounded up to whole
+                # multiples of 127 mm.
                 page = support.page_size_mm(pdf)
-                self.assertAlmostEqual(page[0], support.LB_WIDTH + 10, delta=0.5)
-                self.assertAlmostEqual(page[1], support.DRAWING_HEIGHT + 10, delta=0.5)
+                self.assertAlmostEqual(page[0], 254, delta=0.01)
+                self.assertAlmostEqual(page[1], 254, delta=0.01)
                 # Five cards, the lower bout at the bottom, 10 mm apart.
                 self.assertEqual(len(bands), 5)
                 heights = [(b[1] - b[0] + 1) * PIXEL for b in bands]
@@ -61,7 +92,7 @@ class CadProgramPrint(support.ScratchTest):
                                            delta=TOLERANCE)
 
     def test_long_card_prints_at_its_whole_length(self):
-        bands, _ = self.bands("long", support.WORKED_EXAMPLE)
+        bands, _, _ = self.bands("long", support.WORKED_EXAMPLE)
         self.assertEqual(len(bands), 1)
         self.assertAlmostEqual((bands[0][3] - bands[0][2] + 1) * PIXEL, support.LONG_WIDTH,
                                delta=TOLERANCE)

@@ -38,6 +38,8 @@ class DxfReadBack(support.ScratchTest):
         doc = ezdxf.readfile(out)
         auditor = doc.audit()
         self.assertEqual(len(auditor.errors), 0, [e.message for e in auditor.errors])
+        # R2000 objects without owners had 13 repairs in every file.
+        self.assertEqual(len(auditor.fixes), 0, [e.message for e in auditor.fixes])
         return doc
 
     def outlines(self, doc):
@@ -95,6 +97,49 @@ class DxfReadBack(support.ScratchTest):
                 width, _ = size(outline_points(outlines[0]))
                 self.assertAlmostEqual(width, support.LONG_WIDTH, delta=TOLERANCE)
 
+    # The long section's base stood the depth plus the edge thickness (4 mm) below its feet.
+    def test_section_feet_stand_the_depth_above_the_base(self):
+        for kind, depth in (("long", "25"), ("long", "10"), ("cross", "25")):
+            with self.subTest(kind=kind, depth=depth):
+                doc = self.read(kind, support.WORKED_EXAMPLE, "--template", "section",
+                                "--depth", depth)
+                base = min(p[1] for p in outline_points(self.outlines(doc)[0]))
+                ticks = [e for e in doc.modelspace() if e.dxftype() == "LINE"]
+                feet = (ticks[0], ticks[-1]) if kind == "long" else (ticks[0], ticks[2])
+                for tick in feet:
+                    self.assertAlmostEqual(tick.dxf.start[1] - base, float(depth), places=6)
+
+    def test_labels_left_aligned_where_the_centred_line_starts(self):
+        doc = self.read("cross", support.WORKED_EXAMPLE)
+        texts = [e for e in doc.modelspace() if e.dxftype() == "TEXT"]
+        self.assertEqual(len(texts), 30)
+        for text in texts:
+            self.assertEqual(text.dxf.get("halign", 0), 0)
+            self.assertEqual(text.dxf.get("valign", 0), 0)
+        # The lower-bout name sits about the centre line (x = 110.5) of its card.
+        name = texts[0]
+        self.assertEqual(name.dxf.text, "Lower bout")
+        self.assertLess(name.dxf.insert[0], 110.5 - 5)
+        self.assertGreater(name.dxf.insert[0], 110.5 - 15)
+
+    def test_no_labels_and_warnings(self):
+        doc = self.read("cross", support.WORKED_EXAMPLE, "--no-labels")
+        self.assertFalse([e for e in doc.modelspace() if e.dxftype() == "TEXT"])
+        run = self.export("cross", support.WORKED_EXAMPLE, "--depth", "5", "-o",
+                          self.path("thin.dxf"))
+        self.assertIn("5 of 6 label lines of the Lower bout card do not fit it and are left out",
+                      run.stderr)
+
+    def test_looped_arch_is_written_with_a_warning(self):
+        with open(support.WORKED_EXAMPLE, "rb") as f:
+            lines = f.read().split(b"\r\n")
+        lines[7] = b'"8"'  # the lower bout's shape factor
+        design = self.path("looped.arh")
+        with open(design, "wb") as f:
+            f.write(b"\r\n".join(lines))
+        run = self.export("cross", design, "-o", self.path("looped.dxf"))
+        self.assertIn("The Lower bout arch loops back over itself", run.stderr)
+
     def test_title_outside_ascii_reads_back(self):
         with open(support.WORKED_EXAMPLE, "rb") as f:
             lines = f.read().split(b"\r\n")
@@ -125,6 +170,10 @@ class DxfReadBack(support.ScratchTest):
             ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--depth", "0"],
             ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--depth", "nan"],
             ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--depth", "1001"],
+            ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--depth", "0.5"],
+            ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--depth", "4.9"],
+            ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--label-height", "1.5"],
+            ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--label-height", "21"],
             ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--template", "former"],
             ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--dxf", "r14"],
             ["export", "long", "--half", support.WORKED_EXAMPLE, "-o", out],

@@ -133,23 +133,100 @@ TEST_F(CutTemplatesTest, HalfTemplateRunsFromTheRimToTheCentreLine) {
     EXPECT_EQ(d.templates[0].marks.size(), 1u);
 }
 
+// Each label's box: the baseline to the capital height, the measured width about its centre.
+Box labelBox(const CutLabel& l) {
+    return {l.at.x - l.width / 2.0, l.at.x + l.width / 2.0, l.at.y, l.at.y + l.height};
+}
+
+bool inside(const Box& inner, const Box& outer) {
+    const double e = 1e-9;
+    return inner.minX >= outer.minX - e && inner.maxX <= outer.maxX + e &&
+           inner.minY >= outer.minY - e && inner.maxY <= outer.maxY + e;
+}
+
 TEST_F(CutTemplatesTest, LabelsAreThePrintedLinesInsideTheCardsDepthBand) {
-    for (const double depth : {25.0, 8.0}) {
-        const CutDrawing d = cross({TemplateForm::Gauge, depth});
-        for (int i = 0; i < doc.rowCount(); ++i) {
-            const CutTemplate& t = d.templates[static_cast<std::size_t>(i)];
-            const std::vector<std::string> lines =
-                crossArchLabelLines(doc, doc.row(i), CrossArchMode::Full);
-            ASSERT_EQ(t.labels.size(), lines.size());
-            const Box b = boxOf(t.outline);
-            for (std::size_t k = 0; k < lines.size(); ++k) {
-                const CutLabel& l = t.labels[k];
-                EXPECT_EQ(l.text, lines[k]);
-                EXPECT_LE(l.at.y + l.height, b.maxY + 1e-9) << "depth " << depth;
-                EXPECT_GE(l.at.y, b.maxY - depth - 1e-9) << "depth " << depth;
-            }
+    const CutResult result = crossArchCutDrawing(doc, {});
+    ASSERT_TRUE(result.drawing);
+    EXPECT_TRUE(result.warnings.empty());
+    for (int i = 0; i < doc.rowCount(); ++i) {
+        const CutTemplate& t = result.drawing->templates[static_cast<std::size_t>(i)];
+        const std::vector<std::string> lines =
+            crossArchLabelLines(doc, doc.row(i), CrossArchMode::Full);
+        ASSERT_EQ(t.labels.size(), lines.size());
+        const Box b = boxOf(t.outline);
+        const Box band{b.minX, b.maxX, b.maxY - 25.0, b.maxY};
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            EXPECT_EQ(t.labels[k].text, lines[k]);
+            EXPECT_DOUBLE_EQ(t.labels[k].height, kDefaultLabelHeight);
+            EXPECT_TRUE(inside(labelBox(t.labels[k]), band)) << t.labels[k].text;
         }
     }
+}
+
+// A 5 mm wide arch set its labels 2.4 mm past the card, and a 0.5 mm depth 0.05 mm letters.
+TEST_F(CutTemplatesTest, LabelsShrinkToTheirCardOrAreLeftOutWithAWarning) {
+    struct Case {
+        const char* what;
+        double depth;
+        double labelHeight;
+        const char* width;
+        bool half;
+        std::size_t lines;  // the lines kept of six
+    };
+    const Case cases[] = {
+        {"default", 25.0, 2.0, "205", false, 6},
+        {"asked larger, shrunk to the band", 25.0, 6.0, "205", false, 6},
+        {"shallow card keeps the lines that fit", 10.0, 2.0, "205", false, 2},
+        {"thinnest card keeps one line", kMinTemplateDepth, 2.0, "205", false, 1},
+        {"narrow arch keeps the lines narrow enough", 25.0, 2.0, "5", false, 1},
+        {"narrow half arch", 25.0, 2.0, "5", true, 0},
+    };
+    for (const Case& c : cases) {
+        test::loadWorkedExample(doc);
+        doc.setRowText(0, Column::ArchWidth, c.width);
+        doc.setCrossArchMode(c.half ? CrossArchMode::Half : CrossArchMode::Full);
+        CutOptions options;
+        options.depth = c.depth;
+        options.labelHeight = c.labelHeight;
+        const CutResult result = crossArchCutDrawing(doc, options);
+        ASSERT_TRUE(result.drawing) << c.what;
+        const CutTemplate& t = result.drawing->templates[0];
+        const Box b = boxOf(t.outline);
+        const Box band{b.minX, b.maxX, b.maxY - c.depth, b.maxY};
+        EXPECT_EQ(t.labels.size(), c.lines) << c.what;
+        for (const CutLabel& l : t.labels) {
+            EXPECT_GE(l.height, kMinLabelHeight) << c.what;
+            EXPECT_LE(l.height, c.labelHeight) << c.what;
+            EXPECT_TRUE(inside(labelBox(l), band)) << c.what << ": " << l.text;
+        }
+        const bool warned =
+            std::any_of(result.warnings.begin(), result.warnings.end(), [](const std::string& w) {
+                return w.find("label lines of the Lower bout card do not fit") != std::string::npos;
+            });
+        EXPECT_EQ(warned, c.lines < 6) << c.what;
+    }
+}
+
+TEST_F(CutTemplatesTest, NoLabelsLeavesThemOutWithoutAWarning) {
+    CutOptions options;
+    options.labels = false;
+    options.depth = kMinTemplateDepth;
+    const CutResult result = crossArchCutDrawing(doc, options);
+    ASSERT_TRUE(result.drawing);
+    for (const CutTemplate& t : result.drawing->templates) {
+        EXPECT_TRUE(t.labels.empty());
+    }
+    EXPECT_TRUE(result.warnings.empty());
+}
+
+// A looped arch was written without a word: its outline crosses itself four times.
+TEST_F(CutTemplatesTest, LoopedArchIsWarnedOf) {
+    doc.setRowText(0, Column::ShapeFactor, "8");
+    const CutResult result = crossArchCutDrawing(doc, {});
+    ASSERT_TRUE(result.drawing);
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_NE(result.warnings[0].find("The Lower bout arch loops back over itself"),
+              std::string::npos);
 }
 
 TEST_F(CutTemplatesTest, PrinterScaleFactorDoesNotApply) {
@@ -215,6 +292,18 @@ TEST_F(CutTemplatesTest, LongArchIsOneCardFromRimToRim) {
     EXPECT_NEAR(t.marks[6].from.x - t.marks[0].from.x, 356.0, 1e-9);
     EXPECT_EQ(t.labels.front().text, "Sample (Long Arch - LB Shape = 2 UB Shape = 2)");
     EXPECT_TRUE(result.warnings.empty());
+}
+
+// The long section's base stood the depth plus the edge thickness below the plate's ends.
+TEST_F(CutTemplatesTest, LongSectionStandsItsFeetTheDepthAboveTheBase) {
+    for (const double depth : {25.0, 10.0}) {
+        const CutResult result = longArchCutDrawing(doc, {TemplateForm::Section, depth});
+        ASSERT_TRUE(result.drawing);
+        const CutTemplate& t = result.drawing->templates[0];
+        const Box b = boxOf(t.outline);
+        EXPECT_NEAR(t.marks.front().from.y - b.minY, depth, 1e-9);
+        EXPECT_NEAR(t.marks.back().from.y - b.minY, depth, 1e-9);
+    }
 }
 
 TEST_F(CutTemplatesTest, LongArchFailedEndSearchSaysSoAndCutsTheEndFlat) {
