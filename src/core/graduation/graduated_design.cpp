@@ -1,0 +1,75 @@
+// Building a graduated design and its chart.
+#include "graduation/graduated_design.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "plate/contours.h"
+#include "plate/height_grid.h"
+
+namespace quorvel {
+namespace {
+
+// The volume's steps: fine on a violin or a cello, coarser on a plate far larger, so the
+// integral never takes more than a fraction of a second.
+constexpr double kVolumeStep = 1.0;
+constexpr double kMostVolumeSamples = 4e5;
+
+double volumeStep(const PlateSurface& plate) {
+    const double area = (plate.xMax() - plate.xMin()) * 2.0 * plate.outline().widest();
+    return std::max(kVolumeStep, std::sqrt(area / kMostVolumeSamples));
+}
+
+}  // namespace
+
+GraduationBuild buildGraduatedDesign(const ArchingDocument& doc, const Graduation& graduation,
+                                     std::optional<PlateOutline> outline) {
+    GraduationBuild result;
+    if (auto why = checkGraduationValues(graduation)) {
+        result.message = *why;
+        return result;
+    }
+    PlateBuild built = PlateSurface::build(doc, std::move(outline));
+    result.warnings = built.warnings;
+    if (!built.surface) {
+        result.message = built.message;
+        return result;
+    }
+    GraduatedDesign d;
+    d.plate = std::make_unique<PlateSurface>(std::move(*built.surface));
+    d.field = std::make_unique<ThicknessField>(*d.plate, graduation);
+    std::array<double, kZones.size()> heights{};
+    for (const ZoneCentre& c : d.field->zonePoints()) {
+        heights[static_cast<std::size_t>(c.zone)] = d.plate->height(c.x, c.y);
+    }
+    if (auto why = checkGraduation(graduation, heights)) {
+        result.message = *why;
+        return result;
+    }
+    d.shape = graduatedPlate(*d.field);
+    d.volume = plateVolume(d.shape, volumeStep(*d.plate));
+    d.grams = plateWeight(d.volume, graduation.density);
+    result.design = std::move(d);
+    return result;
+}
+
+std::string weightText(const Graduation& graduation, double grams) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s: %.0f g at %.2f g/cm3", plateKindName(graduation.kind),
+                  grams, graduation.density);
+    return text;
+}
+
+PlateMap thicknessChart(const GraduatedDesign& design, const std::string& title, double interval) {
+    HeightGrid grid = sampleHeights(*design.plate, kContourGridStep);
+    for (int i = 0; i < grid.nx; ++i) {
+        for (int j = 0; j < grid.ny; ++j) {
+            grid.z[grid.index(i, j)] = design.field->at(grid.x(i), grid.y(j));
+        }
+    }
+    PlateMap chart{*design.plate, interval, traceContours(grid, interval),
+                   title + " thickness, " + weightText(design.graduation(), design.grams)};
+    return chart;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,29 @@
+// The graduation file beside a design: "Sample.grad" beside "Sample.arh", UTF-8 key=value
+// lines. A design without one has the defaults of a top.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "graduation/graduation.h"
+
+namespace quorvel {
+
+// The graduation file that belongs to the design at `designPath`.
+std::string graduationPathFor(const std::string& designPath);
+
+std::string formatGraduation(const Graduation& g);
+
+struct GraduationRead {
+    Graduation graduation;
+    bool found = false;                 // the file existed and was read
+    std::vector<std::string> warnings;  // lines that did not read kept their defaults
+};
+GraduationRead parseGraduation(const std::string& text);
+// Missing: the defaults of a top, found = false. Unreadable (a folder, a pipe, no access): the
+// same, with the reason as a warning.
+GraduationRead readGraduationFile(const std::string& path);
+// Atomic; throws FileError on failure, leaving the old file whole.
+void writeGraduationFile(const std::string& path, const Graduation& g);
+
+}  // namespace quorvel
