@@ -218,6 +218,15 @@ void ArchingDocument::setMeasuredArches(MeasuredArches arches) {
     notify({DocumentChange::Kind::Measured});
 }
 
+bool ArchingDocument::setGraduation(const Graduation& graduation) {
+    if (graduation == graduation_) {
+        return false;
+    }
+    graduation_ = graduation;
+    notify({DocumentChange::Kind::Graduation});
+    return true;
+}
+
 void ArchingDocument::mirrorExtraRow(Column c) {
     if (!extraArchPresent_ || static_cast<int>(c) >= kMeasuredColumnCount) {
         return;

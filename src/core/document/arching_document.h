@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/graduation.h"
 #include "document/machine_settings.h"
 #include "document/measured_points.h"
 
@@ -79,6 +80,7 @@ struct DocumentChange {
         ExtraRow,    // extra flag, slot, slot-5 visibility, headings, dialog buttons
         Settings,    // printer line width, cross-arch mode, clear-on-redraw, machine settings
         Measured,    // the measured arches shown over the design
+        Graduation,  // the plate's kind, its wood and its thicknesses
     };
     Kind kind;
     int slot = -1;
@@ -150,6 +152,10 @@ class ArchingDocument {
     const MeasuredArches& measuredArches() const { return measuredArches_; }
     void setMeasuredArches(MeasuredArches arches);
 
+    // The plate's graduation, kept in its own file beside the design's.
+    const Graduation& graduation() const { return graduation_; }
+    bool setGraduation(const Graduation& graduation);
+
     // Copies the extra row's text of one measured column into the draft (the table's mirror step).
     void mirrorExtraRow(Column c);
 
@@ -175,6 +181,7 @@ class ArchingDocument {
     std::string decimalSeparator_ = ".";
     MachineSettings machineSettings_;
     MeasuredArches measuredArches_;
+    Graduation graduation_ = defaultGraduation(PlateKind::Top);
     std::vector<std::pair<int, Listener>> listeners_;
     int nextListenerId_ = 1;
 };

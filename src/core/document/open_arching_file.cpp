@@ -1,6 +1,8 @@
 // Showing a read's report as the window does.
 #include "document/open_arching_file.h"
 
+#include "document/graduation_file.h"
+
 namespace quorvel {
 namespace {
 
@@ -13,6 +15,14 @@ void showStationWarning(Dialogs& dialogs) {
 
 ReadReport openArchingFile(ArchingDocument& doc, const std::string& path, Dialogs& dialogs) {
     const ReadReport report = readArchingFile(doc, path, ShortFile::ExtendOnDisk);
+    if (report.outcome == ReadOutcome::Filled || report.outcome == ReadOutcome::Incompatible) {
+        // The graduation beside the design comes with it; a design without one is a top.
+        const GraduationRead graduation = readGraduationFile(graduationPathFor(path));
+        doc.setGraduation(graduation.graduation);
+        for (const std::string& warning : graduation.warnings) {
+            dialogs.message(warning);
+        }
+    }
     switch (report.outcome) {
         case ReadOutcome::Filled:
             if (!report.stationsRise) {

@@ -11,6 +11,7 @@
 #include "document/atomic_file.h"
 #include "document/file_error.h"
 #include "document/file_path.h"
+#include "document/graduation_file.h"
 #include "document/item_reader.h"
 #include "document/machine_settings.h"
 #include "document/open_arching_file.h"
@@ -135,6 +136,7 @@ void loadProgramFolder(ArchingDocument& doc, const std::string& home, Dialogs& d
 bool writeExitFiles(const ArchingDocument& doc, const std::string& home, Dialogs& dialogs) {
     try {
         writeArchingFile(doc, settingsPath(home), doc.text(Field::DesignTitle));
+        writeGraduationBeside(settingsPath(home), doc.graduation());
         writeFileAtomically(dirFilePath(home), dirFileContent(doc.text(Field::ArchingFilesDir)));
         writeMachineSettings(machineSettingsPath(home), doc.machineSettings());
     } catch (const FileError& error) {

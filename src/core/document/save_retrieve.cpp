@@ -6,6 +6,7 @@
 #include "document/arching_file.h"
 #include "document/file_error.h"
 #include "document/file_path.h"
+#include "document/graduation_file.h"
 #include "document/open_arching_file.h"
 #include "document/platform.h"
 #include "document/program_files.h"
@@ -66,6 +67,12 @@ void saveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home)
         return;  // save reports nothing; the old file, if any, is whole
     }
     doc.setText(Field::DesignTitle, title);
+    try {
+        writeGraduationBeside(*chosen, doc.graduation());
+    } catch (const FileError& error) {
+        // The design is saved; the maker must know its graduation is not.
+        dialogs.message("The graduation could not be saved: " + errorMessage(error));
+    }
 }
 
 void forgetMeasuredArches(ArchingDocument& doc) {

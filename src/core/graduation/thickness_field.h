@@ -14,7 +14,7 @@
 #include <array>
 #include <vector>
 
-#include "graduation/graduation.h"
+#include "document/graduation.h"
 #include "graduation/outline_distance.h"
 #include "plate/plate_surface.h"
 

@@ -126,6 +126,7 @@ void MainWindow::onDocumentChange(const DocumentChange& change) {
             break;
         case Kind::RowId:
         case Kind::Measured:
+        case Kind::Graduation:
         case Kind::DraftValue:
         case Kind::DraftName:
             break;

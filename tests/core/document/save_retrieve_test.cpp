@@ -174,3 +174,35 @@ TEST(SaveRetrieve, RetrieveForgetsTheMeasuredArchesOfTheOldPlate) {
 
 }  // namespace
 }  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// The graduation travels with its design: saved beside it, retrieved with it, and no file for a
+// design whose graduation was never changed.
+TEST(SaveRetrieve, TheGraduationIsSavedAndRetrievedBesideItsDesign) {
+    Session s;
+    const std::string home = s.home.path().string();
+    s.dialogs.fileAnswers.push_back(s.file("Top.arh"));
+    saveDesign(s.doc, s.dialogs, home);
+    EXPECT_FALSE(fs::exists(pathFromUtf8(s.file("Top.grad"))));
+
+    Graduation back = defaultGraduation(PlateKind::Back);
+    back.target(Zone::Centre) = 4.5;
+    s.doc.setGraduation(back);
+    s.dialogs.fileAnswers.push_back(s.file("Back.arh"));
+    saveDesign(s.doc, s.dialogs, home);
+    EXPECT_TRUE(s.dialogs.messages.empty());
+    ASSERT_TRUE(fs::exists(pathFromUtf8(s.file("Back.grad"))));
+
+    s.dialogs.fileAnswers.push_back(s.file("Top.arh"));
+    retrieveDesign(s.doc, s.dialogs, home);
+    EXPECT_EQ(s.doc.graduation(), defaultGraduation(PlateKind::Top));
+    s.dialogs.fileAnswers.push_back(s.file("Back.arh"));
+    retrieveDesign(s.doc, s.dialogs, home);
+    EXPECT_EQ(s.doc.graduation(), back);
+    EXPECT_TRUE(s.dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace quorvel

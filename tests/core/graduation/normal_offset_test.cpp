@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "graduation/graduated_plate.h"
 
@@ -76,8 +77,8 @@ TEST(PlateVolume, TheRibBandIsSolidAndTheRestIsTheShell) {
     const double t = 3.0;
     const double band = 6.0;
     const auto flat = [height](double, double) { return height; };
-    const double shell = M_PI * (r - band) * (r - band) * t;
-    const double ring = M_PI * (r * r - (r - band) * (r - band)) * height;
+    const double shell = std::numbers::pi * (r - band) * (r - band) * t;
+    const double ring = std::numbers::pi * (r * r - (r - band) * (r - band)) * height;
     EXPECT_NEAR(plateVolume(disc(r, flat, t, band), 0.25), shell + ring, 0.002 * (shell + ring));
     const InsideSample onBand = insideAt(disc(r, flat, t, band), r - 3.0, 0.0);
     EXPECT_TRUE(onBand.onRibPlane);
@@ -94,7 +95,7 @@ TEST(PlateVolume, ASphericalShellHasTheVolumeBetweenItsSpheres) {
     const auto cap = [R, rise](double x, double y) { return sphere(R, x, y) - (R - rise); };
     // Cap volumes above the plane z = R - rise of spheres R and R - t.
     const auto capVolume = [](double radius, double h) {
-        return M_PI * h * h * (3 * radius - h) / 3.0;
+        return std::numbers::pi * h * h * (3 * radius - h) / 3.0;
     };
     const double exact = capVolume(R, rise) - capVolume(R - t, rise - t);
     EXPECT_NEAR(plateVolume(disc(a, cap, t, 0.0), 0.25), exact, 0.002 * exact);

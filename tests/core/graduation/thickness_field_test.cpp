@@ -6,8 +6,8 @@
 
 #include <cmath>
 
+#include "document/graduation_file.h"
 #include "graduation/graduated_plate.h"
-#include "graduation/graduation_file.h"
 #include "support/worked_example_design.h"
 
 namespace quorvel {

@@ -1,5 +1,5 @@
 // The graduation's defaults and its checks.
-#include "graduation/graduation.h"
+#include "document/graduation.h"
 
 #include <cmath>
 #include <cstdio>

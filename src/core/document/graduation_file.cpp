@@ -1,8 +1,9 @@
 // Reading and writing the graduation file.
-#include "graduation/graduation_file.h"
+#include "document/graduation_file.h"
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -161,6 +162,16 @@ GraduationRead readGraduationFile(const std::string& path) {
 
 void writeGraduationFile(const std::string& path, const Graduation& g) {
     writeFileAtomically(path, formatGraduation(g));
+}
+
+void writeGraduationBeside(const std::string& designPath, const Graduation& g) {
+    const std::string path = graduationPathFor(designPath);
+    std::error_code ignored;
+    if (g == defaultGraduation(PlateKind::Top) &&
+        !std::filesystem::exists(pathFromUtf8(path), ignored)) {
+        return;
+    }
+    writeGraduationFile(path, g);
 }
 
 }  // namespace quorvel

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graduation/graduation.h"
+#include "document/graduation.h"
 
 namespace quorvel {
 
@@ -25,5 +25,10 @@ GraduationRead parseGraduation(const std::string& text);
 GraduationRead readGraduationFile(const std::string& path);
 // Atomic; throws FileError on failure, leaving the old file whole.
 void writeGraduationFile(const std::string& path, const Graduation& g);
+
+// Keeps the graduation beside a design just written: a graduation of its own is written, and so
+// is any graduation where a file of one stands already (so it never goes stale); a design whose
+// graduation was never changed from a top's defaults gets no file. Throws FileError.
+void writeGraduationBeside(const std::string& designPath, const Graduation& g);
 
 }  // namespace quorvel
