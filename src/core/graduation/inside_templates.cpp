@@ -44,6 +44,7 @@ std::vector<CutPoint> insideSection(const GraduatedDesign& design, double statio
 CutResult insideCutDrawing(const ArchingDocument& doc, const GraduatedDesign& design,
                            const CutOptions& options) {
     std::vector<CutTemplate> templates;
+    std::vector<std::string> warnings;
     const auto& stations = design.plate->stations();
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const CrossArchRow& row = doc.row(static_cast<int>(i));
@@ -58,7 +59,7 @@ CutResult insideCutDrawing(const ArchingDocument& doc, const GraduatedDesign& de
         card.labelCentreX = rim;
         CutOptions section = options;
         section.form = TemplateForm::Section;
-        CutTemplate t = closeCard(card, section);
+        CutTemplate t = closeCard(card, section, warnings);
         if (!isFinite(t)) {
             return {std::nullopt, kNotComputableMessage, {}};
         }
