@@ -1,6 +1,8 @@
 // A command's inputs and outputs, named once for every check.
 #include "cli/command_files.h"
 
+#include "document/graduation_file.h"
+
 namespace quorvel {
 
 OutputGuard commandInputs(const CommandRequest& r) {
@@ -8,6 +10,10 @@ OutputGuard commandInputs(const CommandRequest& r) {
     guard.inputs.push_back({r.design.toStdString(), "design"});
     if (!r.measured.isEmpty()) {
         guard.inputs.push_back({r.measured.toStdString(), "measured arches"});
+    }
+    using Action = CommandRequest::Action;
+    if (r.action == Action::Graduation || r.kind == CommandRequest::Kind::Inside) {
+        guard.inputs.push_back({graduationPathFor(r.design.toStdString()), "graduation"});
     }
     if (!r.outline.isEmpty()) {
         guard.inputs.push_back({r.outline.toStdString(), "outline drawing"});

@@ -10,6 +10,7 @@
 #include "cli/command_line_arguments.h"
 #include "cli/export_command.h"
 #include "cli/fit_command.h"
+#include "cli/graduation_command.h"
 #include "cli/map_command.h"
 #include "cli/preset_commands.h"
 #include "cli/scale_command.h"
@@ -170,6 +171,12 @@ int runCommand(const CommandRequest& r, const ProgramFolderLookup& programFolder
     if (r.action == Action::Scale) {
         return runScale(doc, r);
     }
+    if (r.action == Action::Graduation) {
+        return runGraduation(doc, r);
+    }
+    if (r.action == Action::Export && r.kind == Kind::Inside) {
+        return runInsideExport(doc, r);
+    }
     if (!loadMeasuredForCommand(doc, r)) {
         return 1;
     }
@@ -205,7 +212,8 @@ struct QtMessageFilter {
 
 // Only pictures and pages need fonts and a paint engine; the rest starts as fast as --version.
 bool drawsAPicture(const CommandRequest& r) {
-    return r.action == Action::Print || r.action == Action::Draw || r.action == Action::Map;
+    return r.action == Action::Print || r.action == Action::Draw || r.action == Action::Map ||
+           r.action == Action::Graduation;
 }
 
 }  // namespace
@@ -273,6 +281,13 @@ std::string commandLineUsage() {
            "      F scales the positions and plate length, the widths and edge lengths, or the\n"
            "      heights, rises and edge thicknesses (0.25 to 4); --to-length sets the length\n"
            "      factor from the plate length wanted\n"
+           "  quorvel graduation DESIGN.arh -o OUT.pdf|OUT.svg|OUT.dxf|OUT.csv|OUT.stl\n"
+           "                     [--interval 0.1|0.25|0.5] [--grid MM] [--paper P]\n"
+           "      the thickness chart, the table of outside, inside and thickness, or the\n"
+           "      hollowed plate as a solid, from DESIGN.grad beside the design (a top's\n"
+           "      defaults without one); says the plate's weight\n"
+           "  quorvel export inside DESIGN.arh -o OUT.dxf|OUT.svg [--depth MM]\n"
+           "      the inside templates, one card per station\n"
            "  --home DIR   the program folder, which keeps quorvel.par, quorvel.ini, Dirfile.ini\n"
            "               and arching-files\n"
            "  --help       show this text\n"

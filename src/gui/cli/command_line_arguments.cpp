@@ -3,6 +3,8 @@
 #include "cli/command_line_arguments.h"
 
 #include "dxf/cut_file.h"
+#include "graduation/graduated_design.h"
+#include "graduation/graduation_table.h"
 #include "plate/height_grid.h"
 #include "surfaces/plate_map_output.h"
 
@@ -92,8 +94,9 @@ std::optional<QSize> sizeOf(const QString& text) {
 QString misplacedFitOption(const QCommandLineParser& parser, const Options& o,
                            const CommandRequest& r) {
     if ((parser.isSet(o.interval) || parser.isSet(o.grid) || parser.isSet(o.outline)) &&
-        r.action != Action::Map) {
-        return "--interval, --grid and --outline are for map";
+        r.action != Action::Map && r.action != Action::Graduation &&
+        !(parser.isSet(o.outline) && r.kind == Kind::Inside)) {
+        return "--interval, --grid and --outline are for map and graduation";
     }
     if ((parser.isSet(o.station) || parser.isSet(o.alsoSize)) && r.action != Action::Fit) {
         return "--station and --also-size are for fit";
@@ -183,12 +186,13 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
     if (parser.isSet(o.lineWidth) && r.action != Action::Print) {
         return "--line-width is for print";
     }
-    if ((parser.isSet(o.correction) || parser.isSet(o.noCheckBar)) && r.action != Action::Print &&
-        r.action != Action::Map) {
-        return "--correction and --no-check-bar are for print and map";
+    const bool pages =
+        r.action == Action::Print || r.action == Action::Map || r.action == Action::Graduation;
+    if ((parser.isSet(o.correction) || parser.isSet(o.noCheckBar)) && !pages) {
+        return "--correction and --no-check-bar are for print, map and graduation";
     }
-    if (parser.isSet(o.paper) && r.action != Action::Print && r.action != Action::Map) {
-        return "--paper is for print and map";
+    if (parser.isSet(o.paper) && !pages) {
+        return "--paper is for print, map and graduation";
     }
     if (parser.isSet(o.size) && r.action != Action::Draw) {
         return "--size is for draw";
@@ -292,6 +296,34 @@ QString readMapValues(const QCommandLineParser& parser, const Options& o, Comman
         return "an output file is needed (-o FILE)";
     }
     return isPlateMapOutput(r.output) ? QString() : "map writes .pdf, .svg, .dxf, .csv or .stl";
+}
+
+// The graduation's chart interval, its table's and solid's grid, and its output.
+QString readGraduationValues(const QCommandLineParser& parser, const Options& o,
+                             CommandRequest& r) {
+    r.interval = kDefaultChartInterval;
+    if (parser.isSet(o.interval)) {
+        const double interval = parser.value(o.interval).trimmed().toDouble();
+        if (interval != 0.1 && interval != 0.25 && interval != 0.5) {
+            return "--interval is 0.1, 0.25 or 0.5 (millimetres) for graduation";
+        }
+        r.interval = interval;
+    }
+    if (parser.isSet(o.grid)) {
+        bool ok = false;
+        const double step = parser.value(o.grid).trimmed().toDouble(&ok);
+        if (!ok || !(step >= kMinGraduationGrid) || step > kMaxGridStep) {
+            return "--grid needs millimetres from 0.25 to 50 for graduation";
+        }
+        r.gridStep = step;
+    }
+    r.outline = parser.value(o.outline);
+    r.output = parser.value(o.output);
+    if (r.output.isEmpty()) {
+        return "an output file is needed (-o FILE)";
+    }
+    return isPlateMapOutput(r.output) ? QString()
+                                      : "graduation writes .pdf, .svg, .dxf, .csv or .stl";
 }
 
 // A number, or nothing when the text is none.
@@ -415,6 +447,10 @@ QString readValues(const QCommandLineParser& parser, const Options& o, CommandRe
     if (r.action == Action::Map) {
         return readMapValues(parser, o, r);
     }
+    if (r.action == Action::Graduation) {
+        return readGraduationValues(parser, o, r);
+    }
+    r.outline = parser.value(o.outline);
     if (r.action == Action::Fit) {
         // The fitted design is written only when asked for.
         r.output = parser.value(o.output);
@@ -451,13 +487,15 @@ constexpr FileCommand kFileCommands[] = {
     {"map", Action::Map, 1, "map takes one design file"},
     {"show", Action::Show, 1, "show takes one design file"},
     {"scale", Action::Scale, 1, "scale takes one design file"},
+    {"graduation", Action::Graduation, 1, "graduation takes one design file"},
     {"presets", Action::Presets, 0, "presets takes no file"},
     {"new", Action::NewFromPreset, 0, "new takes no file: new --preset ID -o FILE.arh"},
 };
 
 bool isCommandWord(const QString& word) {
     return word == "print" || word == "draw" || word == "export" || word == "show" ||
-           word == "fit" || word == "map" || word == "scale" || word == "presets" || word == "new";
+           word == "fit" || word == "map" || word == "scale" || word == "presets" ||
+           word == "new" || word == "graduation";
 }
 
 // The command words: print|draw|export cross|long DESIGN, or show DESIGN; without a command,
@@ -485,10 +523,14 @@ QString readWords(const QStringList& words, CommandRequest& r) {
     r.action = command == "print"    ? Action::Print
                : command == "export" ? Action::Export
                                      : Action::Draw;
-    if (words.size() < 2 || (words[1] != "cross" && words[1] != "long")) {
-        return command + " needs cross or long";
+    if (command == "export" && words.value(1) == "inside") {
+        r.kind = Kind::Inside;
+    } else if (words.size() < 2 || (words[1] != "cross" && words[1] != "long")) {
+        return command +
+               (command == "export" ? " needs cross, long or inside" : " needs cross or long");
+    } else {
+        r.kind = words[1] == "cross" ? Kind::Cross : Kind::Long;
     }
-    r.kind = words[1] == "cross" ? Kind::Cross : Kind::Long;
     if (words.size() != 3) {
         return command + " takes one design file";
     }

@@ -26,10 +26,11 @@ struct CommandRequest {
         Presets,
         NewFromPreset,
         Scale,
+        Graduation,
         Help,
         Version
     };
-    enum class Kind { Cross, Long };
+    enum class Kind { Cross, Long, Inside };  // inside: export's inside templates
 
     Action action = Action::Help;
     Kind kind = Kind::Cross;

@@ -1,0 +1,93 @@
+// The graduation commands, through the same builders as the graduation window.
+#include "cli/graduation_command.h"
+
+#include <iostream>
+#include <optional>
+
+#include "cli/command_output.h"
+#include "document/atomic_file.h"
+#include "document/file_error.h"
+#include "document/graduation_file.h"
+#include "dxf/cut_file.h"
+#include "graduation/graduated_design.h"
+#include "graduation/graduated_solid.h"
+#include "graduation/graduation_table.h"
+#include "graduation/inside_templates.h"
+#include "plate/outline_file.h"
+#include "surfaces/file_export.h"
+#include "surfaces/plate_map_output.h"
+
+namespace quorvel {
+namespace {
+
+// The design's graduation from the file beside it (a top's defaults when there is none) and the
+// plate it hollows, or nothing when either stops the command (its message said).
+std::optional<GraduatedDesign> graduatedDesignFor(const ArchingDocument& doc,
+                                                  const CommandRequest& r) {
+    const GraduationRead graduation = readGraduationFile(graduationPathFor(r.design.toStdString()));
+    for (const std::string& warning : graduation.warnings) {
+        std::cerr << warning << '\n';
+    }
+    std::optional<PlateOutline> outline;
+    if (!r.outline.isEmpty()) {
+        OutlineRead read = readOutlineFile(r.outline.toStdString(), doc);
+        if (!reportBuild(read.warnings, read.message, read.outline.has_value())) {
+            return std::nullopt;
+        }
+        outline = std::move(read.outline);
+    }
+    GraduationBuild built = buildGraduatedDesign(doc, graduation.graduation, std::move(outline));
+    if (!reportBuild(built.warnings, built.message, built.design.has_value())) {
+        return std::nullopt;
+    }
+    return std::move(built.design);
+}
+
+void writeSolid(const std::string& path, const GraduatedDesign& d, double step,
+                const std::string& title) {
+    const std::vector<Triangle> solid = graduatedSolid(d.shape, step);
+    writeFileAtomically(path, binaryStl(solid, "Quorvel graduated plate " + title + ", mm"));
+}
+
+void writeTable(const std::string& path, const GraduatedDesign& d, double step) {
+    writeFileAtomically(path, [&](std::FILE* file) { return writeGraduationTable(file, d, step); });
+}
+
+}  // namespace
+
+int runGraduation(const ArchingDocument& doc, const CommandRequest& r) {
+    const std::optional<GraduatedDesign> design = graduatedDesignFor(doc, r);
+    if (!design) {
+        return 1;
+    }
+    std::cout << weightText(design->graduation(), design->grams) << " (volume "
+              << static_cast<long long>(design->volume / 100.0 + 0.5) / 10.0 << " cm3)\n";
+    const std::string title = doc.text(Field::DesignTitle);
+    const std::string path = r.output.toStdString();
+    const std::optional<FileFormat> format = fileFormatOf(r.output);
+    return writeReportingFailure([&] {
+        if (format == FileFormat::Csv) {
+            writeTable(path, *design, r.gridStep);
+        } else if (format == FileFormat::Stl) {
+            writeSolid(path, *design, r.gridStep, title);
+        } else {
+            writePlateMapOutput(r.output, thicknessChart(*design, title, r.interval),
+                                PlateMapOutput{r.paper, r.gridStep, doc.machineSettings()});
+        }
+    });
+}
+
+int runInsideExport(const ArchingDocument& doc, const CommandRequest& r) {
+    const std::optional<GraduatedDesign> design = graduatedDesignFor(doc, r);
+    if (!design) {
+        return 1;
+    }
+    const CutResult result = insideCutDrawing(doc, *design, r.cut);
+    if (!reportBuild(result.warnings, result.message, static_cast<bool>(result.drawing))) {
+        return 1;
+    }
+    return writeReportingFailure(
+        [&] { writeCutFile(r.output.toStdString(), *result.drawing, r.dxfVersion); });
+}
+
+}  // namespace quorvel
