@@ -109,7 +109,7 @@ GraduationRead parseGraduation(const std::string& text) {
     GraduationRead read;
     // The plate's kind comes first, so that the other defaults are that kind's.
     Graduation values = defaultGraduation(PlateKind::Top);
-    if (text.rfind("plate=back", 0) == 0) {
+    if (text.rfind("plate=back", 0) == 0 || text.find("\nplate=back") != std::string::npos) {
         values = defaultGraduation(PlateKind::Back);
     }
     std::size_t start = 0;
@@ -122,8 +122,8 @@ GraduationRead parseGraduation(const std::string& text) {
         const std::string_view line(text.data() + start, end - start);
         start = end + 1;
         ++lineNumber;
-        if (line.empty() || line == "\r") {
-            continue;
+        if (line.empty() || line == "\r" || line.front() == '#') {
+            continue;  // blank lines and notes on where the figures come from
         }
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos ||

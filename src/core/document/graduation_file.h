@@ -1,5 +1,5 @@
 // The graduation file beside a design: "Sample.grad" beside "Sample.arh", UTF-8 key=value
-// lines. A design without one has the defaults of a top.
+// lines; lines starting with # are notes. A design without one has the defaults of a top.
 #pragma once
 
 #include <string>

@@ -10,6 +10,7 @@ namespace {
 // The polyline's steps along the plate: at the ends, where the outline turns across, a chord
 // stays within a few hundredths of a millimetre of the curve.
 constexpr double kSideStep = 0.25;
+constexpr std::size_t kBlockSegments = 16;
 
 double segmentDistance(std::pair<double, double> a, std::pair<double, double> b, double x,
                        double y) {
@@ -31,29 +32,32 @@ OutlineDistance::OutlineDistance(const PlateOutline& outline) : outline_(&outlin
         const double x = outline.xMin() + length * i / count;
         side_.emplace_back(x, outline.halfWidth(x));
     }
+    for (std::size_t first = 0; first + 1 < side_.size(); first += kBlockSegments) {
+        const std::size_t last = std::min(first + kBlockSegments, side_.size() - 1);
+        Block b{first, side_[first].second, side_[first].second};
+        for (std::size_t i = first; i <= last; ++i) {
+            b.yMin = std::min(b.yMin, side_[i].second);
+            b.yMax = std::max(b.yMax, side_[i].second);
+        }
+        blocks_.push_back(b);
+    }
 }
 
 double OutlineDistance::inset(double x, double y, double cap) const {
     const double ay = std::abs(y);
-    const bool inside = outline_->contains(x, ay);
     double best = cap;
-    // Walk out from x both ways; a segment further along than the best distance is too far.
-    const auto start = std::lower_bound(side_.begin(), side_.end(), x,
-                                        [](const auto& p, double v) { return p.first < v; });
-    const auto first = side_.begin();
-    for (auto it = start; it != side_.end() && it + 1 != side_.end(); ++it) {
-        if (it->first - x > best) {
-            break;
+    for (const Block& b : blocks_) {
+        const std::size_t last = std::min(b.first + kBlockSegments, side_.size() - 1);
+        const double dx = std::max({side_[b.first].first - x, x - side_[last].first, 0.0});
+        const double dy = std::max({b.yMin - ay, ay - b.yMax, 0.0});
+        if (dx * dx + dy * dy >= best * best) {
+            continue;
         }
-        best = std::min(best, segmentDistance(*it, *(it + 1), x, ay));
-    }
-    for (auto it = start; it != first; --it) {
-        if (x - it->first > best) {
-            break;
+        for (std::size_t i = b.first; i < last; ++i) {
+            best = std::min(best, segmentDistance(side_[i], side_[i + 1], x, ay));
         }
-        best = std::min(best, segmentDistance(*(it - 1), *it, x, ay));
     }
-    return inside ? best : -best;
+    return outline_->contains(x, ay) ? best : -best;
 }
 
 }  // namespace quorvel

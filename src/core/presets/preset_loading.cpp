@@ -1,9 +1,18 @@
 // Loading a preset: a trial read first, so a damaged file never half replaces the design.
 #include "presets/preset_loading.h"
 
+#include "document/graduation_file.h"
 #include "document/save_retrieve.h"
 
 namespace quorvel {
+
+Graduation presetGraduation(const PresetCatalogue& catalogue, const Preset& preset) {
+    const GraduationRead read = readGraduationFile(graduationPathFor(catalogue.filePath(preset)));
+    if (read.found && read.warnings.empty()) {
+        return read.graduation;
+    }
+    return defaultGraduation(preset.plate == "back" ? PlateKind::Back : PlateKind::Top);
+}
 
 ReadReport loadPreset(ArchingDocument& doc, const PresetCatalogue& catalogue,
                       const Preset& preset) {
@@ -20,6 +29,7 @@ ReadReport loadPreset(ArchingDocument& doc, const PresetCatalogue& catalogue,
     report = readArchingFile(doc, path, ShortFile::LeaveAsIs);
     if (report.filled()) {
         doc.setText(Field::DesignTitle, preset.name);
+        doc.setGraduation(presetGraduation(catalogue, preset));
     }
     return report;
 }

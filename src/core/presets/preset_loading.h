@@ -8,6 +8,10 @@
 
 namespace quorvel {
 
+// The graduation the preset starts from: the file beside its arching file, else the defaults
+// of its plate.
+Graduation presetGraduation(const PresetCatalogue& catalogue, const Preset& preset);
+
 // Reads the preset's arching file into the document, whose title becomes the preset's name.
 // The design changes only when the whole file reads with its stations in order: a damaged
 // preset leaves it as it was and says why in the report.

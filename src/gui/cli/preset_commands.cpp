@@ -6,6 +6,7 @@
 
 #include "cli/command_output.h"
 #include "document/arching_file.h"
+#include "document/graduation_file.h"
 #include "document/output_guard.h"
 #include "presets/preset_catalogue.h"
 #include "presets/preset_loading.h"
@@ -74,8 +75,10 @@ int runNewFromPreset(const CommandRequest& r, const std::vector<std::string>& da
         std::cerr << report.message << '\n';
         return 1;
     }
-    return writeReportingFailure(
-        [&] { writeArchingFile(doc, output, doc.text(Field::DesignTitle)); });
+    return writeReportingFailure([&] {
+        writeArchingFile(doc, output, doc.text(Field::DesignTitle));
+        writeGraduationBeside(output, doc.graduation());
+    });
 }
 
 }  // namespace quorvel
