@@ -3,7 +3,8 @@
 set(quorvel_resources ${PROJECT_SOURCE_DIR}/resources)
 file(GLOB quorvel_help_files CONFIGURE_DEPENDS ${quorvel_resources}/*.rtf)
 file(GLOB quorvel_preset_files CONFIGURE_DEPENDS
-    ${quorvel_resources}/presets/catalogue ${quorvel_resources}/presets/*.arh)
+    ${quorvel_resources}/presets/catalogue ${quorvel_resources}/presets/*.arh
+    ${quorvel_resources}/presets/*.grad)
 
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
