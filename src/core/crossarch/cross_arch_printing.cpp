@@ -15,6 +15,7 @@
 #include "paper/measuring_surface.h"
 #include "paper/sheet_marks.h"
 #include "paper/sheet_window.h"
+#include "paper/tracing_surface.h"
 #include "ports/tick_mark.h"
 #include "scale/printed_page.h"
 
@@ -27,6 +28,8 @@ constexpr float kEdgeStepPaper = 0.01f;
 constexpr double kTitlePoints = 10.0;
 constexpr double kLabelPoints = 7.8;
 constexpr double kTitleTop = 1.0;
+// Between the title and a tile's label under it.
+constexpr double kLabelLead = 0.5;
 
 // What every row of the page needs besides its own values.
 struct Page {
@@ -145,7 +148,19 @@ struct RowPlan {
     RectMm bounds;  // the template with its ticks and labels, page coordinates
     SheetGrid grid;
     SizeMm drawing;  // what the row's drawing sees as its page
+    std::vector<SheetJoint> joints;
 };
+
+// What a trim line keeps clear of: the row's texts and its ticks, which a cut would spoil.
+std::vector<RectMm> uncuttable(const MeasuringSurface& measured) {
+    std::vector<RectMm> out = measured.textBoxes();
+    for (const RectMm& box : measured.boxes()) {
+        if (box.width < 1e-6 && box.height >= 1.5) {
+            out.push_back(box);
+        }
+    }
+    return out;
+}
 
 bool stays(const RowPlan& plan) {
     return !plan.grid.tiled() && plan.grid.origin.x == 0.0 && plan.grid.origin.y == 0.0;
@@ -155,10 +170,10 @@ template <typename PrintRow>
 RowPlan planRow(const Page& page, PrintRow printRow, const CrossArchRow& row, float y0,
                 GridAlign align) {
     const SizeMm sheet{page.s.scaleWidth(), page.s.scaleHeight()};
-    MeasuringSurface measure(page.s, sheet);
+    MeasuringSurface measure(page.s, sheet, MeasuringSurface::Keep::EveryBox);
     measure.setFontSize(FontSize{kLabelPoints});
     printRow(Page{measure, page.doc, page.scale}, row, y0);
-    RowPlan plan{measure.bounds().value_or(RectMm{}), {}, sheet};
+    RowPlan plan{measure.bounds().value_or(RectMm{}), {}, sheet, {}};
     // Only the width is tiled: every row keeps the height of its band.
     const RectMm across{plan.bounds.left, 0.0, plan.bounds.width, sheet.height};
     plan.grid = planSheetGrid(across, sheet, align);
@@ -166,6 +181,7 @@ RowPlan planRow(const Page& page, PrintRow printRow, const CrossArchRow& row, fl
         // The half template's baseline runs across every sheet of the row.
         plan.drawing.width = std::max(sheet.width, plan.grid.coverage().right());
     }
+    plan.joints = plan.grid.joints(uncuttable(measure));
     return plan;
 }
 
@@ -201,13 +217,6 @@ double sheetNumberTop(const Page& page) {
     return kTitleTop + page.s.lineHeightAt(kTitlePoints);
 }
 
-// The title and the sheet number, which a gluing label keeps clear of.
-RectMm headerBand(const Page& page, const SheetGrid& grid) {
-    const RectMm all = grid.coverage();
-    const double bottom = sheetNumberTop(page) + page.s.lineHeightAt(kMarkPoints);
-    return {all.left, 0.0, all.width, bottom};
-}
-
 template <typename PrintRow>
 void printRowOnSheet(const Page& page, PrintRow printRow, const RowPlan& plan, int column,
                      const CrossArchRow& row, float y0) {
@@ -215,7 +224,8 @@ void printRowOnSheet(const Page& page, PrintRow printRow, const RowPlan& plan, i
     const Page onSheet{window, page.doc, page.scale};
     printDeviation(window, page.doc, row, printRow(onSheet, row, y0), y0);
     if (plan.grid.tiled()) {
-        drawJointMarks(window, plan.grid, row.rowName, {plan.bounds, headerBand(page, plan.grid)});
+        drawJointMarks(window, plan.joints);
+        drawTrimLines(window, plan.grid, plan.joints, 0, column);
     }
 }
 
@@ -256,14 +266,21 @@ void printTiledSheets(const Page& page, PrintRow printRow, const std::vector<Row
         if (!plan.grid.tiled()) {
             continue;
         }
-        parts.push_back({page.doc.row(i).rowName, plan.grid, number + 1, plan.bounds});
+        const CrossArchRow& row = page.doc.row(i);
+        const int first = number + 1;
+        parts.push_back({row.rowName, plan.grid, first, plan.bounds});
         for (int c = 0; c < plan.grid.columns; ++c) {
             startSheet(page, ++number);
-            page.s.setFontSize(FontSize{kTitlePoints});
-            page.s.setCurrentY(kTitleTop);
-            printTitle(page);
-            printRowOnSheet(page, printRow, plan, c, page.doc.row(i), y0[i]);
-            printSheetNumber(page.s, number, sheets, sheetNumberTop(page));
+            // Everything the sheet holds is traced, so its label finds a place clear of it.
+            TracingSurface trace(page.s);
+            const Page traced{trace, page.doc, page.scale};
+            trace.setFontSize(FontSize{kTitlePoints});
+            trace.setCurrentY(kTitleTop);
+            printTitle(traced);
+            printRowOnSheet(traced, printRow, plan, c, row, y0[i]);
+            printTileLabel(page.s, tileLabel(row.rowName, plan.grid, 0, c, first, sheets),
+                           ownPart(plan.grid, 0, c), sheetNumberTop(page) + kLabelLead,
+                           trace.boxes());
         }
     }
     if (!parts.empty()) {

@@ -13,8 +13,33 @@ constexpr double kNamePoints = 7.8;
 constexpr double kNumberPoints = 7.0;
 constexpr double kGap = 3.0;
 constexpr double kHeadingTop = 1.0;
-// The maps keep to the left of the sheet; the right is left free for the check bars.
+// The maps keep to the left of the sheet; the steps and the check bars go to the right.
 constexpr double kMapShare = 0.55;
+constexpr double kStepPoints = 7.8;
+
+constexpr const char* kSteps[] = {
+    "To put the sheets together:",
+    "1. Trim: cut each sheet that has a dashed line along that line (it is marked with "
+    "scissors), through the crosses on it.",
+    "2. Lay: lay the cut sheet over the sheet it joins, its cut edge towards that sheet.",
+    "3. Align: move it until the half crosses at its cut edge continue the crosses of the sheet "
+    "below; the drawing then runs on across the cut with no gap and no step.",
+    "4. Fix: tape or glue it down, then the next sheet, in the order of their numbers.",
+};
+
+// The steps, wrapped into the right-hand part of the sheet from `top` down.
+void printSteps(DrawingSurface& s, double top) {
+    s.setFontSize(FontSize{kStepPoints});
+    const double left = kMapShare * s.scaleWidth() + kGap;
+    const double width = s.scaleWidth() - left - kGap;
+    s.setCurrentY(top);
+    for (const char* step : kSteps) {
+        for (const std::string& line : wrapText(s, step, kStepPoints, width)) {
+            s.setCurrentX(left);
+            s.print(line);
+        }
+    }
+}
 
 void drawBox(DrawingSurface& s, const RectMm& r) {
     s.line(r.left, r.top, r.right(), r.top);
@@ -66,6 +91,7 @@ void drawAssemblySheet(DrawingSurface& s, const std::vector<AssemblyPart>& parts
         const double nameHeight = s.lineHeightAt(kNamePoints);
         // Below the heading and the sheet number under it.
         const double top = s.currentY() + s.lineHeightAt(kMarkPoints) + kGap;
+        printSteps(s, top);
         const double each = (s.scaleHeight() - top) / static_cast<double>(parts.size());
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const double partTop = top + each * static_cast<double>(i);

@@ -21,8 +21,8 @@ struct AssemblyPart {
 // for the sheet number under it), then
 // for each part its name and its sheets drawn to one small scale, overlapping as they are glued,
 // each with its number ("row r, column c" beside it where there are several rows), and the
-// template's place as a box. The maps take the left part of the sheet, leaving room for the
-// check bars.
+// template's place as a box. The maps take the left part of the sheet; on the right stand the
+// steps (trim, lay, align the crosses, tape or glue), leaving room below them for the check bars.
 void drawAssemblySheet(DrawingSurface& sheet, const std::vector<AssemblyPart>& parts);
 
 }  // namespace quorvel

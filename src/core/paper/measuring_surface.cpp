@@ -29,7 +29,11 @@ void MeasuringSurface::deviceLine(double x1, double y1, double x2, double y2) {
 
 void MeasuringSurface::deviceText(double x, double y, const std::string& text) {
     const double points = fontSize().points;
-    add({x, y, measureText(text, points), lineHeight(points)});
+    const RectMm box{x, y, measureText(text, points), lineHeight(points)};
+    add(box);
+    if (keep_ == Keep::EveryBox) {
+        textBoxes_.push_back(box);
+    }
 }
 
 double MeasuringSurface::measureText(const std::string& text, double points) const {

@@ -20,6 +20,8 @@ class MeasuringSurface final : public DrawingSurface {
     // With Keep::EveryBox, every line's and text's box in drawing order; a text's box is its
     // width by one line.
     const std::vector<RectMm>& boxes() const { return boxes_; }
+    // With Keep::EveryBox, the texts' boxes alone.
+    const std::vector<RectMm>& textBoxes() const { return textBoxes_; }
     // The box around everything drawn; nothing when nothing was.
     std::optional<RectMm> bounds() const { return bounds_; }
 
@@ -40,6 +42,7 @@ class MeasuringSurface final : public DrawingSurface {
     SizeMm extent_;
     Keep keep_;
     std::vector<RectMm> boxes_;
+    std::vector<RectMm> textBoxes_;
     std::optional<RectMm> bounds_;
 };
 

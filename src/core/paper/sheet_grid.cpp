@@ -11,6 +11,10 @@ namespace {
 constexpr double kFitTolerance = 1e-4;
 // No grid grows beyond this many sheets a side; a drawing that needs more is not a template.
 constexpr int kMaxSheetsAlong = 100;
+// A trim line keeps this far from the texts and ticks it avoids, and its crosses (4 mm arms)
+// this far from the overlap's edges.
+constexpr double kTrimClearance = 1.0;
+constexpr double kTrimEdgeRoom = 4.5;
 
 double stepOf(double printableLength, double overlap) {
     return std::max(printableLength - overlap, 1.0);
@@ -28,6 +32,30 @@ double firstSheetStart(double start, double length, double printableLength, int 
     }
     const double covered = printableLength + (sheets - 1) * stepOf(printableLength, overlap);
     return align == GridAlign::Centre ? start - (covered - length) / 2.0 : start;
+}
+
+// The trim line between from and to (the overlap along one axis): its middle, or the nearest
+// place in half-millimetre steps that keeps a crosses' arm and a little more from the overlap's
+// edges and kTrimClearance from every box; the middle when there is none.
+double trimAcross(double from, double to, const RectMm& sheet, bool vertical,
+                  const std::vector<RectMm>& keepClear) {
+    const double middle = (from + to) / 2.0;
+    const double reach = (to - from) / 2.0 - kTrimEdgeRoom;
+    const auto clear = [&](double at) {
+        const RectMm band =
+            vertical ? RectMm{at - kTrimClearance, sheet.top, 2 * kTrimClearance, sheet.height}
+                     : RectMm{sheet.left, at - kTrimClearance, sheet.width, 2 * kTrimClearance};
+        return std::none_of(keepClear.begin(), keepClear.end(),
+                            [&band](const RectMm& box) { return band.intersects(box); });
+    };
+    for (double off = 0.0; off <= reach + 1e-9; off += 0.5) {
+        for (double at : {middle - off, middle + off}) {
+            if (clear(at)) {
+                return at;
+            }
+        }
+    }
+    return middle;
 }
 
 }  // namespace
@@ -50,15 +78,16 @@ RectMm SheetGrid::coverage() const {
     return {origin.x, origin.y, last.right() - origin.x, last.bottom() - origin.y};
 }
 
-std::vector<SheetJoint> SheetGrid::joints() const {
+std::vector<SheetJoint> SheetGrid::joints(const std::vector<RectMm>& keepClear) const {
     std::vector<SheetJoint> out;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c + 1 < columns; ++c) {
             const RectMm a = sheetArea(r, c);
             const RectMm b = sheetArea(r, c + 1);
-            SheetJoint j{r, c, true, {b.left, a.top, a.right() - b.left, a.height}, {}};
-            const double x = (b.left + a.right()) / 2.0;
-            j.crosses = {PointMm{x, a.top + 0.25 * a.height}, PointMm{x, a.top + 0.75 * a.height}};
+            SheetJoint j{r, c, true, {b.left, a.top, a.right() - b.left, a.height}, 0.0, {}};
+            j.trim = trimAcross(b.left, a.right(), a, true, keepClear);
+            j.crosses = {PointMm{j.trim, a.top + 0.25 * a.height},
+                         PointMm{j.trim, a.top + 0.75 * a.height}};
             out.push_back(j);
         }
     }
@@ -66,9 +95,10 @@ std::vector<SheetJoint> SheetGrid::joints() const {
         for (int c = 0; c < columns; ++c) {
             const RectMm a = sheetArea(r, c);
             const RectMm b = sheetArea(r + 1, c);
-            SheetJoint j{r, c, false, {a.left, b.top, a.width, a.bottom() - b.top}, {}};
-            const double y = (b.top + a.bottom()) / 2.0;
-            j.crosses = {PointMm{a.left + 0.25 * a.width, y}, PointMm{a.left + 0.75 * a.width, y}};
+            SheetJoint j{r, c, false, {a.left, b.top, a.width, a.bottom() - b.top}, 0.0, {}};
+            j.trim = trimAcross(b.top, a.bottom(), a, false, keepClear);
+            j.crosses = {PointMm{a.left + 0.25 * a.width, j.trim},
+                         PointMm{a.left + 0.75 * a.width, j.trim}};
             out.push_back(j);
         }
     }

@@ -18,15 +18,24 @@ enum class GridAlign {
     Centre,  // the spare room is shared on both sides
 };
 
-// The edge where a sheet meets its right-hand or lower neighbour.
+// The edge where a sheet meets its right-hand or lower neighbour. The neighbour goes on top: it
+// is cut along the trim line and laid over this sheet, its cut edge through the crosses.
 struct SheetJoint {
     int row = 0;
     int column = 0;
     bool besideNext = true;  // true: joins the next column; false: joins the next row
     RectMm overlap;          // the drawing both sheets show, drawing coordinates
-    // At a quarter and three quarters along the joining edge, in the middle of the overlap;
-    // drawn on both sheets, they fall on each other when the sheets are laid together.
+    // Where the sheet on top is cut, across the overlap: an x beside the next column, a y above
+    // the next row, drawing coordinates.
+    double trim = 0.0;
+    // At a quarter and three quarters along the joining edge, on the trim line; drawn on both
+    // sheets, they fall on each other when the sheets are laid together, and the cut edge of the
+    // sheet on top runs through them.
     std::array<PointMm, 2> crosses;
+
+    // The sheet that goes on top.
+    int topRow() const { return besideNext ? row : row + 1; }
+    int topColumn() const { return besideNext ? column + 1 : column; }
 };
 
 struct SheetGrid {
@@ -42,8 +51,10 @@ struct SheetGrid {
     RectMm sheetArea(int row, int column) const;
     // The whole area the sheets cover together.
     RectMm coverage() const;
-    // Every joining edge, row by row, the edges between columns of a row first.
-    std::vector<SheetJoint> joints() const;
+    // Every joining edge, row by row, the edges between columns of a row first, each trimmed
+    // through the middle of its overlap, or as near it as keeps the trim line clear of the
+    // boxes given (texts and ticks of the drawing a cut would spoil).
+    std::vector<SheetJoint> joints(const std::vector<RectMm>& keepClear = {}) const;
 };
 
 // Sheets needed along one side: 1 when the length fits the printable length.

@@ -1,29 +1,23 @@
-// Registration crosses, gluing labels and sheet numbers.
+// Registration crosses, trim lines, tile labels and sheet numbers.
 #include "paper/sheet_marks.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <sstream>
 
 namespace quorvel {
 namespace {
 
-// Room kept between a label and the edges of its overlap.
-constexpr double kLabelPad = 0.5;
-
-std::string jointLabel(const std::string& name, const SheetGrid& grid, const SheetJoint& j) {
-    if (grid.rows == 1) {
-        return name + ", sheet " + std::to_string(j.column + 1) + " of " +
-               std::to_string(grid.columns) + ", glue under sheet " + std::to_string(j.column + 2);
-    }
-    const int next = j.besideNext ? j.column + 2 : j.column + 1;
-    const int nextRow = j.besideNext ? j.row + 1 : j.row + 2;
-    return name + ", row " + std::to_string(j.row + 1) + ", column " +
-           std::to_string(j.column + 1) + ", glue under row " + std::to_string(nextRow) +
-           ", column " + std::to_string(next);
-}
-
-RectMm crossBox(PointMm c) {
-    return {c.x - kCrossArmMm, c.y - kCrossArmMm, 2 * kCrossArmMm, 2 * kCrossArmMm};
-}
+// A trim line's dashes and the gaps between them.
+constexpr double kDashMm = 3.0;
+constexpr double kDashGapMm = 2.0;
+// The scissors mark stands this far along the trim line from the sheet's edge.
+constexpr double kScissorsAlong = 6.0;
+// Room kept beside and above or below a label, and the search's step.
+constexpr double kLabelPad = 0.8;
+constexpr double kLabelLead = 0.3;
+constexpr double kPlaceStep = 0.5;
 
 void printLines(DrawingSurface& s, const std::vector<std::string>& lines, double left, double top) {
     s.setCurrentY(top);
@@ -31,6 +25,96 @@ void printLines(DrawingSurface& s, const std::vector<std::string>& lines, double
         s.setCurrentX(left);
         s.print(line);
     }
+}
+
+// A dashed segment from (x1, y1) to (x2, y2), a dash at each end: the gaps are stretched a
+// little so that the dashes fill the length exactly.
+void drawDashed(DrawingSurface& s, double x1, double y1, double x2, double y2) {
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    if (length <= kDashMm) {
+        s.line(x1, y1, x2, y2);
+        return;
+    }
+    const double ux = (x2 - x1) / length;
+    const double uy = (y2 - y1) / length;
+    const int gaps = std::max(1, static_cast<int>((length - kDashMm) / (kDashMm + kDashGapMm)));
+    const double period = (length - kDashMm) / gaps;
+    for (int k = 0; k <= gaps; ++k) {
+        const double at = k * period;
+        s.line(x1 + ux * at, y1 + uy * at, x1 + ux * (at + kDashMm), y1 + uy * (at + kDashMm));
+    }
+}
+
+// Open scissors on the line, blades pointing along it: drawn in strokes, so every device shows
+// them alike. (u, v) is the direction of the line and its normal.
+void drawScissors(DrawingSurface& s, PointMm pivot, PointMm u, PointMm v) {
+    const auto at = [&](double along, double across) {
+        return PointMm{pivot.x + u.x * along + v.x * across, pivot.y + u.y * along + v.y * across};
+    };
+    const auto stroke = [&](PointMm a, PointMm b) { s.line(a.x, a.y, b.x, b.y); };
+    for (double side : {-1.0, 1.0}) {
+        stroke(at(0.0, 0.0), at(3.2, 0.9 * side));
+        stroke(at(0.0, 0.0), at(-1.4, -0.7 * side));
+        // The handle's loop, an octagon.
+        constexpr int kCorners = 8;
+        for (int k = 0; k < kCorners; ++k) {
+            const double a0 = 2.0 * 3.14159265358979 * k / kCorners;
+            const double a1 = 2.0 * 3.14159265358979 * (k + 1) / kCorners;
+            stroke(at(-2.2 + 0.8 * std::cos(a0), -1.2 * side + 0.8 * std::sin(a0)),
+                   at(-2.2 + 0.8 * std::cos(a1), -1.2 * side + 0.8 * std::sin(a1)));
+        }
+    }
+}
+
+std::string joinedList(const std::vector<std::string>& parts) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        out += (i == 0 ? "" : ", ") + parts[i];
+    }
+    return out;
+}
+
+// The free stretches of [left, right] on a row that the boxes leave.
+std::vector<std::pair<double, double>> gapsOnRow(double left, double right, double top,
+                                                 double bottom, const std::vector<RectMm>& avoid) {
+    std::vector<std::pair<double, double>> taken;
+    for (const RectMm& b : avoid) {
+        if (b.top - kLabelLead < bottom && top < b.bottom() + kLabelLead) {
+            taken.emplace_back(b.left - kLabelPad, b.right() + kLabelPad);
+        }
+    }
+    std::sort(taken.begin(), taken.end());
+    std::vector<std::pair<double, double>> gaps;
+    double from = left;
+    for (const auto& [a, b] : taken) {
+        if (a > from) {
+            gaps.emplace_back(from, std::min(a, right));
+        }
+        from = std::max(from, b);
+        if (from >= right) {
+            break;
+        }
+    }
+    if (from < right) {
+        gaps.emplace_back(from, right);
+    }
+    return gaps;
+}
+
+// The left of a block of width w in one of the gaps, as near the middle as it goes.
+std::optional<double> nearestMiddle(const std::vector<std::pair<double, double>>& gaps,
+                                    double middle, double w) {
+    std::optional<double> best;
+    for (const auto& [a, b] : gaps) {
+        if (b - a + 1e-9 < w) {
+            continue;
+        }
+        const double left = std::clamp(middle - w / 2.0, a, b - w);
+        if (!best || std::abs(left + w / 2.0 - middle) < std::abs(*best + w / 2.0 - middle)) {
+            best = left;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -63,8 +147,7 @@ std::vector<std::string> wrapText(const DrawingSurface& metrics, const std::stri
 
 std::optional<double> freeTop(const RectMm& column, double from, double height,
                               const std::vector<RectMm>& avoid) {
-    constexpr double kStep = 0.5;
-    for (double top = from; top + height <= column.bottom(); top += kStep) {
+    for (double top = from; top + height <= column.bottom(); top += kPlaceStep) {
         const RectMm block{column.left, top, column.width, height};
         bool clear = true;
         for (const RectMm& box : avoid) {
@@ -77,32 +160,133 @@ std::optional<double> freeTop(const RectMm& column, double from, double height,
     return std::nullopt;
 }
 
-void drawJointMarks(DrawingSurface& drawing, const SheetGrid& grid, const std::string& name,
-                    const std::vector<RectMm>& keepClear) {
-    const FontSize saved = drawing.fontSize();
-    drawing.setFontSize(FontSize{kMarkPoints});
-    const double lineHeight = drawing.lineHeightAt(kMarkPoints);
-    for (const SheetJoint& j : grid.joints()) {
-        std::vector<RectMm> avoid = keepClear;
-        for (const PointMm& c : j.crosses) {
-            drawRegistrationCross(drawing, c);
-            avoid.push_back(crossBox(c));
+std::optional<PointMm> freePlace(const RectMm& region, SizeMm block, double preferredTop,
+                                 const std::vector<RectMm>& avoid) {
+    const double middle = region.left + region.width / 2.0;
+    const double lowest = region.bottom() - block.height;
+    const double start = std::clamp(preferredTop, region.top, std::max(region.top, lowest));
+    const auto tryRow = [&](double top) -> std::optional<PointMm> {
+        const auto gaps = gapsOnRow(region.left, region.right(), top, top + block.height, avoid);
+        if (const auto left = nearestMiddle(gaps, middle, block.width)) {
+            return PointMm{*left, top};
         }
-        // Beside the next column the label runs down the overlap; above the next row it
-        // stands between the two crosses.
-        const RectMm& o = j.overlap;
-        const RectMm column =
-            j.besideNext
-                ? RectMm{o.left + kLabelPad, o.top, o.width - 2 * kLabelPad, o.height}
-                : RectMm{o.left + 0.3 * o.width, o.top, 0.4 * o.width, o.height - kLabelPad};
-        const std::vector<std::string> lines =
-            wrapText(drawing, jointLabel(name, grid, j), kMarkPoints, column.width);
-        const double height = lineHeight * static_cast<double>(lines.size());
-        if (const auto top = freeTop(column, o.top + kLabelPad, height, avoid)) {
-            printLines(drawing, lines, column.left, *top);
+        return std::nullopt;
+    };
+    for (double top = start; top <= lowest + 1e-9; top += kPlaceStep) {
+        if (const auto p = tryRow(top)) {
+            return p;
         }
     }
-    drawing.setFontSize(saved);
+    for (double top = start - kPlaceStep; top >= region.top - 1e-9; top -= kPlaceStep) {
+        if (const auto p = tryRow(top)) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+void drawJointMarks(DrawingSurface& drawing, const std::vector<SheetJoint>& joints) {
+    for (const SheetJoint& j : joints) {
+        for (const PointMm& c : j.crosses) {
+            drawRegistrationCross(drawing, c);
+        }
+    }
+}
+
+void drawTrimLines(DrawingSurface& window, const SheetGrid& grid,
+                   const std::vector<SheetJoint>& joints, int row, int column) {
+    const RectMm sheet = grid.sheetArea(row, column);
+    for (const SheetJoint& j : joints) {
+        if (j.topRow() != row || j.topColumn() != column) {
+            continue;
+        }
+        if (j.besideNext) {
+            drawDashed(window, j.trim, sheet.top, j.trim, sheet.bottom());
+            drawScissors(window, {j.trim, sheet.top + kScissorsAlong}, {0.0, 1.0}, {1.0, 0.0});
+        } else {
+            drawDashed(window, sheet.left, j.trim, sheet.right(), j.trim);
+            drawScissors(window, {sheet.left + kScissorsAlong, j.trim}, {1.0, 0.0}, {0.0, 1.0});
+        }
+    }
+}
+
+RectMm ownPart(const SheetGrid& grid, int row, int column) {
+    const double left = column > 0 ? grid.overlap : 0.0;
+    const double right = grid.printable.width - (column + 1 < grid.columns ? grid.overlap : 0.0);
+    const double top = row > 0 ? grid.overlap : 0.0;
+    const double bottom = grid.printable.height - (row + 1 < grid.rows ? grid.overlap : 0.0);
+    return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+}
+
+std::string tileLabel(const std::string& name, const SheetGrid& grid, int row, int column,
+                      int firstSheet, int count) {
+    const auto number = [&](int r, int c) {
+        return std::to_string(firstSheet + r * grid.columns + c);
+    };
+    std::vector<std::string> joins;
+    const auto join = [&](int r, int c, const char* side) {
+        joins.push_back("sheet " + number(r, c) + " joins " + side);
+    };
+    if (column > 0) {
+        join(row, column - 1, "on the left");
+    }
+    if (column + 1 < grid.columns) {
+        join(row, column + 1, "on the right");
+    }
+    if (row > 0) {
+        join(row - 1, column, "above");
+    }
+    if (row + 1 < grid.rows) {
+        join(row + 1, column, "below");
+    }
+    return name + ": sheet " + number(row, column) + " of " + std::to_string(count) +
+           (joins.empty() ? "" : "; " + joinedList(joins));
+}
+
+RectMm printTileLabel(DrawingSurface& sheet, const std::string& label, const RectMm& own,
+                      double preferredTop, const std::vector<RectMm>& avoid) {
+    const FontSize saved = sheet.fontSize();
+    sheet.setFontSize(FontSize{kMarkPoints});
+    const double lineHeight = sheet.lineHeightAt(kMarkPoints);
+    const auto blockOf = [&](const std::vector<std::string>& lines) {
+        double w = 0.0;
+        for (const std::string& line : lines) {
+            w = std::max(w, sheet.textWidthAt(line, kMarkPoints));
+        }
+        return SizeMm{w, lineHeight * static_cast<double>(lines.size())};
+    };
+    // The whole label on one line, else broken at its semicolon and commas.
+    std::vector<std::vector<std::string>> shapes = {{label}};
+    std::vector<std::string> broken;
+    std::string part;
+    for (char ch : label) {
+        part += ch;
+        if (ch == ';' || ch == ',') {
+            broken.push_back(part);
+            part.clear();
+        }
+    }
+    broken.push_back(part);
+    for (std::string& line : broken) {
+        line.erase(0, line.find_first_not_of(' '));
+    }
+    if (broken.size() > 1) {
+        shapes.push_back(broken);
+    }
+    for (const auto& lines : shapes) {
+        const SizeMm block = blockOf(lines);
+        if (const auto at = freePlace(own, block, preferredTop, avoid)) {
+            printLines(sheet, lines, at->x, at->y);
+            sheet.setFontSize(saved);
+            return {at->x, at->y, block.width, block.height};
+        }
+    }
+    // Nowhere free: at the preferred place, so the sheet still says which it is.
+    const SizeMm block = blockOf(shapes.front());
+    const double left = own.left + std::max(0.0, (own.width - block.width) / 2.0);
+    printLines(sheet, shapes.front(), left, preferredTop);
+    sheet.setFontSize(saved);
+    return {left, preferredTop, block.width, block.height};
 }
 
 void printSheetNumber(DrawingSurface& sheet, int number, int count, double y) {

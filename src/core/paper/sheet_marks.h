@@ -1,5 +1,6 @@
-// What a tiled drawing adds to its sheets: registration crosses, the gluing label in each
-// overlap, the sheet number.
+// What a tiled drawing adds to its sheets: registration crosses, the trim line on each sheet that
+// goes on top, the label that says which tile a sheet is and which sheets join it, and the sheet
+// number of a sheet that is no tile.
 #pragma once
 
 #include <optional>
@@ -28,11 +29,37 @@ std::vector<std::string> wrapText(const DrawingSurface& metrics, const std::stri
 std::optional<double> freeTop(const RectMm& column, double from, double height,
                               const std::vector<RectMm>& avoid);
 
-// Crosses and gluing label of every joint, in drawing coordinates: drawn through each sheet's
-// window, each falls on both sheets of its joint. The label of the joint after sheet c reads
-// "<name>, sheet c of n, glue under sheet c + 1"; it keeps clear of the boxes given.
-void drawJointMarks(DrawingSurface& drawing, const SheetGrid& grid, const std::string& name,
-                    const std::vector<RectMm>& keepClear);
+// The top-left corner of a free place for a block of that size inside the region: on the row
+// at preferredTop if one is free there, else the nearest free row below it, else above it; on
+// its row as near the region's middle as the boxes to avoid allow. Nothing when there is none.
+std::optional<PointMm> freePlace(const RectMm& region, SizeMm block, double preferredTop,
+                                 const std::vector<RectMm>& avoid);
+
+// Every joint's registration crosses, in drawing coordinates: drawn through each sheet's window,
+// they fall on both sheets of the joint.
+void drawJointMarks(DrawingSurface& drawing, const std::vector<SheetJoint>& joints);
+
+// The trim lines of the sheet (row, column) of the grid, drawn through its window in drawing
+// coordinates: a dashed line along each joint where this sheet goes on top, through the joint's
+// crosses from edge to edge of the sheet, with a scissors mark near its start.
+void drawTrimLines(DrawingSurface& window, const SheetGrid& grid,
+                   const std::vector<SheetJoint>& joints, int row, int column);
+
+// The part of sheet (row, column) that no neighbouring sheet repeats, in the sheet's own
+// coordinates (its printable area's top-left at 0, 0).
+RectMm ownPart(const SheetGrid& grid, int row, int column);
+
+// "<name>: sheet 3 of 10; sheet 2 joins on the left", the document's sheet numbers, the grid's
+// sheets numbered row by row from firstSheet.
+std::string tileLabel(const std::string& name, const SheetGrid& grid, int row, int column,
+                      int firstSheet, int count);
+
+// Prints the tile's label once on its sheet, in its own part, on the first free place from
+// preferredTop (centred if it can), clear of the boxes given (what the sheet holds, sheet
+// coordinates); broken into shorter lines where a whole line finds no place. Returns the
+// label's box.
+RectMm printTileLabel(DrawingSurface& sheet, const std::string& label, const RectMm& ownPart,
+                      double preferredTop, const std::vector<RectMm>& avoid);
 
 // "Sheet k of n", centred on the sheet with its top at y.
 void printSheetNumber(DrawingSurface& sheet, int number, int count, double y);

@@ -7,6 +7,7 @@
 #include "paper/sheet_grid.h"
 #include "paper/sheet_marks.h"
 #include "paper/sheet_window.h"
+#include "paper/tracing_surface.h"
 #include "scale/printed_page.h"
 
 namespace quorvel {
@@ -38,24 +39,30 @@ void printSheets(DrawingSurface& printer, const PlateMap& upright) {
     const SheetGrid grid = gridFor(map, printer.scaleWidth(), printer.scaleHeight());
     const int sheets = grid.count() + (grid.tiled() ? 1 : 0);
     const SizeMm size{plateMapWidth(map), plateMapHeight(map)};
+    const std::vector<SheetJoint> joints = grid.joints();
     int number = 0;
     for (int row = 0; row < grid.rows; ++row) {
         for (int column = 0; column < grid.columns; ++column) {
             if (++number > 1) {
                 printer.newPage();
             }
-            SheetWindow window(printer, grid, row, column, size);
+            // Everything the sheet holds is traced, so its label finds a place clear of it.
+            TracingSurface trace(printer);
+            SheetWindow window(trace, grid, row, column, size);
             drawPlateMap(window, map, MapPlacement{});
             if (grid.tiled()) {
-                drawJointMarks(window, grid, kMapName, {});
-                printSheetNumber(printer, number, sheets, kSheetNumberTop);
+                drawJointMarks(window, joints);
+                drawTrimLines(window, grid, joints, row, column);
+                printTileLabel(printer, tileLabel(kMapName, grid, row, column, 1, sheets),
+                               ownPart(grid, row, column), kSheetNumberTop, trace.boxes());
             }
         }
     }
     if (grid.tiled()) {
         printer.newPage();
         drawAssemblySheet(printer, {AssemblyPart{kMapName, grid, 1, mapArea(map)}});
-        printSheetNumber(printer, sheets, sheets, kSheetNumberTop);
+        // Under the assembly sheet's heading, which stands where the tiles' labels go.
+        printSheetNumber(printer, sheets, sheets, kSheetNumberTop + printer.lineHeightAt(10.0));
     }
 }
 

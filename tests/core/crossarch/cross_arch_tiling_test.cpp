@@ -51,8 +51,8 @@ bool hasText(const Sheet& sheet, const std::string& text) {
     });
 }
 
-// The gluing label wraps over several lines of the overlap: the sheet's small texts, the sheet
-// number left out, read back as one text.
+// The tile's label, which may be broken over lines where the sheet is crowded: the sheet's
+// small texts, read back as one text.
 std::string markTexts(const Sheet& sheet) {
     std::string all;
     for (const RecordedCall& c : sheet) {
@@ -127,10 +127,14 @@ TEST(CrossArchTiling, ACelloIsTiledOntoSheetsThatHoldEverything) {
         for (const std::string& name : c.tiled) {
             for (int column = 0; column < 2; ++column, ++s) {
                 const Sheet& sheet = printed.sheets[s];
-                EXPECT_TRUE(hasText(
-                    sheet, "Sheet " + std::to_string(s + 1) + " of " + std::to_string(expected)));
-                // The label stands in the overlap, so both sheets of the row carry it.
-                EXPECT_EQ(markTexts(sheet), name + ", sheet 1 of 2, glue under sheet 2");
+                // One numbering, the document's: each tile says once which sheet it is and
+                // which sheet joins it on which side.
+                const std::string of = " of " + std::to_string(expected) + "; sheet ";
+                EXPECT_EQ(markTexts(sheet), column == 0
+                                                ? name + ": sheet " + std::to_string(s + 1) + of +
+                                                      std::to_string(s + 2) + " joins on the right"
+                                                : name + ": sheet " + std::to_string(s + 1) + of +
+                                                      std::to_string(s) + " joins on the left");
             }
             // The row's own labels come out once, on the sheet that holds them whole.
             const int onSecond = hasText(printed.sheets[s - 1], name) ? 1 : 0;

@@ -75,32 +75,82 @@ TEST(SheetWindow, ATextGoesWhereItFitsWhole) {
     }
 }
 
-TEST(SheetMarks, JointMarksFallOnBothSheetsAtTheSamePlaceOfTheDrawing) {
+// The crosses fall on both sheets at one place of the drawing; only the sheet that goes on top
+// carries the trim line, dashed through the crosses from edge to edge.
+TEST(SheetMarks, CrossesFallOnBothSheetsAndTheTrimLineOnTheTopSheetAlone) {
     const SheetGrid grid = planSheetGrid({0, 0, 180, 50}, kSheet, GridAlign::Start);
+    const std::vector<SheetJoint> joints = grid.joints();
+    ASSERT_EQ(joints.size(), 1u);
     std::vector<std::vector<RecordedCall>> lines;
-    std::vector<std::string> labels;
     for (int c = 0; c < 2; ++c) {
         RecordingSurface sheet(kSheet.width, kSheet.height);
         SheetWindow w(sheet, grid, 0, c, {180, 50});
-        drawJointMarks(w, grid, "Lower bout", {});
+        drawJointMarks(w, joints);
+        EXPECT_TRUE(sheet.recording().texts().empty());
+        drawTrimLines(w, grid, joints, 0, c);
         lines.push_back(sheet.recording().lines());
-        std::string label;
-        for (const RecordedCall& t : sheet.recording().texts()) {
-            label += (label.empty() ? "" : " ") + t.text;
-            EXPECT_LE(t.x1 + RecordingSurface::charWidth(t.points) * t.text.size(),
-                      kSheet.width + 1e-9);
-        }
-        labels.push_back(label);
     }
-    ASSERT_EQ(lines[0].size(), 4u);  // two crosses of two strokes
-    ASSERT_EQ(lines[1].size(), 4u);
+    ASSERT_EQ(lines[0].size(), 4u);  // two crosses of two strokes, no trim line
+    ASSERT_GT(lines[1].size(), 4u);
     const double step = grid.sheetArea(0, 1).left - grid.sheetArea(0, 0).left;
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(lines[0][i].x1 - step, lines[1][i].x1, 1e-9);
         EXPECT_NEAR(lines[0][i].y1, lines[1][i].y1, 1e-9);
     }
-    EXPECT_EQ(labels[0], "Lower bout, sheet 1 of 2, glue under sheet 2");
-    EXPECT_EQ(labels[1], labels[0]);
+    // The dashes stand on the crosses' vertical strokes and run the sheet's height.
+    const double trim = joints[0].trim - step;
+    EXPECT_NEAR(trim, grid.overlap / 2, 1e-9);
+    double top = kSheet.height;
+    double bottom = 0;
+    for (std::size_t i = 4; i < lines[1].size(); ++i) {
+        const RecordedCall& l = lines[1][i];
+        if (l.x1 == l.x2 && std::abs(l.x1 - trim) < 1e-9) {
+            top = std::min({top, l.y1, l.y2});
+            bottom = std::max({bottom, l.y1, l.y2});
+        }
+    }
+    EXPECT_NEAR(top, 0.0, 1e-9);
+    EXPECT_NEAR(bottom, kSheet.height, 1e-9);
+}
+
+// A trim line moves off a tick standing in the middle of its overlap, as little as it can.
+TEST(SheetMarks, ATrimLineKeepsClearOfTheTicksItIsGiven) {
+    const SheetGrid grid = planSheetGrid({0, 0, 180, 50}, kSheet, GridAlign::Start);
+    const double middle = grid.joints()[0].trim;
+    const std::vector<SheetJoint> moved = grid.joints({RectMm{middle - 0.2, 10, 0, 4}});
+    EXPECT_NEAR(moved[0].trim - middle, 1.0, 1e-9);
+    EXPECT_NEAR(moved[0].crosses[0].x, moved[0].trim, 1e-9);
+}
+
+// One numbering: each tile names itself and the sheets that join it by the document's numbers.
+TEST(SheetMarks, TileLabelsUseTheDocumentsSheetNumbers) {
+    const SheetGrid across = planSheetGrid({0, 0, 180, 50}, kSheet, GridAlign::Start);
+    EXPECT_EQ(tileLabel("Lower bout", across, 0, 0, 2, 10),
+              "Lower bout: sheet 2 of 10; sheet 3 joins on the right");
+    EXPECT_EQ(tileLabel("Lower bout", across, 0, 1, 2, 10),
+              "Lower bout: sheet 3 of 10; sheet 2 joins on the left");
+    const SheetGrid both = planSheetGrid({0, 0, 180, 80}, kSheet, GridAlign::Start);
+    ASSERT_EQ(both.rows, 2);
+    ASSERT_EQ(both.columns, 2);
+    EXPECT_EQ(tileLabel("Plate map", both, 1, 1, 1, 5),
+              "Plate map: sheet 4 of 5; sheet 3 joins on the left, sheet 2 joins above");
+    EXPECT_EQ(tileLabel("Plate map", both, 0, 0, 1, 5),
+              "Plate map: sheet 1 of 5; sheet 2 joins on the right, sheet 3 joins below");
+}
+
+// The label goes where the sheet has room, clear of what it holds, in the sheet's own part.
+TEST(SheetMarks, ATileLabelStandsClearOfTheSheetsDrawing) {
+    const SheetGrid grid = planSheetGrid({0, 0, 180, 50}, kSheet, GridAlign::Start);
+    RecordingSurface sheet(kSheet.width, kSheet.height);
+    const RectMm own = ownPart(grid, 0, 1);
+    EXPECT_NEAR(own.left, grid.overlap, 1e-9);
+    const std::vector<RectMm> drawn = {{0, 0, kSheet.width, 12}, {20, 12, 40, 3}};
+    const RectMm box = printTileLabel(sheet, "Lower bout: sheet 3 of 10", own, 2.0, drawn);
+    EXPECT_TRUE(own.contains(box));
+    for (const RectMm& d : drawn) {
+        EXPECT_FALSE(d.intersects(box));
+    }
+    ASSERT_EQ(sheet.recording().texts().size(), 1u);
 }
 
 TEST(MeasuringSurface, KeepsTheBoxOfLinesAndTexts) {
