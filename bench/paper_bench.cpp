@@ -1,6 +1,6 @@
-// Cost of the paper model on a cross-arch print: a violin page, which fits and is never tiled,
-// against the planning alone, a cello, tiled across sheets, on letter, and the window's count
-// of both Prints' sheets.
+// Cost of the paper model on a print: a violin's pages, which fit and are never tiled, against
+// the planning alone, a cello, tiled across sheets, on letter, and the window's count of both
+// Prints' sheets. Every page keeps its check bars, as it prints.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,22 +22,31 @@ namespace {
 constexpr double kLetterWidth = 266.7;
 constexpr double kLetterHeight = 203.2;
 
-void printOn(const ArchingDocument& doc, benchmark::State& state) {
+void printOn(const ArchingDocument& doc, benchmark::State& state,
+             CommandOutcome (*print)(const ArchingDocument&, Dialogs&)) {
     HeadlessDialogs dialogs(
         nullptr, [] { return std::make_unique<bench::NullSurface>(kLetterWidth, kLetterHeight); });
     for (auto _ : state) {
-        benchmark::DoNotOptimize(printCrossArches(doc, dialogs));
+        benchmark::DoNotOptimize(print(doc, dialogs));
     }
 }
 
-// The whole print of a violin page: its rows measured, found to fit, and drawn as designed.
+// The whole print of a violin page: its rows measured, found to fit, drawn as designed, and
+// the check bars placed where nothing else comes.
 void BM_ViolinCrossArchPrint(benchmark::State& state) {
     ArchingDocument doc;
     test::loadWorkedExample(doc);
-    test::withoutCheckBars(doc);
-    printOn(doc, state);
+    printOn(doc, state, printCrossArches);
 }
 BENCHMARK(BM_ViolinCrossArchPrint)->Unit(benchmark::kMicrosecond);
+
+// The violin's long arch in its strips, with its check bars.
+void BM_ViolinLongArchPrint(benchmark::State& state) {
+    ArchingDocument doc;
+    test::loadWorkedExample(doc);
+    printOn(doc, state, printLongArchCommand);
+}
+BENCHMARK(BM_ViolinLongArchPrint)->Unit(benchmark::kMicrosecond);
 
 // What tiling adds to that page: the rows measured to find that none needs more sheets.
 void BM_ViolinSheetPlan(benchmark::State& state) {
@@ -51,12 +60,12 @@ void BM_ViolinSheetPlan(benchmark::State& state) {
 }
 BENCHMARK(BM_ViolinSheetPlan)->Unit(benchmark::kMicrosecond);
 
-// A cello on letter: every row tiled onto two sheets, with the assembly sheet.
+// A cello on letter: every row tiled onto two sheets, with the assembly sheet, each with its
+// check bars.
 void BM_CelloCrossArchPrint(benchmark::State& state) {
     ArchingDocument doc;
     test::loadCelloPlate(doc);
-    test::withoutCheckBars(doc);
-    printOn(doc, state);
+    printOn(doc, state, printCrossArches);
 }
 BENCHMARK(BM_CelloCrossArchPrint)->Unit(benchmark::kMicrosecond);
 

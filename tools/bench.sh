@@ -64,6 +64,8 @@ bench_row "long-arch print sequence, searches at limit" BM_LongArchPrintSequence
     5000 "< 5000 us"
 bench_row "long-arch print sequence, steep end slopes" BM_LongArchPrintSequenceSteepEnds \
     5000 "< 5000 us"
+bench_row "violin cross-arch page, with its check bars" BM_ViolinCrossArchPrint 2000 "< 2000 us"
+bench_row "violin long-arch page, with its check bars" BM_ViolinLongArchPrint 1000 "< 1000 us"
 bench_row "Draw full arches, 1600 x 1000 picture" BM_DrawCrossArchesPicture1600x1000/0 \
     8000 "< 8000 us"
 bench_row "Draw half arches, 1600 x 1000 picture" BM_DrawCrossArchesPicture1600x1000/1 \

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace quorvel {
@@ -72,28 +73,25 @@ bool isBaseline(const Segment& s, double sheetWidth) {
     return s.y1 == s.y2 && std::abs(s.x2 - s.x1) >= kBaselineShare * sheetWidth;
 }
 
-// Everything on the sheet; the same without the baselines, which the vertical bar may cross.
+// Everything on the sheet in one grid, each baseline marked as one, which the vertical bar may
+// cross; and the baselines themselves.
 struct Grids {
-    OccupancyGrid all;
-    OccupancyGrid crossable;
+    OccupancyGrid grid;
     std::vector<Segment> baselines;
 };
 
 Grids gridsOf(const SheetContent& sheet) {
-    Grids g{OccupancyGrid(sheet.width, sheet.height, kCheckBarEdge),
-            OccupancyGrid(sheet.width, sheet.height, kCheckBarEdge),
-            {}};
+    Grids g{OccupancyGrid(sheet.width, sheet.height, kCheckBarEdge), {}};
     for (const Segment& s : sheet.lines) {
-        g.all.markSegment(s.x1, s.y1, s.x2, s.y2, kCheckBarClearance);
-        if (isBaseline(s, sheet.width)) {
+        const bool baseline = isBaseline(s, sheet.width);
+        if (baseline) {
             g.baselines.push_back(s);
-        } else {
-            g.crossable.markSegment(s.x1, s.y1, s.x2, s.y2, kCheckBarClearance);
         }
+        g.grid.markSegment(s.x1, s.y1, s.x2, s.y2, kCheckBarClearance,
+                           baseline ? OccupancyGrid::Mark::Baseline : OccupancyGrid::Mark::Drawing);
     }
     for (const Area& t : sheet.texts) {
-        g.all.markArea(t, kCheckBarClearance);
-        g.crossable.markArea(t, kCheckBarClearance);
+        g.grid.markArea(t, kCheckBarClearance);
     }
     return g;
 }
@@ -114,12 +112,22 @@ bool ticksClearOf(const std::vector<Segment>& baselines, double barX, double bar
     return true;
 }
 
-bool verticalFits(const Grids& g, const CheckBarCaptions& c, const Area& block) {
+// The vertical block's left when it fits there, across the baselines, else the least left in its
+// row at which it might (see firstPlace).
+double verticalNextFit(const Grids& g, const CheckBarCaptions& c, const Area& block) {
     const Area caption{block.left, block.top, block.right, block.top + c.height};
+    if (const double next = g.grid.nextFreeLeft(caption); next > block.left) {
+        return next;
+    }
     const double barTop = block.top + verticalBarTop(c);
     const Area bar{block.left, barTop, block.left + kEndTick, block.bottom};
-    return g.all.isFree(caption) && g.crossable.isFree(bar) &&
-           ticksClearOf(g.baselines, block.left, barTop);
+    if (const double next = g.grid.nextFreeLeft(bar, OccupancyGrid::Keep::OffDrawings);
+        next > block.left) {
+        return next;
+    }
+    return ticksClearOf(g.baselines, block.left, barTop)
+               ? block.left
+               : std::nextafter(block.left, std::numeric_limits<double>::infinity());
 }
 
 void printCentred(DrawingSurface& s, double centreX, double top, double width,
@@ -173,13 +181,13 @@ CheckBarCaptions measureCaptions(const DrawingSurface& metrics, PrinterCorrectio
 
 std::optional<CheckBarBlocks> placeCheckBars(const SheetContent& sheet,
                                              const CheckBarCaptions& captions) {
-    Grids g = gridsOf(sheet);
+    const Grids g = gridsOf(sheet);
     const double hw = horizontalWidth(captions);
     const double hh = horizontalShape(captions).height;
     double x = 0.0;
     double y = 0.0;
-    const auto free = [&g](const Area& a) { return g.all.isFree(a); };
-    if (!firstPlace(g.all, hw, hh, kStep, free, x, y)) {
+    const auto free = [&g](const Area& a) { return g.grid.nextFreeLeft(a); };
+    if (!firstPlace(g.grid, hw, hh, kStep, free, x, y)) {
         return std::nullopt;
     }
     CheckBarBlocks blocks{{x, y, x + hw, y + hh}, {}};
@@ -189,15 +197,16 @@ std::optional<CheckBarBlocks> placeCheckBars(const SheetContent& sheet,
                        blocks.horizontal.bottom + kCheckBarClearance};
     const double vw = verticalWidth(captions);
     const double vh = verticalHeight(captions);
+    // A block that overlaps the horizontal one does so until its left passes that one's right.
     const auto clear = [&g, &keepOff](const Area& a) {
-        return !keepOff.overlaps(a) && g.all.isFree(a);
+        return keepOff.overlaps(a) ? keepOff.right : g.grid.nextFreeLeft(a);
     };
     const auto across = [&g, &captions, &keepOff](const Area& a) {
-        return !keepOff.overlaps(a) && verticalFits(g, captions, a);
+        return keepOff.overlaps(a) ? keepOff.right : verticalNextFit(g, captions, a);
     };
     // Clear of every line if the sheet allows, else across the baselines.
-    if (!firstPlace(g.all, vw, vh, kStep, clear, x, y) &&
-        !firstPlace(g.all, vw, vh, kStep, across, x, y)) {
+    if (!firstPlace(g.grid, vw, vh, kStep, clear, x, y) &&
+        !firstPlace(g.grid, vw, vh, kStep, across, x, y)) {
         return std::nullopt;
     }
     blocks.vertical = {x, y, x + vw, y + vh};
