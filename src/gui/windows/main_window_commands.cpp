@@ -17,6 +17,8 @@
 #include "windows/measured_arches_dialog.h"
 #include "windows/options_dialog.h"
 #include "windows/plate_map_window.h"
+#include "windows/preset_dialog.h"
+#include "windows/scale_dialog.h"
 #include "windows/template_export.h"
 
 namespace quorvel {
@@ -52,6 +54,8 @@ void MainWindow::buildMenus() {
             [this, home] { saveDesign(doc_, dialogs_, home); });
     connect(addItem(file, "retreivemnu", "&retrieve", QKeySequence::Open), &QAction::triggered,
             this, [this, home] { retrieveDesign(doc_, dialogs_, home); });
+    connect(addItem(file, "NewPresetmnu", "&New from Preset..."), &QAction::triggered, this,
+            [this] { newFromPreset(doc_, dialogs_, helpFolders_, this); });
     connect(addItem(file, "SaveBitMapmnu", "Save Arches to &BitMap"), &QAction::triggered, this,
             [this] { saveArchesToBitmap(doc_, dialogs_, crossPicture_->image()); });
     connect(addItem(file, "ExportTemplatesmnu", "&Export Templates..."), &QAction::triggered, this,
@@ -71,6 +75,8 @@ void MainWindow::buildMenus() {
     QMenu* tools = addMenu(menuBar(), "Toolsmnu", "&Tools");
     connect(addItem(tools, "MeasuredArchesmnu", "&Measured Arches..."), &QAction::triggered, this,
             [this] { bringForward(measuredArchesDialog()); });
+    connect(addItem(tools, "ScaleDesignmnu", "Scale &Design..."), &QAction::triggered, this,
+            [this] { ScaleDialog(doc_, this).exec(); });
     connect(addItem(tools, "PlateMapmnu", "&Plate Map..."), &QAction::triggered, this, [this] {
         PlateMapWindow& window = plateMapWindow();
         bringForward(window);

@@ -23,6 +23,8 @@
 #include "windows/measured_arches_dialog.h"
 #include "windows/options_dialog.h"
 #include "windows/plate_map_window.h"
+#include "windows/preset_dialog.h"
+#include "windows/scale_dialog.h"
 #include "windows/splash_window.h"
 
 namespace quorvel {
@@ -247,6 +249,16 @@ TEST_F(MainWindowTest, EveryCaptionShowsWholeAndApart) {
     map.show();
     QApplication::processEvents();
     expectCaptionsWholeAndApart(map);
+    CatalogueRead presets = readPresetCatalogue({QUORVEL_SOURCE_RESOURCES});
+    ASSERT_TRUE(presets.catalogue) << presets.message;
+    PresetDialog preset(std::move(*presets.catalogue), window.get());
+    preset.show();
+    QApplication::processEvents();
+    expectCaptionsWholeAndApart(preset);
+    ScaleDialog scale(doc, window.get());
+    scale.show();
+    QApplication::processEvents();
+    expectCaptionsWholeAndApart(scale);
 }
 
 TEST(CaptionFit, SplashTextsShowWholeAndApart) {
