@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-core_all="text ports document paper crossarch longarch measured scale plate export presets dxf rtf graduation"
+core_all="text ports document paper crossarch longarch measured scale plate export presets dxf kerf rtf graduation"
 # Folder -> the folders (of its own library, or the core) that its files may include.
 declare -A allowed=(
     [src/core/ports]="ports"
@@ -19,6 +19,7 @@ declare -A allowed=(
     [src/core/export]="text ports document crossarch longarch export"
     [src/core/plate]="ports document crossarch longarch export paper scale plate"
     [src/core/dxf]="text document export dxf"
+    [src/core/kerf]="export kerf"
     [src/core/rtf]="text rtf"
     [src/core/graduation]="ports document export plate graduation"
     [src/core/presets]="text ports document presets"

@@ -11,7 +11,7 @@ group=${1:-run}
 
 run_packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libdxflib-dev
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libdxflib-dev libpolyclipping-dev
     fonts-liberation2 fonts-dejavu-core
 )
 package_packages=(dpkg-dev file)
@@ -21,7 +21,7 @@ test_packages=(
     clang-14 libclang-rt-14-dev clang-format
     desktop-file-utils shared-mime-info debootstrap
     python3-ezdxf librecad librsvg2-bin admesh
-    inkscape python3-lxml python3-numpy python3-cssselect python3-tinycss2
+    inkscape python3-lxml python3-numpy python3-cssselect python3-tinycss2 python3-shapely
     g++-mingw-w64-x86-64-posix wine64 googletest
 )
 case "$group" in

@@ -209,6 +209,10 @@ void entities(DL_Dxf& dxf, MemoryWriter& w, const CutDrawing& d) {
     w.sectionEntities();
     for (const CutTemplate& t : d.templates) {
         outline(dxf, w, t);
+        for (const CutCircle& c : t.holes) {
+            dxf.writeCircle(w, DL_CircleData(c.centre.x, c.centre.y, 0.0, c.radius),
+                            onLayer(outlineLayer(t)));
+        }
         for (const CutSegment& s : t.marks) {
             dxf.writeLine(w, DL_LineData(s.from.x, s.from.y, 0.0, s.to.x, s.to.y, 0.0),
                           onLayer(kMarksLayer));

@@ -74,6 +74,7 @@ CardProfile fullCard(const ArchingDocument& doc, const CrossArchRow& row) {
     card.crown = crown.y;
     card.labelLines = crossArchLabelLines(doc, row, CrossArchMode::Full);
     card.labelCentreX = w / 2.0;
+    card.centreLine = w / 2.0;
     return card;
 }
 

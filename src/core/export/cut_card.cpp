@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "export/cut_svg.h"
 #include "export/label_metrics.h"
 
 namespace quorvel {
@@ -124,7 +125,13 @@ std::vector<CutLabel> labelBlock(const CardProfile& card, const LabelBand& band,
                          : placeLines(lines, band, height, card.labelCentreX);
 }
 
-void translate(CutTemplate& t, double dx, double dy) {
+bool finite(CutPoint p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+}  // namespace
+
+void translateTemplate(CutTemplate& t, double dx, double dy) {
     const auto move = [dx, dy](CutPoint& p) {
         p.x += dx;
         p.y += dy;
@@ -137,13 +144,10 @@ void translate(CutTemplate& t, double dx, double dy) {
     for (CutLabel& l : t.labels) {
         move(l.at);
     }
+    for (CutCircle& c : t.holes) {
+        move(c.centre);
+    }
 }
-
-bool finite(CutPoint p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
-}  // namespace
 
 bool withinTemplateSize(double value) {
     return std::fabs(value) <= kMaxTemplateSize;
@@ -168,7 +172,15 @@ CutTemplate closeCard(const CardProfile& card, const CutOptions& options,
     const double top = std::max(e.maxY, card.crown);
     const double feet = std::min(card.feet, e.minY);
     const double edge = gauge ? top + options.depth : feet - options.depth;
+    const double inward = gauge ? -1.0 : 1.0;
     appendPoint(t.outline, {card.profile.back().x, edge});
+    const bool notched = options.notch && card.centreLine.has_value();
+    if (notched) {
+        const double c = *card.centreLine;
+        appendPoint(t.outline, {c + kNotchDepth, edge});
+        appendPoint(t.outline, {c, edge + inward * kNotchDepth});
+        appendPoint(t.outline, {c - kNotchDepth, edge});
+    }
     appendPoint(t.outline, {card.profile.front().x, edge});
     if (t.outline.size() > 1 && t.outline.back().x == t.outline.front().x &&
         t.outline.back().y == t.outline.front().y) {
@@ -178,7 +190,23 @@ CutTemplate closeCard(const CardProfile& card, const CutOptions& options,
     for (const CutPoint& p : card.marks) {
         t.marks.push_back({p, {p.x, p.y + tick}});
     }
-    const LabelBand band{gauge ? top : edge, gauge ? edge : feet, e.minX, e.maxX, gauge};
+    LabelBand band{gauge ? top : edge, gauge ? edge : feet, e.minX, e.maxX, gauge};
+    if (notched) {
+        (gauge ? band.high : band.low) += inward * kNotchDepth;
+    }
+    if (options.holeDiameter > 0.0) {
+        const double r = options.holeDiameter / 2.0;
+        if (options.holeDiameter + 2.0 * kHoleWall <= options.depth &&
+            options.holeDiameter + 2.0 * kHoleWall <= e.maxX - e.minX) {
+            const double offset = kHoleWall + r;
+            t.holes.push_back({{e.minX + offset, edge + inward * offset}, r});
+            band.left += options.holeDiameter + kHoleWall;
+        } else {
+            warnings.push_back("The " + card.name + " card is too small for a " +
+                               cutNumber(options.holeDiameter) +
+                               " mm hole with 3 mm around it; it has none");
+        }
+    }
     t.labels = labelBlock(card, band, options, warnings);
     return t;
 }
@@ -188,7 +216,11 @@ bool isFinite(const CutTemplate& t) {
     const auto labelFinite = [](const CutLabel& l) {
         return finite(l.at) && std::isfinite(l.height);
     };
+    const auto circleFinite = [](const CutCircle& c) {
+        return finite(c.centre) && std::isfinite(c.radius);
+    };
     return std::all_of(t.outline.begin(), t.outline.end(), finite) &&
+           std::all_of(t.holes.begin(), t.holes.end(), circleFinite) &&
            std::all_of(t.marks.begin(), t.marks.end(), segmentFinite) &&
            std::all_of(t.labels.begin(), t.labels.end(), labelFinite);
 }
@@ -205,7 +237,7 @@ CutDrawing stackTemplates(std::vector<CutTemplate> templates, std::string title)
         if (!drawing.templates.empty()) {
             y += kTemplateGap;
         }
-        translate(t, -e.minX, y - e.minY);
+        translateTemplate(t, -e.minX, y - e.minY);
         y += e.maxY - e.minY;
         drawing.width = std::max(drawing.width, e.maxX - e.minX);
         drawing.templates.push_back(std::move(t));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct CardProfile {
     std::vector<CutPoint> marks;  // points on the profile that get a tick into the card
     std::vector<std::string> labelLines;
     double labelCentreX = 0.0;
+    // Where a full cross arch's centre line meets the card, which a notch marks.
+    std::optional<double> centreLine;
 };
 
 // Appends the point unless it repeats the last one exactly.
@@ -31,6 +34,9 @@ void appendPoint(std::vector<CutPoint>& points, CutPoint p);
 // lines that do not fit the card at the least label height are left out with a warning.
 CutTemplate closeCard(const CardProfile& card, const CutOptions& options,
                       std::vector<std::string>& warnings);
+
+// Moves everything the template holds.
+void translateTemplate(CutTemplate& t, double dx, double dy);
 
 // False when any coordinate is not a finite number (values no plate has).
 bool isFinite(const CutTemplate& t);

@@ -31,11 +31,18 @@ struct CutLabel {
     double width = 0.0;
 };
 
+// A round hole cut through the card, on the outline's layer.
+struct CutCircle {
+    CutPoint centre;
+    double radius = 0.0;
+};
+
 // One template: a closed outline (the last point joins the first; no point repeats it) with
-// the marks and labels that lie inside it.
+// the holes, marks and labels that lie inside it.
 struct CutTemplate {
     std::vector<CutPoint> outline;
     std::string layer;  // the outline's layer, CUT when empty (a plate map names its heights)
+    std::vector<CutCircle> holes;
     std::vector<CutSegment> marks;
     std::vector<CutLabel> labels;
 };

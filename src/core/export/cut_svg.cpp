@@ -66,6 +66,10 @@ void outlines(const CutDrawing& d, const SvgText& t, std::string& out) {
             path += (path.empty() ? "M" : " L") + t.point(p);
         }
         out += "<path d=\"" + path + " Z\"/>\n";
+        for (const CutCircle& c : tpl.holes) {
+            out += "<circle cx=\"" + t.x(c.centre.x) + "\" cy=\"" + t.y(c.centre.y) + "\" r=\"" +
+                   cutNumber(c.radius) + "\"/>\n";
+        }
     }
     out += "</g>\n";
 }

@@ -32,7 +32,17 @@ struct CutOptions {
     // kMinLabelHeight, and leaves out the lines that do not fit even so.
     double labelHeight = kDefaultLabelHeight;
     bool labels = true;
+    // A V into the straight edge at the centre line of each full cross-arch card.
+    bool notch = false;
+    // A hanging hole of this diameter in the straight edge's left corner; none when 0.
+    double holeDiameter = 0.0;
 };
+
+// The notch: this deep into the card, its sides at right angles.
+inline constexpr double kNotchDepth = 2.0;
+// Material left between a hanging hole and the card's edges.
+inline constexpr double kHoleWall = 3.0;
+inline constexpr double kMaxHoleDiameter = 20.0;
 
 // The drawing, or the message that stopped it (nothing is to be written then), and the
 // messages to show before the file is written, in their order.

@@ -13,8 +13,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "document/machine_settings.h"
+#include "kerf/kerf_offset.h"
 #include "paper/paper.h"
 #include "presets/design_scaling.h"
 
@@ -42,6 +44,12 @@ struct Options {
     QCommandLineOption dxf{"dxf", "DXF version: r2000 or r12.", "VERSION"};
     QCommandLineOption labelHeight{"label-height", "Label capital height in millimetres.", "MM"};
     QCommandLineOption noLabels{"no-labels", "Cut templates without labels."};
+    QCommandLineOption kerf{"kerf", "Cut width in millimetres: outlines move out by half.", "MM"};
+    QCommandLineOption notch{"notch", "A V notch at each gauge's centre line."};
+    QCommandLineOption hole{"hole", "A hanging hole of this diameter in each card.", "D"};
+
+    // The options of the cut files for machines, which only export takes.
+    std::vector<const QCommandLineOption*> machineOptions() const { return {&kerf, &notch, &hole}; }
     QCommandLineOption measured{"measured", "Measured arches to show.", "FILE"};
     QCommandLineOption station{"station", "The station to fit.", "ID"};
     QCommandLineOption alsoSize{"also-size", "Fit the arch height and width too."};
@@ -174,6 +182,11 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
                 return "--" + option->names().back() + " needs a command";
             }
         }
+        for (const QCommandLineOption* option : o.machineOptions()) {
+            if (parser.isSet(*option)) {
+                return "--" + option->names().back() + " needs a command";
+            }
+        }
         return {};
     }
     if (writesADesign(r)) {
@@ -205,6 +218,11 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
     if (cutOption && r.action != Action::Export) {
         return "--depth, --template, --dxf, --label-height and --no-labels are for export";
     }
+    for (const QCommandLineOption* option : o.machineOptions()) {
+        if (parser.isSet(*option) && r.action != Action::Export) {
+            return "--" + option->names().back() + " is for export";
+        }
+    }
     if (parser.isSet(o.output) && r.action == Action::Show) {
         return "show writes to standard output";
     }
@@ -231,6 +249,21 @@ QString readCutValues(const QCommandLineParser& parser, const Options& o, Comman
         r.cut.labelHeight = height;
     }
     r.cut.labels = !parser.isSet(o.noLabels);
+    r.cut.notch = parser.isSet(o.notch);
+    if (parser.isSet(o.kerf)) {
+        bool ok = false;
+        r.kerf = parser.value(o.kerf).trimmed().toDouble(&ok);
+        if (!ok || !(r.kerf > 0.0) || r.kerf > kMaxKerf) {
+            return "--kerf needs millimetres above 0, at most 3";
+        }
+    }
+    if (parser.isSet(o.hole)) {
+        bool ok = false;
+        r.cut.holeDiameter = parser.value(o.hole).trimmed().toDouble(&ok);
+        if (!ok || !(r.cut.holeDiameter >= 1.0) || r.cut.holeDiameter > kMaxHoleDiameter) {
+            return "--hole needs a diameter in millimetres from 1 to 20";
+        }
+    }
     if (parser.isSet(o.form)) {
         const QString form = parser.value(o.form);
         if (form != "gauge" && form != "section") {
@@ -549,6 +582,9 @@ ParsedArguments parseCommandArguments(const QStringList& arguments) {
                        o.noCheckBar,   o.interval, o.grid,      o.outline,      o.home,
                        o.help,         o.version,  o.preset,    o.lengthFactor, o.widthFactor,
                        o.heightFactor, o.toLength});
+    for (const QCommandLineOption* option : o.machineOptions()) {
+        parser.addOption(*option);
+    }
     if (!parser.parse(QStringList{QStringLiteral("quorvel")} + arguments)) {
         return failure(parser.errorText());
     }

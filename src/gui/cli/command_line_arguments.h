@@ -45,8 +45,9 @@ struct CommandRequest {
     std::optional<QString> yScale;
     CutOptions cut;  // export: the template form and depth
     DxfVersion dxfVersion = DxfVersion::R2000;
-    QString measured;  // fit: the measured arches; print and draw cross: --measured
-    QString station;   // fit: --station, empty for every measured station
+    double kerf = 0.0;  // export: the cut's width, 0 for none
+    QString measured;   // fit: the measured arches; print and draw cross: --measured
+    QString station;    // fit: --station, empty for every measured station
     bool alsoSize = false;
     // print: --correction X,Y and --no-check-bar, over this machine's printer settings
     std::optional<PrinterCorrection> correction;

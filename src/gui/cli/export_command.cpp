@@ -3,6 +3,7 @@
 
 #include "cli/command_output.h"
 #include "dxf/cut_file.h"
+#include "kerf/kerf_offset.h"
 
 namespace quorvel {
 
@@ -12,8 +13,9 @@ int runExport(const ArchingDocument& doc, const CommandRequest& r) {
     if (!reportBuild(result.warnings, result.message, static_cast<bool>(result.drawing))) {
         return 1;
     }
+    const CutDrawing drawing = r.kerf > 0.0 ? withKerf(*result.drawing, r.kerf) : *result.drawing;
     return writeReportingFailure(
-        [&] { writeCutFile(r.output.toStdString(), *result.drawing, r.dxfVersion); });
+        [&] { writeCutFile(r.output.toStdString(), drawing, r.dxfVersion); });
 }
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 closed outlines, layers, and the worked example's lower-bout card measured to 0.01 mm."""
 import os
 import sys
+import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cut_files_support as support  # noqa: E402
@@ -11,6 +12,11 @@ try:
 except ImportError:
     print("skipped: python3-ezdxf is not installed")
     sys.exit(support.SKIP)
+
+try:
+    from shapely.geometry import Polygon
+except ImportError:
+    Polygon = None
 
 TOLERANCE = 0.01
 
@@ -140,6 +146,41 @@ class DxfReadBack(support.ScratchTest):
         run = self.export("cross", design, "-o", self.path("looped.dxf"))
         self.assertIn("The Lower bout arch loops back over itself", run.stderr)
 
+    @unittest.skipIf(Polygon is None, "python3-shapely is not installed")
+    def test_kerf_moves_every_outline_out_by_half_of_it(self):
+        plain = self.outlines(self.read("cross", support.WORKED_EXAMPLE))
+        cut = self.outlines(self.read("cross", support.WORKED_EXAMPLE, "--kerf", "0.15"))
+        self.assertEqual(len(plain), len(cut))
+        for a, b in zip(plain, cut):
+            inner = Polygon(outline_points(a))
+            outer = Polygon(outline_points(b))
+            # The drawing starts at 0, 0 again: the offset card stands 0.075 further in.
+            inner = Polygon([(x + 0.075, y + 0.075) for x, y in inner.exterior.coords])
+            self.assertTrue(outer.is_valid and outer.contains(inner))
+            ring = outer.exterior
+            steps = 4000
+            distances = [inner.exterior.distance(ring.interpolate(ring.length * i / steps))
+                         for i in range(steps)]
+            self.assertAlmostEqual(min(distances), 0.075, delta=0.001)
+            self.assertAlmostEqual(max(distances), 0.075, delta=0.001)
+
+    def test_notch_and_hanging_hole(self):
+        doc = self.read("cross", support.WORKED_EXAMPLE, "--notch", "--hole", "5")
+        outline = outline_points(self.outlines(doc)[0])
+        top = max(p[1] for p in outline)
+        # The V's point on the centre line, 2 mm into the card from its straight top.
+        self.assertIn((support.LB_WIDTH / 2, top - 2), [(round(x, 6), round(y, 6))
+                                                        for x, y in outline])
+        holes = [e for e in doc.modelspace() if e.dxftype() == "CIRCLE"]
+        self.assertEqual(len(holes), 5)
+        self.assertEqual(holes[0].dxf.layer, "CUT")
+        self.assertAlmostEqual(holes[0].dxf.radius, 2.5)
+        self.assertAlmostEqual(holes[0].dxf.center[0], 3 + 2.5)
+        self.assertAlmostEqual(holes[0].dxf.center[1], top - 3 - 2.5)
+        shrunk = self.read("cross", support.WORKED_EXAMPLE, "--hole", "5", "--kerf", "0.2")
+        radii = {round(e.dxf.radius, 6) for e in shrunk.modelspace() if e.dxftype() == "CIRCLE"}
+        self.assertEqual(radii, {2.4})
+
     def test_title_outside_ascii_reads_back(self):
         with open(support.WORKED_EXAMPLE, "rb") as f:
             lines = f.read().split(b"\r\n")
@@ -174,6 +215,10 @@ class DxfReadBack(support.ScratchTest):
             ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--depth", "4.9"],
             ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--label-height", "1.5"],
             ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--label-height", "21"],
+            ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--kerf", "0"],
+            ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--kerf", "3.5"],
+            ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--hole", "0.5"],
+            ["print", "cross", support.WORKED_EXAMPLE, "-o", self.path("p.pdf"), "--notch"],
             ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--template", "former"],
             ["export", "cross", support.WORKED_EXAMPLE, "-o", out, "--dxf", "r14"],
             ["export", "long", "--half", support.WORKED_EXAMPLE, "-o", out],

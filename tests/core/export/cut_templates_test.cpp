@@ -219,6 +219,59 @@ TEST_F(CutTemplatesTest, NoLabelsLeavesThemOutWithoutAWarning) {
     EXPECT_TRUE(result.warnings.empty());
 }
 
+TEST_F(CutTemplatesTest, NotchAndHoleStandInTheStraightEdgeClearOfTheLabels) {
+    for (const TemplateForm form : {TemplateForm::Gauge, TemplateForm::Section}) {
+        CutOptions options;
+        options.form = form;
+        options.notch = true;
+        options.holeDiameter = 6.0;
+        const CutResult result = crossArchCutDrawing(doc, options);
+        ASSERT_TRUE(result.drawing);
+        EXPECT_TRUE(result.warnings.empty());
+        const CutTemplate& t = result.drawing->templates[0];
+        const Box b = boxOf(t.outline);
+        const bool gauge = form == TemplateForm::Gauge;
+        const double edge = gauge ? b.maxY : b.minY;
+        const double inward = gauge ? -1.0 : 1.0;
+        const auto at = [&](double x, double y) {
+            return std::any_of(t.outline.begin(), t.outline.end(), [&](const CutPoint& p) {
+                return std::fabs(p.x - x) < 1e-9 && std::fabs(p.y - y) < 1e-9;
+            });
+        };
+        EXPECT_TRUE(at(b.minX + 110.5, edge + inward * kNotchDepth));
+        EXPECT_TRUE(at(b.minX + 110.5 - kNotchDepth, edge));
+        ASSERT_EQ(t.holes.size(), 1u);
+        const CutCircle& hole = t.holes[0];
+        EXPECT_DOUBLE_EQ(hole.radius, 3.0);
+        EXPECT_NEAR(hole.centre.x, b.minX + kHoleWall + 3.0, 1e-9);
+        EXPECT_NEAR(hole.centre.y, edge + inward * (kHoleWall + 3.0), 1e-9);
+        const Box holeBox{hole.centre.x - 3.0, hole.centre.x + 3.0, hole.centre.y - 3.0,
+                          hole.centre.y + 3.0};
+        for (const CutLabel& l : t.labels) {
+            const Box lb = labelBox(l);
+            const bool apart =
+                lb.minX > holeBox.maxX || lb.maxY < holeBox.minY || lb.minY > holeBox.maxY;
+            EXPECT_TRUE(apart) << l.text;
+            EXPECT_TRUE(std::fabs(lb.maxY - edge) > kNotchDepth || gauge == false) << l.text;
+        }
+    }
+    // A half card has no centre line inside it to notch; a card too shallow has no hole.
+    doc.setCrossArchMode(CrossArchMode::Half);
+    CutOptions options;
+    options.notch = true;
+    options.holeDiameter = 20.0;
+    options.depth = 20.0;
+    const CutResult half = crossArchCutDrawing(doc, options);
+    ASSERT_TRUE(half.drawing);
+    EXPECT_EQ(half.drawing->templates[0].outline.size(),
+              crossArchCutDrawing(doc, {}).drawing->templates[0].outline.size());
+    EXPECT_TRUE(half.drawing->templates[0].holes.empty());
+    EXPECT_NE(std::find(half.warnings.begin(), half.warnings.end(),
+                        "The Lower bout card is too small for a 20 mm hole with 3 mm around it; "
+                        "it has none"),
+              half.warnings.end());
+}
+
 // A looped arch was written without a word: its outline crosses itself four times.
 TEST_F(CutTemplatesTest, LoopedArchIsWarnedOf) {
     doc.setRowText(0, Column::ShapeFactor, "8");
