@@ -14,6 +14,8 @@ namespace {
 // integral never takes more than a fraction of a second.
 constexpr double kVolumeStep = 1.0;
 constexpr double kMostVolumeSamples = 4e5;
+// The chart's grid: a violin's at 0.5 mm, and no plate more than this many nodes.
+constexpr double kMostGridNodes = 2e6;
 
 double volumeStep(const PlateSurface& plate) {
     const double area = (plate.xMax() - plate.xMin()) * 2.0 * plate.outline().widest();
@@ -60,13 +62,20 @@ std::string weightText(const Graduation& graduation, double grams) {
     return text;
 }
 
-PlateMap thicknessChart(const GraduatedDesign& design, const std::string& title, double interval) {
-    HeightGrid grid = sampleHeights(*design.plate, kContourGridStep);
+HeightGrid thicknessGrid(const GraduatedDesign& design, double step) {
+    const PlateSurface& plate = *design.plate;
+    const double area = (plate.xMax() - plate.xMin()) * 2.0 * plate.outline().widest();
+    HeightGrid grid = sampleHeights(plate, std::max(step, std::sqrt(area / kMostGridNodes)));
     for (int i = 0; i < grid.nx; ++i) {
         for (int j = 0; j < grid.ny; ++j) {
             grid.z[grid.index(i, j)] = design.field->at(grid.x(i), grid.y(j));
         }
     }
+    return grid;
+}
+
+PlateMap thicknessChart(const GraduatedDesign& design, const std::string& title, double interval) {
+    const HeightGrid grid = thicknessGrid(design, kContourGridStep);
     PlateMap chart{*design.plate, interval, traceContours(grid, interval),
                    title + " thickness, " + weightText(design.graduation(), design.grams)};
     return chart;

@@ -9,6 +9,7 @@
 
 #include "document/arching_document.h"
 #include "graduation/graduated_plate.h"
+#include "plate/height_grid.h"
 #include "plate/plate_map.h"
 
 namespace quorvel {
@@ -38,6 +39,10 @@ GraduationBuild buildGraduatedDesign(const ArchingDocument& doc, const Graduatio
 
 // "Top: 63 g at 0.40 g/cm3".
 std::string weightText(const Graduation& graduation, double grams);
+
+// The thickness field on the height grid's nodes (the edge's thickness outside the outline), at
+// `step`, or coarser on a plate so large that the step would ask for millions of nodes.
+HeightGrid thicknessGrid(const GraduatedDesign& design, double step);
 
 // The thickness chart as a map of the plate: its contours are thicknesses, every `interval`
 // millimetres, and its title carries the weight.

@@ -5,17 +5,12 @@
 #include <optional>
 
 #include "cli/command_output.h"
-#include "document/atomic_file.h"
-#include "document/file_error.h"
 #include "document/graduation_file.h"
 #include "dxf/cut_file.h"
 #include "graduation/graduated_design.h"
-#include "graduation/graduated_solid.h"
-#include "graduation/graduation_table.h"
 #include "graduation/inside_templates.h"
 #include "plate/outline_file.h"
-#include "surfaces/file_export.h"
-#include "surfaces/plate_map_output.h"
+#include "surfaces/graduation_output.h"
 
 namespace quorvel {
 namespace {
@@ -43,16 +38,6 @@ std::optional<GraduatedDesign> graduatedDesignFor(const ArchingDocument& doc,
     return std::move(built.design);
 }
 
-void writeSolid(const std::string& path, const GraduatedDesign& d, double step,
-                const std::string& title) {
-    const std::vector<Triangle> solid = graduatedSolid(d.shape, step);
-    writeFileAtomically(path, binaryStl(solid, "Quorvel graduated plate " + title + ", mm"));
-}
-
-void writeTable(const std::string& path, const GraduatedDesign& d, double step) {
-    writeFileAtomically(path, [&](std::FILE* file) { return writeGraduationTable(file, d, step); });
-}
-
 }  // namespace
 
 int runGraduation(const ArchingDocument& doc, const CommandRequest& r) {
@@ -62,18 +47,9 @@ int runGraduation(const ArchingDocument& doc, const CommandRequest& r) {
     }
     std::cout << weightText(design->graduation(), design->grams) << " (volume "
               << static_cast<long long>(design->volume / 100.0 + 0.5) / 10.0 << " cm3)\n";
-    const std::string title = doc.text(Field::DesignTitle);
-    const std::string path = r.output.toStdString();
-    const std::optional<FileFormat> format = fileFormatOf(r.output);
     return writeReportingFailure([&] {
-        if (format == FileFormat::Csv) {
-            writeTable(path, *design, r.gridStep);
-        } else if (format == FileFormat::Stl) {
-            writeSolid(path, *design, r.gridStep, title);
-        } else {
-            writePlateMapOutput(r.output, thicknessChart(*design, title, r.interval),
-                                PlateMapOutput{r.paper, r.gridStep, doc.machineSettings()});
-        }
+        writeGraduationOutput(r.output, *design, doc.text(Field::DesignTitle), r.interval,
+                              PlateMapOutput{r.paper, r.gridStep, doc.machineSettings()});
     });
 }
 

@@ -16,6 +16,7 @@
 #include "widgets/field_edit.h"
 #include "widgets/twips.h"
 #include "windows/extra_arch_dialog.h"
+#include "windows/graduation_window.h"
 #include "windows/help_viewer.h"
 #include "windows/measured_arches_dialog.h"
 #include "windows/options_dialog.h"
@@ -95,6 +96,17 @@ PlateMapWindow& MainWindow::plateMapWindow() {
             new PlateMapWindow(doc_, dialogs_, programFolder_.toStdString(), showHelp, this));
     }
     return *plateMap_;
+}
+
+GraduationWindow& MainWindow::graduationWindow() {
+    if (graduation_ == nullptr) {
+        const auto showHelp = [this] {
+            helpViewer().openHelp(QStringLiteral("graduationhelp.rtf"), helpFolders_);
+        };
+        graduation_ = adoptWindow(
+            new GraduationWindow(doc_, dialogs_, programFolder_.toStdString(), showHelp, this));
+    }
+    return *graduation_;
 }
 
 HelpViewer& MainWindow::helpViewer() {

@@ -28,6 +28,7 @@ class MeasuredArchesDialog;
 class OptionsDialog;
 class PictureBox;
 class PlateMapWindow;
+class GraduationWindow;
 class PrintSheetCounts;
 
 class MainWindow final : public QMainWindow {
@@ -63,6 +64,7 @@ class MainWindow final : public QMainWindow {
     HelpViewer& helpViewer();
     MeasuredArchesDialog& measuredArchesDialog();
     PlateMapWindow& plateMapWindow();
+    GraduationWindow& graduationWindow();
 
     // The window's present metrics in twips, as the layout reads them.
     WindowMetrics metrics() const;
@@ -138,6 +140,7 @@ class MainWindow final : public QMainWindow {
     HelpViewer* help_ = nullptr;
     MeasuredArchesDialog* measured_ = nullptr;
     PlateMapWindow* plateMap_ = nullptr;
+    GraduationWindow* graduation_ = nullptr;
     PrintSheetCounts* sheetCounts_ = nullptr;
     QPointer<QWidget> splash_;
 };

@@ -12,6 +12,7 @@
 #include "windows/bitmap_export.h"
 #include "windows/dialog_window.h"
 #include "windows/extra_arch_dialog.h"
+#include "windows/graduation_window.h"
 #include "windows/help_viewer.h"
 #include "windows/main_window.h"
 #include "windows/measured_arches_dialog.h"
@@ -79,6 +80,11 @@ void MainWindow::buildMenus() {
             [this] { ScaleDialog(doc_, this).exec(); });
     connect(addItem(tools, "PlateMapmnu", "&Plate Map..."), &QAction::triggered, this, [this] {
         PlateMapWindow& window = plateMapWindow();
+        bringForward(window);
+        window.refresh();
+    });
+    connect(addItem(tools, "Graduationmnu", "&Graduation..."), &QAction::triggered, this, [this] {
+        GraduationWindow& window = graduationWindow();
         bringForward(window);
         window.refresh();
     });

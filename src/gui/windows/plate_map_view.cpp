@@ -50,6 +50,9 @@ void PlateMapView::paintEvent(QPaintEvent*) {
     {
         QPainter background(this);
         background.fillRect(rect(), Qt::white);
+        if (map_ != nullptr && underlay_) {
+            underlay_(background, placement(), 1.0 / mmPerPixel());
+        }
     }
     if (map_ == nullptr) {
         return;

@@ -2,6 +2,7 @@
 // the plate point under the mouse pointer.
 #pragma once
 
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -23,6 +24,10 @@ class PlateMapView final : public QWidget {
     // The map shown; nothing clears the picture. The map must outlive its showing.
     void showMap(const PlateMap* map);
     void setPointerListener(PointerListener listener) { listener_ = std::move(listener); }
+    // Paints under the map's lines (the graduation's colours), the map placed as given, in
+    // pixels of `pixelsPerMm`.
+    using Underlay = std::function<void(QPainter&, const MapPlacement&, double pixelsPerMm)>;
+    void setUnderlay(Underlay underlay) { underlay_ = std::move(underlay); }
 
     // Where the map lies on the widget, in the widget's millimetres.
     MapPlacement placement() const;
@@ -39,6 +44,7 @@ class PlateMapView final : public QWidget {
 
     const PlateMap* map_ = nullptr;
     PointerListener listener_;
+    Underlay underlay_;
 };
 
 }  // namespace quorvel

@@ -1,0 +1,407 @@
+// The graduation window: the fields edit the design's graduation, and the chart follows it
+// through the same builders and writers as the command line.
+#include "windows/graduation_window.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+
+#include "document/file_error.h"
+#include "document/platform.h"
+#include "document/program_files.h"
+#include "plate/plate_map_print.h"
+#include "surfaces/graduation_output.h"
+#include "windows/dialog_window.h"
+#include "windows/plate_map_view.h"
+
+namespace quorvel {
+namespace {
+
+const std::string kCannotSave = "The graduation could not be saved: ";
+// The colours' grid: fine beside the window's pixels per millimetre, quick to build.
+constexpr double kColourStep = 1.0;
+// The design settles before the chart is built again while the maker types.
+constexpr int kRebuildDelayMs = 150;
+
+QString mm(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return QString::fromLatin1(text);
+}
+
+QString shortText(double value) {
+    return QString::number(value, 'g', 6);
+}
+
+std::optional<double> numberOf(QString text) {
+    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+// Thin is blue, thick is red, pale enough that the contour lines read over it.
+QColor thicknessColour(double t, double thinnest, double thickest) {
+    const double s =
+        thickest > thinnest ? std::clamp((t - thinnest) / (thickest - thinnest), 0.0, 1.0) : 0.5;
+    return QColor::fromHsvF(static_cast<float>((1.0 - s) * 2.0 / 3.0), 0.45f, 1.0f);
+}
+
+std::string quoted(const std::string& path) {
+    return "\"" + QDir::toNativeSeparators(QString::fromStdString(path)).toStdString() + "\"";
+}
+
+}  // namespace
+
+QString graduationPointerText(const GraduatedDesign& design,
+                              std::optional<std::pair<double, double>> point) {
+    if (!point) {
+        return {};
+    }
+    const auto [x, y] = *point;
+    if (!design.plate->inside(x, y)) {
+        return QStringLiteral("outside the plate");
+    }
+    const InsideSample s = insideAt(design.shape, x, y);
+    return QStringLiteral("x = %1 mm, y = %2 mm, height = %3 mm, thickness = %4 mm, inside = %5 mm")
+        .arg(mm(x, 1), mm(y, 1), mm(s.outside, 2), mm(s.thickness, 2), mm(s.inside, 2));
+}
+
+GraduationEntry readGraduationEntry(const Graduation& kindAndTargets, const QString& density,
+                                    const QString& ribBand,
+                                    const std::array<QString, kZones.size()>& targets) {
+    Graduation g = kindAndTargets;
+    for (Zone z : kZones) {
+        const auto value = numberOf(targets[static_cast<std::size_t>(z)]);
+        if (!value) {
+            return {std::nullopt,
+                    "The thickness of " + std::string(zoneDescription(z)) + " must be a number"};
+        }
+        g.target(z) = *value;
+    }
+    const auto wood = numberOf(density);
+    if (!wood) {
+        return {std::nullopt, "The density must lie between 0.1 and 1.5 g/cm3"};
+    }
+    g.density = *wood;
+    const auto band = numberOf(ribBand);
+    if (!band) {
+        return {std::nullopt, "The rib band must lie between 0 and 30 mm"};
+    }
+    g.ribBand = *band;
+    if (auto why = checkGraduationValues(g)) {
+        return {std::nullopt, *why};
+    }
+    return {g, {}};
+}
+
+GraduationWindow::GraduationWindow(ArchingDocument& doc, Dialogs& dialogs, std::string home,
+                                   std::function<void()> showHelp, QWidget* parent)
+    : QWidget(parent, toolWindowFlags()),
+      doc_(doc),
+      dialogs_(dialogs),
+      home_(std::move(home)),
+      showHelp_(std::move(showHelp)) {
+    setObjectName(QStringLiteral("GraduationWindow"));
+    setWindowTitle(QStringLiteral("Graduation"));
+    buildControls();
+    showGraduation();
+    listener_.emplace(doc_, [this](const DocumentChange& change) {
+        if (change.kind == DocumentChange::Kind::Measured) {
+            return;
+        }
+        if (change.kind == DocumentChange::Kind::Graduation) {
+            showGraduation();
+        }
+        stale_ = true;
+        if (isVisible()) {
+            rebuildTimer_->start();
+        }
+    });
+}
+
+void GraduationWindow::buildControls() {
+    auto* layout = new QVBoxLayout(this);
+    auto* values = new QGridLayout;
+    const auto field = [this](const char* name) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setMaximumWidth(70);
+        connect(edit, &QLineEdit::editingFinished, this, [this] { applyFields(); });
+        return edit;
+    };
+    const auto labelled = [this, values](const char* caption, QWidget* control, int row,
+                                         int column) {
+        auto* label = new QLabel(QString::fromLatin1(caption), this);
+        label->setBuddy(control);
+        values->addWidget(label, row, column);
+        values->addWidget(control, row, column + 1);
+    };
+    kind_ = new QComboBox(this);
+    kind_->setObjectName(QStringLiteral("graduationKind"));
+    kind_->addItem(QStringLiteral("Top"), static_cast<int>(PlateKind::Top));
+    kind_->addItem(QStringLiteral("Back"), static_cast<int>(PlateKind::Back));
+    density_ = field("graduationDensity");
+    ribBand_ = field("graduationRibBand");
+    labelled("&Plate:", kind_, 0, 0);
+    labelled("&Density, g/cm3:", density_, 0, 2);
+    labelled("&Rib band, mm:", ribBand_, 0, 4);
+    const std::array<std::pair<const char*, const char*>, kZones.size()> zones = {{
+        {"graduationCentre", "&Centre, mm:"},
+        {"graduationBouts", "&Bouts, mm:"},
+        {"graduationCBout", "C-bou&t, mm:"},
+        {"graduationFluting", "&Fluting, mm:"},
+        {"graduationEdge", "&Edge, mm:"},
+    }};
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+        targets_[i] = field(zones[i].first);
+        targets_[i]->setToolTip(QString::fromLatin1(zoneDescription(kZones[i])));
+        labelled(zones[i].second, targets_[i], 1 + static_cast<int>(i) / 3,
+                 2 * (static_cast<int>(i) % 3));
+    }
+    auto* defaults = new QPushButton(QStringLiteral("Defaults"), this);
+    defaults->setObjectName(QStringLiteral("graduationDefaults"));
+    values->addWidget(defaults, 2, 5);
+    layout->addLayout(values);
+
+    auto* contours = new QHBoxLayout;
+    auto* intervalLabel = new QLabel(QStringLiteral("Contour &interval:"), this);
+    intervals_ = new QComboBox(this);
+    intervals_->setObjectName(QStringLiteral("graduationInterval"));
+    for (const double interval : kChartIntervals) {
+        intervals_->addItem(QStringLiteral("%1 mm").arg(interval), interval);
+    }
+    intervals_->setCurrentIndex(intervals_->findData(kDefaultChartInterval));
+    intervalLabel->setBuddy(intervals_);
+    contours->addWidget(intervalLabel);
+    contours->addWidget(intervals_);
+    contours->addStretch(1);
+    layout->addLayout(contours);
+
+    view_ = new PlateMapView(this);
+    view_->setObjectName(QStringLiteral("GraduationPicture"));
+    view_->setUnderlay([this](QPainter& painter, const MapPlacement& at, double pixelsPerMm) {
+        paintThickness(painter, at, pixelsPerMm);
+    });
+    view_->setPointerListener([this](auto point) {
+        pointer_->setText(design_ ? graduationPointerText(*design_, point) : QString());
+    });
+    layout->addWidget(view_, 1);
+    pointer_ = new QLabel(this);
+    pointer_->setObjectName(QStringLiteral("graduationPointer"));
+    layout->addWidget(pointer_);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("graduationStatus"));
+    status_->setWordWrap(true);
+    layout->addWidget(status_);
+
+    auto* buttons = new QHBoxLayout;
+    const auto button = [this, buttons](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(b);
+        return b;
+    };
+    QPushButton* help = button("graduationHelp", "&Help");
+    buttons->addStretch(1);
+    QPushButton* print = button("printGraduation", "&Print");
+    QPushButton* exportButton = button("exportGraduation", "E&xport...");
+    QPushButton* close = button("closeGraduation", "Close");
+    layout->addLayout(buttons);
+
+    rebuildTimer_ = new QTimer(this);
+    rebuildTimer_->setSingleShot(true);
+    rebuildTimer_->setInterval(kRebuildDelayMs);
+    connect(rebuildTimer_, &QTimer::timeout, this, [this] {
+        if (stale_) {
+            rebuild();
+        }
+    });
+    connect(kind_, &QComboBox::activated, this, [this] { applyFields(); });
+    connect(intervals_, &QComboBox::activated, this, [this] {
+        stale_ = true;
+        rebuild();
+    });
+    connect(defaults, &QPushButton::clicked, this, &GraduationWindow::useDefaults);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (showHelp_) {
+            showHelp_();
+        }
+    });
+    connect(print, &QPushButton::clicked, this, &GraduationWindow::printChart);
+    connect(exportButton, &QPushButton::clicked, this, &GraduationWindow::exportChart);
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    resize(560, 820);
+}
+
+void GraduationWindow::showGraduation() {
+    const Graduation& g = doc_.graduation();
+    kind_->setCurrentIndex(kind_->findData(static_cast<int>(g.kind)));
+    density_->setText(shortText(g.density));
+    ribBand_->setText(shortText(g.ribBand));
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        targets_[i]->setText(shortText(g.targets[i]));
+    }
+}
+
+bool GraduationWindow::applyFields() {
+    Graduation g = doc_.graduation();
+    const auto kind = static_cast<PlateKind>(kind_->currentData().toInt());
+    if (kind != g.kind) {
+        // The wood follows the plate unless the maker gave a density of his own.
+        if (g.density == defaultGraduation(g.kind).density) {
+            density_->setText(shortText(defaultGraduation(kind).density));
+        }
+        g.kind = kind;
+    }
+    std::array<QString, kZones.size()> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = targets_[i]->text();
+    }
+    const GraduationEntry entry = readGraduationEntry(g, density_->text(), ribBand_->text(), texts);
+    if (!entry.graduation) {
+        // The design keeps its graduation; the field keeps what was typed, to be corrected.
+        status_->setText(QString::fromStdString(entry.message));
+        dialogs_.message(entry.message);
+        return false;
+    }
+    doc_.setGraduation(*entry.graduation);
+    return true;
+}
+
+void GraduationWindow::useDefaults() {
+    doc_.setGraduation(defaultGraduation(static_cast<PlateKind>(kind_->currentData().toInt())));
+    showGraduation();
+}
+
+void GraduationWindow::rebuild() {
+    view_->showMap(nullptr);
+    chart_.reset();
+    GraduationBuild built = buildGraduatedDesign(doc_, doc_.graduation());
+    design_ = std::move(built.design);
+    stopMessage_ = built.message;
+    stale_ = false;
+    pointer_->clear();
+    if (!design_) {
+        status_->setText(QString::fromStdString(built.message));
+        view_->update();
+        return;
+    }
+    chart_ = thicknessChart(*design_, doc_.text(Field::DesignTitle),
+                            intervals_->currentData().toDouble());
+    colours_ = thicknessGrid(*design_, kColourStep);
+    view_->showMap(&*chart_);
+    status_->setText(QString::fromStdString(weightText(design_->graduation(), design_->grams)));
+}
+
+void GraduationWindow::paintThickness(QPainter& painter, const MapPlacement& at,
+                                      double pixelsPerMm) const {
+    if (!chart_ || colours_.nx < 2 || colours_.ny < 2) {
+        return;
+    }
+    const Graduation& g = doc_.graduation();
+    const auto [thinnest, thickest] = std::minmax_element(g.targets.begin(), g.targets.end());
+    // One pixel a node: the lower end at the bottom, the plate's left at the left.
+    QImage image(colours_.ny, colours_.nx, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int i = 0; i < colours_.nx; ++i) {
+        for (int j = 0; j < colours_.ny; ++j) {
+            if (colours_.inside[colours_.index(i, j)]) {
+                image.setPixelColor(
+                    j, colours_.nx - 1 - i,
+                    thicknessColour(colours_.z[colours_.index(i, j)], *thinnest, *thickest));
+            }
+        }
+    }
+    const double half = colours_.step / 2.0;
+    const double left = at.surfaceX(*chart_, colours_.y(0) - half) * pixelsPerMm;
+    const double right = at.surfaceX(*chart_, colours_.y(colours_.ny - 1) + half) * pixelsPerMm;
+    const double top = at.surfaceY(*chart_, colours_.x(colours_.nx - 1) + half) * pixelsPerMm;
+    const double bottom = at.surfaceY(*chart_, colours_.x(0) - half) * pixelsPerMm;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(left, top, right - left, bottom - top), image);
+}
+
+void GraduationWindow::refresh() {
+    if (stale_) {
+        rebuild();
+    }
+    if (!design_) {
+        dialogs_.message(stopMessage_);
+    }
+}
+
+bool GraduationWindow::haveDesign() {
+    if (stale_) {
+        rebuild();
+    }
+    if (!design_) {
+        dialogs_.message(stopMessage_);
+    }
+    return design_.has_value();
+}
+
+void GraduationWindow::printChart() {
+    if (!haveDesign()) {
+        return;
+    }
+    printPlateMap(*chart_, doc_.machineSettings(), dialogs_);
+}
+
+void GraduationWindow::exportChart() {
+    if (!haveDesign()) {
+        return;
+    }
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.proposedPath =
+        joinPath(archingFilesFolder(home_), doc_.text(Field::DesignTitle) + "-graduation.pdf",
+                 nativePlatform());
+    request.filters = {{"PDF files (*.pdf)", "*.pdf"},
+                       {"SVG files (*.svg)", "*.svg"},
+                       {"DXF files (*.dxf)", "*.dxf"},
+                       {"Thickness table (*.csv)", "*.csv"},
+                       {"STL solid (*.stl)", "*.stl"}};
+    request.selectedFilter = 0;
+    request.overwritePrompt = true;
+    const std::optional<std::string> path = dialogs_.chooseFile(request);
+    if (!path) {
+        return;
+    }
+    const QString file = QString::fromStdString(*path);
+    if (!isPlateMapOutput(file)) {
+        dialogs_.message(kCannotSave + quoted(*path) +
+                         " is not a .pdf, .svg, .dxf, .csv or .stl file name.");
+        return;
+    }
+    const std::optional<PrinterSheet> sheet = dialogs_.lastPrinterSheet();
+    const PaperSize paper = sheet && sheet->paper ? *sheet->paper : PaperSize::Letter;
+    try {
+        writeGraduationOutput(file, *design_, doc_.text(Field::DesignTitle),
+                              intervals_->currentData().toDouble(),
+                              PlateMapOutput{paper, 1.0, doc_.machineSettings()});
+    } catch (const FileError& error) {
+        dialogs_.message(kCannotSave + quoted(*path) + " could not be written (" +
+                         errorMessage(error) + ").");
+    }
+}
+
+void GraduationWindow::showEvent(QShowEvent* event) {
+    if (stale_) {
+        rebuild();
+    }
+    QWidget::showEvent(event);
+}
+
+}  // namespace quorvel
