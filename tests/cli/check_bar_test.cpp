@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "cli/program_run.h"
-#include "gui/surfaces/page_raster.h"
+#include "support/page_raster.h"
 
 namespace quorvel {
 namespace {

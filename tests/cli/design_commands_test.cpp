@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "cli/program_run.h"
-#include "core/document/file_test_support.h"
 #include "document/arching_file.h"
 #include "document/parse_number.h"
+#include "support/file_test_support.h"
 #include "support/worked_example_design.h"
 
 namespace quorvel {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "cli/program_run.h"
-#include "core/document/file_test_support.h"
 #include "crossarch/station_arch.h"
-#include "gui/surfaces/page_raster.h"
+#include "support/file_test_support.h"
+#include "support/page_raster.h"
 #include "support/worked_example_design.h"
 
 namespace quorvel {

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "cli/program_run.h"
-#include "core/document/file_test_support.h"
+#include "support/file_test_support.h"
 
 namespace quorvel {
 namespace {

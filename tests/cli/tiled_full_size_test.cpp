@@ -11,8 +11,8 @@
 
 #include "cli/program_run.h"
 #include "crossarch/cross_arch_profile.h"
-#include "gui/surfaces/page_raster.h"
 #include "support/cello_design.h"
+#include "support/page_raster.h"
 
 namespace quorvel {
 namespace {

@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "document/file_error.h"
-#include "file_test_support.h"
+#include "support/file_test_support.h"
 #include "support/scripted_dialogs.h"
 #include "support/system_facts.h"
 

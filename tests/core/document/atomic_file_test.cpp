@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "document/file_error.h"
-#include "file_test_support.h"
+#include "support/file_test_support.h"
 #include "support/system_facts.h"
 
 namespace quorvel {

@@ -8,7 +8,7 @@
 #include "document/open_arching_file.h"
 #include "document/program_files.h"
 #include "document/save_retrieve.h"
-#include "file_test_support.h"
+#include "support/file_test_support.h"
 #include "support/scripted_dialogs.h"
 #include "support/system_facts.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "file_test_support.h"
+#include "support/file_test_support.h"
 
 namespace quorvel {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "document/program_files.h"
-#include "file_test_support.h"
+#include "support/file_test_support.h"
 #include "support/scripted_dialogs.h"
 
 namespace quorvel {

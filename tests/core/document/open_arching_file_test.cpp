@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "document/arching_file.h"
-#include "file_test_support.h"
+#include "support/file_test_support.h"
 #include "support/scripted_dialogs.h"
 
 namespace quorvel {

@@ -7,7 +7,7 @@
 
 #include "document/arching_file.h"
 #include "document/open_arching_file.h"
-#include "file_test_support.h"
+#include "support/file_test_support.h"
 #include "support/scripted_dialogs.h"
 #include "support/system_facts.h"
 

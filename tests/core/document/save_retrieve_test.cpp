@@ -9,7 +9,7 @@
 #include "document/open_arching_file.h"
 #include "document/platform.h"
 #include "document/program_files.h"
-#include "file_test_support.h"
+#include "support/file_test_support.h"
 #include "support/scripted_dialogs.h"
 
 namespace quorvel {

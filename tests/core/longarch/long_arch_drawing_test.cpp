@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "long_arch_designs.h"
 #include "longarch/long_arch_commands.h"
 #include "longarch/long_arch_profile.h"
+#include "support/long_arch_designs.h"
 #include "support/recording_surface.h"
 #include "support/scripted_dialogs.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "long_arch_designs.h"
+#include "support/long_arch_designs.h"
 
 namespace quorvel {
 namespace {

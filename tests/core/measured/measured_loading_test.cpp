@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/document/file_test_support.h"
+#include "support/file_test_support.h"
 #include "support/worked_example_design.h"
 
 namespace quorvel {

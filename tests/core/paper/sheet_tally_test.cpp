@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "core/longarch/long_arch_designs.h"
 #include "crossarch/cross_arch_commands.h"
 #include "longarch/long_arch_commands.h"
 #include "paper/sheet_tally.h"
 #include "support/cello_design.h"
+#include "support/long_arch_designs.h"
 #include "support/recording_surface.h"
 #include "support/scripted_dialogs.h"
 #include "support/worked_example_design.h"

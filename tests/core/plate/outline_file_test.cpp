@@ -7,8 +7,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "core/document/file_test_support.h"
 #include "plate/plate_surface.h"
+#include "support/file_test_support.h"
 #include "support/worked_example_design.h"
 
 namespace quorvel {

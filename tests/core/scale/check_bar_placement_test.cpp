@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/longarch/long_arch_designs.h"
 #include "crossarch/cross_arch_commands.h"
 #include "longarch/long_arch_commands.h"
 #include "paper/paper.h"
 #include "scale/check_bar_surface.h"
 #include "scale/check_bars.h"
+#include "support/long_arch_designs.h"
 #include "support/scripted_dialogs.h"
 
 namespace quorvel {

@@ -13,12 +13,12 @@
 #include <QTemporaryDir>
 #include <sstream>
 
-#include "core/longarch/long_arch_designs.h"
 #include "crossarch/cross_arch_commands.h"
-#include "gui/surfaces/page_raster.h"
 #include "longarch/long_arch_commands.h"
 #include "ports/headless_dialogs.h"
 #include "support/gui_app.h"
+#include "support/long_arch_designs.h"
+#include "support/page_raster.h"
 #include "surfaces/paint_surface.h"
 
 namespace quorvel {

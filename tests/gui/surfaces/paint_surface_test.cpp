@@ -6,8 +6,8 @@
 #include <QImage>
 #include <cmath>
 
-#include "gui/surfaces/page_raster.h"
 #include "support/gui_app.h"
+#include "support/page_raster.h"
 
 namespace quorvel {
 namespace {

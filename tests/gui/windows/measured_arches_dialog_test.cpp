@@ -10,9 +10,9 @@
 #include <QTableWidget>
 #include <cmath>
 
-#include "core/document/file_test_support.h"
 #include "document/arching_document.h"
 #include "document/parse_number.h"
+#include "support/file_test_support.h"
 #include "support/gui_app.h"
 #include "support/scripted_dialogs.h"
 #include "support/worked_example_design.h"

@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "core/document/file_test_support.h"
 #include "crossarch/cross_arch_commands.h"
 #include "document/arching_document.h"
 #include "document/program_files.h"
 #include "paper/sheet_tally.h"
+#include "support/file_test_support.h"
 #include "support/gui_app.h"
 #include "support/recording_surface.h"
 #include "support/scripted_dialogs.h"
