@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "core/document/file_test_support.h"
+#include "support/file_test_support.h"
 #include "support/gui_app.h"
 #include "support/scripted_dialogs.h"
 #include "support/worked_example_design.h"
