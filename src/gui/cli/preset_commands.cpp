@@ -6,6 +6,7 @@
 
 #include "cli/command_output.h"
 #include "document/arching_file.h"
+#include "document/file_path.h"
 #include "document/graduation_file.h"
 #include "document/output_guard.h"
 #include "presets/preset_catalogue.h"
@@ -44,7 +45,8 @@ int runPresets(const std::vector<std::string>& dataFolders) {
         std::cout << padded(p.id, idWidth) << "  " << padded(p.name, nameWidth) << "  " << p.source
                   << '\n';
     }
-    std::cout << "\nEvery number's source or derivation: " << catalogue->folder << '\n';
+    std::cout << "\nEvery number's source or derivation: "
+              << pathToUtf8(pathFromUtf8(catalogue->folder) / kCatalogueFileName) << '\n';
     for (const std::string& note : catalogue->notes) {
         std::cout << "- " << note << '\n';
     }

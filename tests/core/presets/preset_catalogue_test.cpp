@@ -11,6 +11,7 @@
 
 #include "crossarch/cross_arch_commands.h"
 #include "crossarch/cross_arch_profile.h"
+#include "document/file_path.h"
 #include "document/parse_number.h"
 #include "longarch/long_arch_commands.h"
 #include "paper/paper.h"
@@ -246,8 +247,9 @@ TEST(PresetCatalogue, ADamagedCatalogueNamesItsLine) {
     const CatalogueRead good = parsePresetCatalogue(std::string(head) + "file = a.arh\n", "/p");
     ASSERT_TRUE(good.catalogue) << good.message;
     EXPECT_EQ(good.catalogue->notes, std::vector<std::string>{"n"});
+    const std::string missing = pathToUtf8(pathFromUtf8("/nonexistent-a") / "presets");
     EXPECT_EQ(readPresetCatalogue({"/nonexistent-a"}).message,
-              "The presets are not installed: no presets/catalogue in /nonexistent-a/presets");
+              "The presets are not installed: no presets/catalogue in " + missing);
 }
 
 }  // namespace
