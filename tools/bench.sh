@@ -257,7 +257,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -x "$quorvel
         app_pid=$!
         shown=""
         while [ $(($(now_ms) - start)) -lt 15000 ]; do
-            if xdotool search --onlyvisible --name '^Quorvel Home Page$' >/dev/null 2>&1; then
+            if xdotool search --onlyvisible --name '^Quorvel Home Page - ' >/dev/null 2>&1; then
                 shown=$(now_ms)
                 break
             fi

@@ -12,7 +12,6 @@
 #include "cli/command_line.h"
 #include "cli/command_line_arguments.h"
 #include "document/arching_document.h"
-#include "document/open_arching_file.h"
 #include "surfaces/window_fonts.h"
 #include "windows/main_window.h"
 #include "windows/program_folder.h"
@@ -45,7 +44,7 @@ int runWindow(int argc, char** argv, const CommandRequest& options) {
     runStartup(window, doc, dialogs, homePath, waitProcessingEvents(kSplashTime));
     if (!options.design.isEmpty()) {
         const QString path = QDir::toNativeSeparators(QDir().absoluteFilePath(options.design));
-        openArchingFile(doc, path.toStdString(), dialogs);
+        window.openDesign(path.toStdString());
     }
     return app.exec();
 }

@@ -131,7 +131,7 @@ start_program() {
         XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb "${sanitizer[@]}" \
         "${as_user[@]}" "${program_cmd[@]}" >"$work/app.log" 2>&1 &
     app_pid=$!
-    main_window=$(wait_for_window '^Quorvel Home Page$' 150) ||
+    main_window=$(wait_for_window '^Quorvel Home Page - ' 150) ||
         fail "the main window did not appear"
     eval "$(xdotool getwindowgeometry --shell "$main_window")"
     win_x=$X
@@ -174,6 +174,17 @@ close_menu() {
 choose_exit() {
     open_file_menu
     xdotool key Up Return
+}
+
+# The question about changes not saved, answered Discard by its key: the design's own file is
+# left, and Exit goes on.
+answer_discard() {
+    wait_for_window '^Quorvel Home Page$' 50 >/dev/null || {
+        screenshot no-save-question
+        fail "no question about the changes not saved"
+    }
+    xdotool key alt+d
+    sleep 0.3
 }
 
 wait_for_end() {
@@ -257,11 +268,12 @@ case_exit_into_read_only_folder() {
 
     chmod 555 "$home"
     choose_exit
+    answer_discard
     wait_for_window '^Quorvel$' 100 >/dev/null ||
         fail "no message box after Exit into a read-only folder"
     screenshot error-box
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended although Exit could not write"
-    wait_for_window '^Quorvel Home Page$' 10 >/dev/null ||
+    wait_for_window '^Quorvel Home Page - ' 10 >/dev/null ||
         fail "the main window is gone after the failed Exit"
     same_bytes "$home/quorvel.par" "$design" "quorvel.par changed although the folder is read-only"
     same_bytes "$home/Dirfile.ini" "$work/Dirfile.expected" "Dirfile.ini changed"
@@ -280,6 +292,7 @@ case_exit_into_read_only_folder() {
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended when the message was closed"
     chmod 755 "$home"
     choose_exit
+    answer_discard
     wait_for_end
     [ "$(sed -n 37p "$home/quorvel.par" | tr -d '\r')" = '"Changed title"' ] ||
         fail "the design changed before the failed Exit was not saved by the next one"
@@ -316,10 +329,10 @@ case_installed_program() {
     same_bytes "$user_folder/quorvel.par" "$data/quorvel.par" \
         "the first start did not get the shipped sample as its settings file"
 
-    # Help > Program Description: File, then three menus to the right (Options, Tools, Help),
-    # its first item.
+    # Help > Program Description: File, then four menus to the right (Edit, Options, Tools,
+    # Help), its first item.
     open_file_menu
-    xdotool key Right Right Right Return
+    xdotool key Right Right Right Right Return
     local help_window
     help_window=$(wait_for_window '^Program Description$' 50) || {
         screenshot help-failed
@@ -362,27 +375,12 @@ client_place() {
         /Height:/ {print "abs_h="$2}')"
 }
 
-# The program's shown top-level windows, as xwininfo names them.
-program_windows() {
-    xwininfo -root -children 2>/dev/null | awk '/"quorvel": \("quorvel"/ {print $1}' | sort
-}
-
-# Clicks the menu title at x offset TITLE_X of the main window's client area, then item ITEM
-# (from 0) of the COUNT items of the menu that opens.
-choose_menu_item() {
-    local title_x=$1 item=$2 count=$3 before after popup _
-    before=$(program_windows)
-    client_place "$main_window"
-    xdotool mousemove $((abs_x + title_x)) $((abs_y + 8)) click 1
-    for _ in $(seq 1 30); do
-        after=$(program_windows)
-        popup=$(comm -13 <(echo "$before") <(echo "$after") | head -1)
-        [ -n "$popup" ] && break
-        sleep 0.1
-    done
-    [ -n "$popup" ] || { screenshot menu-failed; fail "the menu at $title_x did not open"; }
-    client_place "$popup"
-    xdotool mousemove $((abs_x + 30)) $((abs_y + abs_h * (2 * item + 1) / (2 * count))) click 1
+# Options > Extra Arch by its keys, in the main window.
+choose_extra_arch() {
+    xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+    xdotool key alt+o
+    sleep 0.4
+    xdotool key e
     sleep 0.8
 }
 
@@ -417,7 +415,7 @@ case_window_manager() {
 
     # Options > Extra Arch: a tool window of the main window that lists no minimise or
     # maximise among its functions.
-    choose_menu_item 60 0 2
+    choose_extra_arch
     local dialog
     dialog=$(wait_for_window '^Extra Arching data$' 50) || fail "Extra Arch did not open"
     # Away from the menu bar, which it would cover where the window manager puts it.
@@ -463,7 +461,7 @@ case_window_manager() {
     client_place "$main_window"
     xdotool mousemove $((abs_x + 600)) $((abs_y + 600)) click 1
     sleep 0.5
-    choose_menu_item 60 0 2
+    choose_extra_arch
     [ "$(( $(active_window) ))" -eq "$dialog" ] || fail "Extra Arch did not bring its dialog forward"
     screenshot dialog-forward
 
@@ -474,7 +472,7 @@ case_window_manager() {
     xprop -id "$dialog" WM_STATE | grep -q Iconic || fail "the dialog could not be minimised"
     xdotool windowactivate "$main_window" 2>/dev/null || true
     sleep 0.8
-    choose_menu_item 60 0 2
+    choose_extra_arch
     xprop -id "$dialog" WM_STATE | grep -q Normal ||
         { screenshot minimised-dialog; fail "Extra Arch did not bring back its minimised dialog"; }
 

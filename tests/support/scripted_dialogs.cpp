@@ -18,6 +18,16 @@ void ScriptedDialogs::message(const std::string& text, const std::string& title)
     messages.push_back({text, title});
 }
 
+SaveChoice ScriptedDialogs::askSaveChanges(const std::string& text, const std::string& title) {
+    questions.push_back({text, title});
+    if (saveAnswers.empty()) {
+        return SaveChoice::Cancel;
+    }
+    const SaveChoice answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
 bool ScriptedDialogs::askYesNo(const std::string& text, const std::string& title) {
     questions.push_back({text, title});
     if (yesNoAnswers.empty()) {

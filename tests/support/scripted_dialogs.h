@@ -29,6 +29,7 @@ class ScriptedDialogs final : public Dialogs {
 
     // What to answer; an empty queue answers No, Cancel and an empty input.
     std::deque<bool> yesNoAnswers;
+    std::deque<SaveChoice> saveAnswers;  // empty: Cancel
     std::deque<std::string> inputAnswers;
     std::deque<std::optional<std::string>> fileAnswers;
     bool printerCancels = false;
@@ -50,6 +51,7 @@ class ScriptedDialogs final : public Dialogs {
 
     void message(const std::string& text, const std::string& title) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
+    SaveChoice askSaveChanges(const std::string& text, const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& proposed,
                          const std::string& title) override;
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;

@@ -185,6 +185,59 @@ void ArchingDocument::setNoExtraRowButtons() {
     notifyExtraRow();
 }
 
+namespace {
+
+bool isDesignField(int f) {
+    return f != static_cast<int>(Field::YScaleFactor) &&
+           f != static_cast<int>(Field::ArchingFilesDir);
+}
+
+}  // namespace
+
+DesignState ArchingDocument::design() const {
+    DesignState state;
+    for (int f = 0; f < kFieldCount; ++f) {
+        if (isDesignField(f)) {
+            state.fields[f] = fields_[f];
+        }
+    }
+    state.table = table_;
+    state.draft = draft_;
+    state.extraArchPresent = extraArchPresent_;
+    state.extraArchIndex = extraArchIndex_;
+    state.slot5Visible = slot5Visible_;
+    state.insertEnabled = insertEnabled_;
+    state.removeEnabled = removeEnabled_;
+    state.graduation = graduation_;
+    return state;
+}
+
+void ArchingDocument::restoreDesign(const DesignState& state) {
+    for (int f = 0; f < kFieldCount; ++f) {
+        if (isDesignField(f)) {
+            setText(static_cast<Field>(f), state.fields[f]);
+        }
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (int c = 0; c < kColumnCount; ++c) {
+            setRowText(slot, static_cast<Column>(c), state.table[slot].values[c]);
+        }
+        setRowName(slot, state.table[slot].rowName);
+        setRowId(slot, state.table[slot].rowId);
+    }
+    for (int c = 0; c < kColumnCount; ++c) {
+        setDraftText(static_cast<Column>(c), state.draft.values[c]);
+    }
+    setDraftName(state.draft.name);
+    extraArchPresent_ = state.extraArchPresent;
+    extraArchIndex_ = state.extraArchIndex;
+    slot5Visible_ = state.slot5Visible;
+    insertEnabled_ = state.insertEnabled;
+    removeEnabled_ = state.removeEnabled;
+    notifyExtraRow();
+    setGraduation(state.graduation);
+}
+
 void ArchingDocument::setPrinterLineWidth(int dots) {
     if (printerLineWidth_ != dots) {
         printerLineWidth_ = dots;

@@ -36,6 +36,8 @@ struct CrossArchRow {
 
     const std::string& text(Column c) const { return values[static_cast<int>(c)]; }
     std::string& text(Column c) { return values[static_cast<int>(c)]; }
+
+    bool operator==(const CrossArchRow&) const = default;
 };
 
 using CrossArchTable = std::array<CrossArchRow, kSlotCount>;
@@ -47,6 +49,8 @@ struct ExtraArchDraft {
 
     const std::string& text(Column c) const { return values[static_cast<int>(c)]; }
     std::string& text(Column c) { return values[static_cast<int>(c)]; }
+
+    bool operator==(const ExtraArchDraft&) const = default;
 };
 
 // The single-text values of the document (main window and options dialog fields).
@@ -67,6 +71,23 @@ enum class Field {
 inline constexpr int kFieldCount = 12;
 
 enum class CrossArchMode { Full, Half };
+
+// The design as its arching file holds it, with the extra row's place and the graduation saved
+// beside it: what an undo step puts back and what a save makes unchanged. The y scale and the arching-files folder belong to the
+// run and the machine, not to the design, and are left empty.
+struct DesignState {
+    std::array<std::string, kFieldCount> fields;
+    CrossArchTable table;
+    ExtraArchDraft draft;
+    bool extraArchPresent = false;
+    int extraArchIndex = 0;
+    bool slot5Visible = false;
+    bool insertEnabled = true;
+    bool removeEnabled = false;
+    Graduation graduation;
+
+    bool operator==(const DesignState&) const = default;
+};
 
 // What changed, so an observer updates only the affected control.
 struct DocumentChange {
@@ -155,6 +176,10 @@ class ArchingDocument {
     // The plate's graduation, kept in its own file beside the design's.
     const Graduation& graduation() const { return graduation_; }
     bool setGraduation(const Graduation& graduation);
+
+    DesignState design() const;
+    // Puts the design back as it was, telling the listeners of every text that changes.
+    void restoreDesign(const DesignState& state);
 
     // Copies the extra row's text of one measured column into the draft (the table's mirror step).
     void mirrorExtraRow(Column c);

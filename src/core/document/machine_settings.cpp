@@ -21,6 +21,8 @@ constexpr const char* kCorrectionY = "printer_correction_y";
 constexpr const char* kCheckBars = "print_check_bars";
 constexpr const char* kMeasuredFile = "measured_arches_file";
 constexpr const char* kOutlineFile = "plate_outline_file";
+// One line for each recent design, the latest first.
+constexpr const char* kRecentFile = "recent_file";
 // A settings file is a few lines; anything larger is not one.
 constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
 
@@ -55,6 +57,10 @@ void apply(MachineSettings& settings, std::string_view key, std::string_view val
         settings.measuredArchesFile = value;
     } else if (key == kOutlineFile) {
         settings.plateOutlineFile = value;
+    } else if (key == kRecentFile) {
+        if (!value.empty()) {
+            settings.recentFiles.emplace_back(value);
+        }
     } else {
         settings.otherEntries.emplace_back(key, value);
     }
@@ -113,6 +119,9 @@ std::string formatMachineSettings(const MachineSettings& settings) {
     add(kCheckBars, settings.printCheckBars ? "true" : "false");
     add(kMeasuredFile, settings.measuredArchesFile);
     add(kOutlineFile, settings.plateOutlineFile);
+    for (const std::string& path : settings.recentFiles) {
+        add(kRecentFile, path);
+    }
     for (const auto& [key, value] : settings.otherEntries) {
         add(key, value);
     }

@@ -20,6 +20,8 @@ struct MachineSettings {
     // The last files the measured-arches dialog and the plate map used; empty for none.
     std::string measuredArchesFile;
     std::string plateOutlineFile;
+    // The designs saved or retrieved last, the latest first.
+    std::vector<std::string> recentFiles;
     // Lines of a newer version, kept as they were so that writing loses nothing.
     std::vector<std::pair<std::string, std::string>> otherEntries;
 

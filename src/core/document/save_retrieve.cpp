@@ -45,26 +45,27 @@ FileDialogRequest retrieveRequest(const ArchingDocument& doc, const std::string&
     return request;
 }
 
-void saveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home) {
+std::optional<std::string> saveDesign(ArchingDocument& doc, Dialogs& dialogs,
+                                      const std::string& home) {
     const std::optional<std::string> chosen = dialogs.chooseFile(saveRequest(doc, home));
     if (!chosen) {
-        return;
+        return std::nullopt;
     }
     const std::string name = pathToUtf8(pathFromUtf8(*chosen).filename());
     if (utf8Length(name) < kExtensionLength) {
-        return;
+        return std::nullopt;
     }
     const std::string title = dropLastCharacters(name, kExtensionLength);
     // A text the file cannot hold is refused with its reason: saving nothing without a word
     // would leave the maker believing the design is kept.
     if (const auto refusal = unstorableText(doc, title)) {
         dialogs.message(errorMessage(FileError(ErrorNumber::TypeMismatch, *refusal)));
-        return;
+        return std::nullopt;
     }
     try {
         writeArchingFile(doc, *chosen, title);
     } catch (const FileError&) {
-        return;  // save reports nothing; the old file, if any, is whole
+        return std::nullopt;  // save reports nothing; the old file, if any, is whole
     }
     doc.setText(Field::DesignTitle, title);
     try {
@@ -73,6 +74,7 @@ void saveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home)
         // The design is saved; the maker must know its graduation is not.
         dialogs.message("The graduation could not be saved: " + errorMessage(error));
     }
+    return chosen;
 }
 
 void forgetMeasuredArches(ArchingDocument& doc) {
@@ -82,16 +84,24 @@ void forgetMeasuredArches(ArchingDocument& doc) {
     doc.setMachineSettings(std::move(settings));
 }
 
-void retrieveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home) {
+RetrieveOutcome retrieveDesign(ArchingDocument& doc, Dialogs& dialogs, const std::string& home) {
+    RetrieveOutcome outcome;
     try {
         const std::optional<std::string> chosen = dialogs.chooseFile(retrieveRequest(doc, home));
         if (chosen) {
-            forgetMeasuredArches(doc);
-            openArchingFile(doc, *chosen, dialogs);
+            outcome.path = *chosen;
+            outcome.report = retrieveFile(doc, dialogs, *chosen);
         }
     } catch (const FileError& error) {
         dialogs.message(errorMessage(error));
+        outcome.report = {ReadOutcome::Failed, errorMessage(error), true};
     }
+    return outcome;
+}
+
+ReadReport retrieveFile(ArchingDocument& doc, Dialogs& dialogs, const std::string& path) {
+    forgetMeasuredArches(doc);
+    return openArchingFile(doc, path, dialogs);
 }
 
 }  // namespace quorvel

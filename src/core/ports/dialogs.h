@@ -42,6 +42,8 @@ struct OpeningSheet {
     PrinterSheet sheet;
     const DrawingSurface* metrics = nullptr;  // never null
 };
+// The answer to "Save changes to <name>?".
+enum class SaveChoice { Save, Discard, Cancel };
 
 class Dialogs {
   public:
@@ -51,6 +53,13 @@ class Dialogs {
     virtual void message(const std::string& text, const std::string& title = kProgramTitle) = 0;
     // A modal question with a question icon and Yes / No; true for Yes.
     virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
+    // A modal question with Save, Discard and Cancel; Cancel also for Escape or the close box.
+    // Without a window to ask in nothing typed is dropped: Cancel.
+    virtual SaveChoice askSaveChanges(const std::string& text, const std::string& title) {
+        (void)text;
+        (void)title;
+        return SaveChoice::Cancel;
+    }
     // A modal input box; empty text for Cancel.
     virtual std::string inputBox(const std::string& prompt, const std::string& proposed,
                                  const std::string& title = kProgramTitle) = 0;
@@ -63,6 +72,8 @@ class Dialogs {
     // The sheet the printer dialog will open on: the one chosen last, the system's default paper
     // until then; nothing where it cannot be told before the dialog.
     virtual std::optional<OpeningSheet> openingSheet() const { return std::nullopt; }
+    // Where the last printer dialog sent its pages: the output file's name, or the printer's.
+    virtual std::string lastPrintTarget() const { return {}; }
     // Shows the main window if it is not shown yet, so a start-up message stands over it.
     virtual void revealMainWindow() {}
 };

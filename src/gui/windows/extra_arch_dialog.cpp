@@ -199,6 +199,7 @@ void ExtraArchDialog::insertArch() {
         return;
     }
     doc_.insertExtraArch(p);
+    emit designChanged(QStringLiteral("Insert Extra Arch"));
     hide();
 }
 
@@ -208,6 +209,7 @@ void ExtraArchDialog::removeArch() {
         return;
     }
     doc_.removeExtraArch();
+    emit designChanged(QStringLiteral("Remove Extra Arch"));
     hide();
 }
 

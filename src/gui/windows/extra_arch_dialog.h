@@ -24,6 +24,10 @@ class ExtraArchDialog final : public QWidget {
     ExtraArchDialog(const ExtraArchDialog&) = delete;
     ExtraArchDialog& operator=(const ExtraArchDialog&) = delete;
 
+  signals:
+    // The extra row went into the table or out of it; what names the change.
+    void designChanged(const QString& what);
+
   private:
     void buildFields();
     void buildButtons();

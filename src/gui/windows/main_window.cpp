@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QMoveEvent>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QStatusBar>
 
 #include "ports/dialogs.h"
 #include "surfaces/picture_box.h"
 #include "surfaces/window_fonts.h"
 #include "widgets/field_edit.h"
 #include "widgets/twips.h"
+#include "windows/design_history.h"
 #include "windows/extra_arch_dialog.h"
 #include "windows/graduation_window.h"
 #include "windows/help_viewer.h"
@@ -33,11 +36,12 @@ MainWindow::MainWindow(ArchingDocument& doc, Dialogs& dialogs, QString programFo
       programFolder_(std::move(programFolder)),
       helpFolders_(std::move(helpFolders)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quorvel Home Page"));
+    setWindowTitle(QString::fromLatin1(kMainWindowCaption));
     inner_ = new QWidget(this);
     inner_->setObjectName(QStringLiteral("Form1Inner"));
     setCentralWidget(inner_);
     resize(twipsToPixels(12012), twipsToPixels(6864));
+    history_ = new DesignHistory(doc_, this);
 
     buildTable();
     buildTopRow();
@@ -51,6 +55,13 @@ MainWindow::MainWindow(ArchingDocument& doc, Dialogs& dialogs, QString programFo
 
     // The extra-arch dialog holds the extra arch's values from the start: the reader fills it.
     extraArch_ = adoptWindow(new ExtraArchDialog(doc_, dialogs_, this));
+    connect(extraArch_, &ExtraArchDialog::designChanged, this, &MainWindow::recordDesignStep);
+    for (FieldEdit* edit : extraArch_->findChildren<FieldEdit*>()) {
+        connect(edit, &FieldEdit::lostFocus, this,
+                [this] { history_->commit(QStringLiteral("Extra Arch")); });
+    }
+    connect(history_, &DesignHistory::modifiedChanged, this, &MainWindow::updateTitle);
+    updateTitle();
     inner_->installEventFilter(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
 }
@@ -83,6 +94,8 @@ MeasuredArchesDialog& MainWindow::measuredArchesDialog() {
             helpViewer().openHelp(QStringLiteral("measuredhelp.rtf"), helpFolders_);
         };
         measured_ = adoptWindow(new MeasuredArchesDialog(doc_, dialogs_, showHelp, this));
+        connect(measured_, &MeasuredArchesDialog::designChanged, this,
+                &MainWindow::recordDesignStep);
     }
     return *measured_;
 }
@@ -193,12 +206,35 @@ void MainWindow::showView(MainView view) {
     slopesFrame_->setVisible(!cross);
 }
 
+void MainWindow::recordDesignStep(const QString& what) {
+    history_->commit(what);
+    showStatus(what);
+}
+
+void MainWindow::showStatus(const QString& text) {
+    statusBar()->showMessage(text);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The design read at start-up is the one in the settings file: nothing to save yet.
+    if (!historyStarted_) {
+        historyStarted_ = true;
+        history_->startAfresh();
+        updateTitle();
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Only a close the user asked for is questioned; the program's own (Exit, or the Yes just
-    // given) and the session's end go straight on.
+    // given) and the session's end go straight on. With changes not saved the one question is
+    // whether to save them.
     if (!programClosing_ && !sessionEnding_) {
-        if (!dialogs_.askYesNo("Do you really want to exit the application?",
-                               windowTitle().toStdString())) {
+        const std::optional<SaveChoice> choice = askAboutChanges();
+        const bool goOn = choice ? *choice != SaveChoice::Cancel
+                                 : dialogs_.askYesNo("Do you really want to exit the application?",
+                                                     kMainWindowCaption);
+        if (!goOn || (choice == SaveChoice::Save && !saveCommand())) {
             event->ignore();
             return;
         }

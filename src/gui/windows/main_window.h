@@ -9,9 +9,12 @@
 #include <string>
 
 #include "document/arching_document.h"
+#include "document/arching_file.h"
+#include "ports/dialogs.h"
 #include "windows/main_window_layout.h"
 
 class QCheckBox;
+class QMenu;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -19,7 +22,11 @@ class QRadioButton;
 
 namespace quorvel {
 
+// The caption of the main window, before the design's name; the title of its questions.
+inline constexpr const char* kMainWindowCaption = "Quorvel Home Page";
+
 class CaptionFrame;
+class DesignHistory;
 class Dialogs;
 class ExtraArchDialog;
 class FieldEdit;
@@ -55,6 +62,18 @@ class MainWindow final : public QMainWindow {
     // File > Exit: writes the settings files; on success closes every window and ends.
     void exitProgram();
 
+    // The design's undo history. A command that changes the design (a preset loaded, the
+    // design scaled) makes its change one step, named as the Edit menu shows it.
+    DesignHistory& history() { return *history_; }
+    void recordDesignStep(const QString& what);
+    // Before a command replaces the design: when it has changes not saved, asks "Save changes
+    // to <name>?" and saves on Save. False when the maker cancelled or the save did not happen.
+    bool settleUnsavedChanges();
+    // A design named on the command line: read as retrieve reads it, then the design saved.
+    void openDesign(const std::string& path);
+    // A line in the status bar saying what a command did.
+    void showStatus(const QString& text);
+
     MainView view() const { return view_; }
     const MainWindowGeometry& layoutGeometry() const { return geometry_; }
     PictureBox& crossPicture() { return *crossPicture_; }
@@ -72,6 +91,7 @@ class MainWindow final : public QMainWindow {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -84,6 +104,9 @@ class MainWindow final : public QMainWindow {
     void buildSlopesFrame();
     void buildPictures();
     void buildMenus();
+    void buildFileMenu();
+    void buildEditMenu();
+    void showRecentFiles();
     FieldEdit* addField(QWidget* parent, const char* name, const TwipsRect& place);
     QLabel* addLabel(QWidget* parent, const char* name, const char* caption, const TwipsRect& place,
                      Qt::Alignment alignment);
@@ -101,6 +124,17 @@ class MainWindow final : public QMainWindow {
     // Layout and commands (main_window.cpp, main_window_commands.cpp).
     void runLayout();
     void applyGeometry();
+    // File commands (main_window_files.cpp).
+    bool saveCommand();
+    void retrieveCommand();
+    void openRecentFile(const QString& path);
+    void finishRetrieve(const std::string& path, const ReadReport& report);
+    void rememberRecentFile(const std::string& path, bool keep);
+    std::optional<SaveChoice> askAboutChanges();
+    QString designName() const;
+    void updateTitle();
+    void printCommand(bool cross);
+
     void drawCross();
     void drawLong();
     void clearDrawing();
@@ -118,6 +152,9 @@ class MainWindow final : public QMainWindow {
     MainWindowGeometry geometry_;
     bool programClosing_ = false;
     bool sessionEnding_ = false;
+    bool historyStarted_ = false;
+    DesignHistory* history_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
 
     QWidget* inner_ = nullptr;
     // table_[column][slot]: Text1 .. Text6 and Text12, by Column.

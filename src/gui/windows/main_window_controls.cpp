@@ -208,15 +208,8 @@ void MainWindow::buildFrames() {
     connect(draw, &QPushButton::clicked, this, &MainWindow::drawCross);
     connect(longDraw, &QPushButton::clicked, this, &MainWindow::drawLong);
     sheetCounts_ = new PrintSheetCounts(doc_, dialogs_, *crossArchFrame_, *longArchFrame_, this);
-    // The printer dialog may have chosen another paper.
-    connect(print, &QPushButton::clicked, this, [this] {
-        printCrossArches(doc_, dialogs_);
-        sheetCounts_->refresh();
-    });
-    connect(longPrint, &QPushButton::clicked, this, [this] {
-        printLongArchCommand(doc_, dialogs_);
-        sheetCounts_->refresh();
-    });
+    connect(print, &QPushButton::clicked, this, [this] { printCommand(true); });
+    connect(longPrint, &QPushButton::clicked, this, [this] { printCommand(false); });
 }
 
 void MainWindow::buildSlopesFrame() {

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStatusBar>
 
 #include "document/field_labels.h"
 #include "document/parse_number.h"
@@ -11,6 +10,7 @@
 #include "widgets/field_edit.h"
 #include "widgets/line_edit_binding.h"
 #include "widgets/select_from_caret.h"
+#include "windows/design_history.h"
 #include "windows/main_window.h"
 
 namespace quorvel {
@@ -87,10 +87,11 @@ void MainWindow::onFieldLeft(FieldEdit* edit, const QString& caption, bool isNum
         const QString typed = edit->text();
         if (const auto pointed = withDecimalPoint(typed.toStdString())) {
             edit->setText(QString::fromStdString(*pointed));
-            statusBar()->showMessage(QStringLiteral("%1: \"%2\" read as %3")
-                                         .arg(caption, typed, edit->text().trimmed()));
+            showStatus(QStringLiteral("%1: \"%2\" read as %3")
+                           .arg(caption, typed, edit->text().trimmed()));
         }
     }
+    history_->commit(caption);
 }
 
 void MainWindow::selectColumn(int column) {
@@ -107,6 +108,8 @@ void MainWindow::onDocumentChange(const DocumentChange& change) {
                 showText(edit, doc_.text(static_cast<Field>(change.index)));
                 if (static_cast<Field>(change.index) == Field::LowerBoutShape) {
                     selectFromCaret(edit);
+                } else if (static_cast<Field>(change.index) == Field::DesignTitle) {
+                    updateTitle();
                 }
             }
             break;
@@ -123,6 +126,7 @@ void MainWindow::onDocumentChange(const DocumentChange& change) {
             break;
         case Kind::Settings:
             showSettings();
+            showRecentFiles();
             break;
         case Kind::RowId:
         case Kind::Measured:

@@ -313,7 +313,10 @@ void MeasuredArchesDialog::apply(int fitIndex) {
     if (fitIndex < 0 || fitIndex >= static_cast<int>(lastFits_.size())) {
         return;
     }
-    applyFit(doc_, lastFits_[static_cast<std::size_t>(fitIndex)], lastFitsWithSize_);
+    const StationFit& chosen = lastFits_[static_cast<std::size_t>(fitIndex)];
+    const QString station = QString::fromStdString(chosen.station);
+    applyFit(doc_, chosen, lastFitsWithSize_);
+    emit designChanged(QStringLiteral("Apply the fit to ") + station);
 }
 
 void MeasuredArchesDialog::showFits() {

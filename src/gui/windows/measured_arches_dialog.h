@@ -38,6 +38,10 @@ class MeasuredArchesDialog final : public QWidget {
     void fit();
     void apply(int fitIndex);
 
+  signals:
+    // A fit was applied to the design; what names the change.
+    void designChanged(const QString& what);
+
   private:
     void buildControls();
     void showPoints();

@@ -1,6 +1,7 @@
 // QMessageBox, QInputDialog, QFileDialog and QPrintDialog behind the program's dialogs.
 #include "windows/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -123,6 +124,24 @@ bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
     return yes;
 }
 
+SaveChoice QtDialogs::askSaveChanges(const std::string& text, const std::string& title) {
+    QWidget* parent = boxParent();
+    QMessageBox box(QMessageBox::Warning, titleOrDefault(title), qs(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    // Keys of their own, so Alt+S and Alt+D answer as a click would.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+    const int answer = box.exec();
+    giveFocusBack(parent);
+    if (answer == QMessageBox::Save) {
+        return SaveChoice::Save;
+    }
+    return answer == QMessageBox::Discard ? SaveChoice::Discard : SaveChoice::Cancel;
+}
+
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& proposed,
                                 const std::string& title) {
     QInputDialog box(boxParent());
@@ -194,6 +213,9 @@ std::unique_ptr<DrawingSurface> QtDialogs::choosePrinter() {
     }
     lastPageSize_ = printer->pageLayout().pageSize();
     lastSheet_ = printerSheetOf(*printer);
+    const QString file = printer->outputFileName();
+    lastTarget_ =
+        (file.isEmpty() ? printer->printerName() : QFileInfo(file).fileName()).toStdString();
     return makePrinterSurface(std::move(printer));
 }
 

@@ -21,6 +21,7 @@ class QtDialogs final : public Dialogs {
 
     void message(const std::string& text, const std::string& title) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
+    SaveChoice askSaveChanges(const std::string& text, const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& proposed,
                          const std::string& title) override;
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
@@ -29,6 +30,7 @@ class QtDialogs final : public Dialogs {
     std::optional<PrinterSheet> lastPrinterSheet() const override { return lastSheet_; }
     // The paper chosen last; until then the system's default printer's default paper.
     std::optional<OpeningSheet> openingSheet() const override;
+    std::string lastPrintTarget() const override { return lastTarget_; }
     void revealMainWindow() override;
 
   private:
@@ -44,6 +46,7 @@ class QtDialogs final : public Dialogs {
     // Asked of the system once: the window counts sheets on every change of the design.
     mutable std::optional<PrinterSheet> defaultSheet_;
     mutable std::unique_ptr<DrawingSurface> metrics_;
+    std::string lastTarget_;
 };
 
 // The path chosen in a file dialog, with the extension of the chosen filter ("*.arh") added

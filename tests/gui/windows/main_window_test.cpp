@@ -268,7 +268,6 @@ TEST_F(MainWindowTest, ClearDrawingErasesBothPictures) {
 
 TEST_F(MainWindowTest, CloseBoxAsksAndNeverWrites) {
     const QByteArray before = test::fileBytes(folder.settingsFile());
-    doc.setText(Field::DesignTitle, "Changed");
     dialogs.yesNoAnswers = {false, true};
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
@@ -280,6 +279,29 @@ TEST_F(MainWindowTest, CloseBoxAsksAndNeverWrites) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(test::fileBytes(folder.settingsFile()), before);
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath("Dirfile.ini")));
+}
+
+// A changed design closed with the close box was gone without a word about saving it.
+TEST_F(MainWindowTest, CloseBoxWithChangesAsksToSaveThem) {
+    const QByteArray before = test::fileBytes(folder.settingsFile());
+    field("Text7")->setText("360");
+    EXPECT_TRUE(window->windowTitle().endsWith('*')) << window->windowTitle().toStdString();
+    dialogs.saveAnswers = {SaveChoice::Cancel, SaveChoice::Save, SaveChoice::Discard};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(doc.text(Field::PlateLength), "360");
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, "Save changes to " + doc.text(Field::DesignTitle) + "?");
+    EXPECT_EQ(dialogs.questions[0].title, "Quorvel Home Page");
+
+    // Save, with its file dialog cancelled: nothing is saved, so nothing closes.
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(dialogs.fileRequests.size(), 1u);
+
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(dialogs.questions.size(), 3u);
+    EXPECT_EQ(test::fileBytes(folder.settingsFile()), before);
 }
 
 TEST_F(MainWindowTest, ExitWritesTheSettingsBackUnchangedAndEndsWithoutAQuestion) {

@@ -57,7 +57,10 @@ TEST_F(MainWindowUseTest, SavedDesignComesBackOnRetrieveAndThePictureWaitsForDra
     table(3, 4)->setText("");
     window->findChild<FieldEdit*>("Text7")->setText("1");
     dialogs.fileAnswers.push_back(path);
+    dialogs.saveAnswers = {SaveChoice::Discard};
     trigger("retreivemnu");
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, "Save changes to Sample?");
 
     EXPECT_EQ(table(2, 0)->text(), "17.25");
     EXPECT_EQ(table(3, 4)->text(), "165");

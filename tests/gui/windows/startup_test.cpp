@@ -98,7 +98,8 @@ TEST_F(StartupTest, WindowIsPreparedAndFilledFromTheProgramFolder) {
     EXPECT_TRUE(QDir(folder.path()).exists(QStringLiteral("arching-files")));
     EXPECT_EQ(window.findChild<FieldEdit*>(QStringLiteral("Text10"))->text(), "Sample");
     EXPECT_EQ(doc.text(Field::ArchingFilesDir), folder.home());
-    EXPECT_EQ(window.windowTitle(), "Quorvel Home Page");
+    EXPECT_EQ(window.windowTitle().toStdString(),
+              "Quorvel Home Page - " + doc.text(Field::DesignTitle));
 }
 
 }  // namespace
