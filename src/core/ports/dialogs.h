@@ -42,6 +42,7 @@ struct OpeningSheet {
     PrinterSheet sheet;
     const DrawingSurface* metrics = nullptr;  // never null
 };
+
 // The answer to "Save changes to <name>?".
 enum class SaveChoice { Save, Discard, Cancel };
 
