@@ -73,8 +73,8 @@ inline constexpr int kFieldCount = 12;
 enum class CrossArchMode { Full, Half };
 
 // The design as its arching file holds it, with the extra row's place and the graduation saved
-// beside it: what an undo step puts back and what a save makes unchanged. The y scale and the arching-files folder belong to the
-// run and the machine, not to the design, and are left empty.
+// beside it: what an undo step puts back and what a save makes unchanged. The y scale and the
+// arching-files folder belong to the run and the machine, not to the design, and are left empty.
 struct DesignState {
     std::array<std::string, kFieldCount> fields;
     CrossArchTable table;
