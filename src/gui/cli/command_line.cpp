@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -61,7 +62,7 @@ bool readDesign(ArchingDocument& doc, const QString& path) {
     return true;
 }
 
-int runPrint(const ArchingDocument& doc, const CommandRequest& r) {
+int runPrint(const CommandRequest& r, const std::function<CommandOutcome(Dialogs&)>& print) {
     auto outcome = std::make_shared<FileOutcome>();
     outcome->guard = commandInputs(r);
     const std::unique_ptr<DrawingSurface> metrics = makePageMetrics();
@@ -69,9 +70,7 @@ int runPrint(const ArchingDocument& doc, const CommandRequest& r) {
         &std::cerr,
         [&r, outcome]() { return makePageFileSurface(r.output, r.format, outcome, r.paper); },
         OpeningSheet{sheetWithMargins(r.paper), metrics.get()});
-    const CommandOutcome result =
-        r.kind == Kind::Cross ? printCrossArches(doc, dialogs) : printLongArchCommand(doc, dialogs);
-    if (result == CommandOutcome::Stopped) {
+    if (print(dialogs) == CommandOutcome::Stopped) {
         return kExitStopped;
     }
     if (!outcome->written) {
@@ -186,7 +185,13 @@ int runCommand(const CommandRequest& r, const ProgramFolderLookup& programFolder
         doc.setText(Field::YScaleFactor, std8(*r.yScale));
     }
     if (r.action == Action::Print) {
-        return runPrint(doc, r);
+        if (r.kind == Kind::Inside) {
+            return runInsidePrint(doc, r, [&r](const auto& print) { return runPrint(r, print); });
+        }
+        return runPrint(r, [&doc, &r](Dialogs& dialogs) {
+            return r.kind == Kind::Cross ? printCrossArches(doc, dialogs)
+                                         : printLongArchCommand(doc, dialogs);
+        });
     }
     if (r.action == Action::Export) {
         return runExport(doc, r);
@@ -291,6 +296,7 @@ std::string commandLineUsage() {
            "      the thickness chart, the table of outside, inside and thickness, or the\n"
            "      hollowed plate as a solid, from DESIGN.grad beside the design (a top's\n"
            "      defaults without one); says the plate's weight\n"
+           "  quorvel print inside DESIGN.arh -o OUT.pdf|OUT.svg [--paper P]\n"
            "  quorvel export inside DESIGN.arh -o OUT.dxf|OUT.svg [--depth MM]\n"
            "      the inside templates, one card per station\n"
            "  --home DIR   the program folder, which keeps quorvel.par, quorvel.ini, Dirfile.ini\n"

@@ -556,11 +556,11 @@ QString readWords(const QStringList& words, CommandRequest& r) {
     r.action = command == "print"    ? Action::Print
                : command == "export" ? Action::Export
                                      : Action::Draw;
-    if (command == "export" && words.value(1) == "inside") {
+    if ((command == "export" || command == "print") && words.value(1) == "inside") {
         r.kind = Kind::Inside;
     } else if (words.size() < 2 || (words[1] != "cross" && words[1] != "long")) {
         return command +
-               (command == "export" ? " needs cross, long or inside" : " needs cross or long");
+               (command == "draw" ? " needs cross or long" : " needs cross, long or inside");
     } else {
         r.kind = words[1] == "cross" ? Kind::Cross : Kind::Long;
     }

@@ -8,6 +8,7 @@
 #include "document/graduation_file.h"
 #include "dxf/cut_file.h"
 #include "graduation/graduated_design.h"
+#include "graduation/inside_print.h"
 #include "graduation/inside_templates.h"
 #include "plate/outline_file.h"
 #include "surfaces/graduation_output.h"
@@ -51,6 +52,14 @@ int runGraduation(const ArchingDocument& doc, const CommandRequest& r) {
         writeGraduationOutput(r.output, *design, doc.text(Field::DesignTitle), r.interval,
                               PlateMapOutput{r.paper, r.gridStep, doc.machineSettings()});
     });
+}
+
+int runInsidePrint(const ArchingDocument& doc, const CommandRequest& r, const PagePrint& print) {
+    const std::optional<GraduatedDesign> design = graduatedDesignFor(doc, r);
+    if (!design) {
+        return 1;
+    }
+    return print([&](Dialogs& dialogs) { return printInsideTemplates(doc, *design, dialogs); });
 }
 
 int runInsideExport(const ArchingDocument& doc, const CommandRequest& r) {

@@ -92,6 +92,25 @@ class GraduationFiles(unittest.TestCase):
         run = run_quorvel("graduation", self.design, "-o", os.path.join(self.dir, "Sample.grad"))
         self.assertEqual(run.returncode, 2)  # not an ending the command writes
 
+    def test_the_other_outputs_do_not_change_with_a_graduation(self):
+        commands = [("print", "cross"), ("print", "long"), ("export", "cross"), ("map",)]
+        endings = {"print": "svg", "export": "dxf", "map": "csv"}
+
+        def outputs(tag):
+            made = []
+            for words in commands:
+                out = os.path.join(self.dir, "%s-%s.%s" % ("-".join(words), tag, endings[words[0]]))
+                run = run_quorvel(*words, self.design, "-o", out)
+                self.assertEqual(run.returncode, 0, run.stderr)
+                with open(out, "rb") as f:
+                    made.append(f.read())
+            return made
+
+        plain = outputs("plain")
+        with open(os.path.join(self.dir, "Sample.grad"), "w") as f:
+            f.write("plate=back\ndensity=0.65\ncentre=4.6\n")
+        self.assertEqual(outputs("graduated"), plain)
+
     def test_inside_templates_are_closed_cards_on_the_inside(self):
         try:
             import ezdxf
