@@ -7,7 +7,7 @@
 
 #include "cli/program_run.h"
 #include "graduation/inside_templates.h"
-#include "gui/surfaces/page_raster.h"
+#include "support/page_raster.h"
 #include "support/worked_example_design.h"
 
 namespace quorvel {
