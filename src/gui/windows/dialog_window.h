@@ -3,6 +3,7 @@
 
 #include <Qt>
 
+class QAbstractButton;
 class QWidget;
 
 namespace quorvel {
@@ -13,6 +14,10 @@ namespace quorvel {
 Qt::WindowFlags toolWindowFlags();
 // The same for a window that may go behind the main window (the help viewer).
 Qt::WindowFlags dialogWindowFlags();
+
+// Escape closes the window; Enter or Return that no control of it took presses enterButton
+// (none: Enter does nothing), as a dialog's default button.
+void giveDialogKeys(QWidget& window, QAbstractButton* enterButton);
 
 // Shows the window, or raises it when it is already open, and gives it the keyboard.
 void bringForward(QWidget& window);

@@ -154,6 +154,7 @@ void ExtraArchDialog::buildButtons() {
     connect(removeButton_, &QPushButton::clicked, this, &ExtraArchDialog::removeArch);
     connect(insertButton_, &QPushButton::clicked, this, &ExtraArchDialog::insertArch);
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+    giveDialogKeys(*this, insertButton_);
 }
 
 void ExtraArchDialog::showDraft() {

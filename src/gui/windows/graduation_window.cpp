@@ -242,6 +242,7 @@ void GraduationWindow::buildControls() {
     connect(print, &QPushButton::clicked, this, &GraduationWindow::printChart);
     connect(exportButton, &QPushButton::clicked, this, &GraduationWindow::exportChart);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    giveDialogKeys(*this, nullptr);
     resize(560, 820);
 }
 

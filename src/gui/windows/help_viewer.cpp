@@ -72,6 +72,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, dialogWindowFlags()) {
 
     connect(printButton_, &QPushButton::clicked, this, &HelpViewer::printHelp);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
+    giveDialogKeys(*this, closeButton_);
 
     showMessage_ = [this](const QString& text) {
         QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text,

@@ -50,6 +50,7 @@ MainWindow::MainWindow(ArchingDocument& doc, Dialogs& dialogs, QString programFo
     buildSlopesFrame();
     buildPictures();
     buildMenus();
+    orderTabsAlongRows();
     bindFields();
     showEverything();
 

@@ -103,6 +103,7 @@ class MainWindow final : public QMainWindow {
     void buildFrames();
     void buildSlopesFrame();
     void buildPictures();
+    void orderTabsAlongRows();
     void buildMenus();
     void buildFileMenu();
     void buildEditMenu();

@@ -267,4 +267,20 @@ void MainWindow::buildPictures() {
     connect(clearButton_, &QPushButton::clicked, this, &MainWindow::clearDrawing);
 }
 
+// Tab runs along a table row, left to right, then on to the row below (the top row first, slot 5
+// while it shows), and from the table's last field to the plate length and printer scale.
+void MainWindow::orderTabsAlongRows() {
+    QWidget* previous = fields_[static_cast<int>(Field::DesignTitle)];
+    for (int slot = kSlotCount - 1; slot >= 0; --slot) {
+        for (int column = 0; column < kColumnCount; ++column) {
+            setTabOrder(previous, table_[column][slot]);
+            previous = table_[column][slot];
+        }
+    }
+    for (Field next : {Field::PlateLength, Field::PrinterScaleFactor}) {
+        setTabOrder(previous, fields_[static_cast<int>(next)]);
+        previous = fields_[static_cast<int>(next)];
+    }
+}
+
 }  // namespace quorvel

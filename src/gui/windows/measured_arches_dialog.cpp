@@ -155,6 +155,8 @@ void MeasuredArchesDialog::buildControls() {
     connect(remove, &QPushButton::clicked, this, &MeasuredArchesDialog::removePoint);
     connect(fitButton_, &QPushButton::clicked, this, &MeasuredArchesDialog::fit);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    // Enter belongs to the table's cells here.
+    giveDialogKeys(*this, nullptr);
     connect(points_, &QTableWidget::itemChanged, this, &MeasuredArchesDialog::onPointEdited);
     resize(860, 600);  // wide enough for the fit table with its Apply buttons
 }

@@ -186,6 +186,7 @@ void OptionsDialog::buildCloseButton() {
     close->setGeometry(twipsRect(3600, 5880, 732, 252));
     close->setFont(sansSerifFont(kPointSize, false));
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    giveDialogKeys(*this, close);
 }
 
 void OptionsDialog::selectLineWidthIndex(int index) {

@@ -153,6 +153,7 @@ void PlateMapWindow::buildControls() {
     connect(print, &QPushButton::clicked, this, &PlateMapWindow::printMap);
     connect(exportButton, &QPushButton::clicked, this, &PlateMapWindow::exportMap);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    giveDialogKeys(*this, nullptr);
     resize(520, 760);  // a violin plate stands taller than it is wide
 }
 

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -147,6 +149,55 @@ TEST_F(DialogWindowsTest, MovingTheWindowLaysItOutAgainFromItsNewPlace) {
         EXPECT_EQ(child("Picture2")->x(), outerLeft) << at.x();
         EXPECT_DOUBLE_EQ(window->layoutGeometry().longPicture.left, pixelsToTwips(outerLeft))
             << at.x();
+    }
+}
+
+void pressKey(QWidget* into, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(into, &press);
+}
+
+// Escape left every dialog open and Enter pressed nothing: they are windows, not dialogs, to Qt.
+TEST_F(DialogWindowsTest, EscapeClosesADialogAndEnterPressesItsButton) {
+    trigger("ExtraAmnu");
+    QWidget& extra = window->extraArchDialog();
+    ASSERT_TRUE(extra.isVisible());
+    auto* position = extra.findChild<QLineEdit*>("Text1");
+    position->setText("4000");
+    pressKey(position, Qt::Key_Return);
+    ASSERT_EQ(dialogs.messages.size(), 1u);  // Insert Arch ran and refused the position
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Position of new cross arch is outside of long arch dimensions");
+    pressKey(position, Qt::Key_Escape);
+    EXPECT_FALSE(extra.isVisible());
+
+    for (const char* item : {"Defparmnu", "MeasuredArchesmnu"}) {
+        trigger(item);
+        QWidget* dialog = item[0] == 'D' ? static_cast<QWidget*>(&window->optionsDialog())
+                                         : &window->measuredArchesDialog();
+        ASSERT_TRUE(dialog->isVisible()) << item;
+        pressKey(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible()) << item;
+    }
+}
+
+QWidget* nextField(QWidget* from) {
+    QWidget* next = from->nextInFocusChain();
+    while (next != from && (!next->isVisibleTo(next->window()) ||
+                            next->focusPolicy() == Qt::NoFocus || !next->inherits("QLineEdit"))) {
+        next = next->nextInFocusChain();
+    }
+    return next;
+}
+
+// Tab went down a column of the table, from the lower bout up.
+TEST_F(DialogWindowsTest, TabRunsAlongATableRowThenToTheRowBelow) {
+    const std::pair<const char*, const char*> steps[] = {
+        {"Text10", "Text1_4"},   {"Text1_4", "Text2_4"}, {"Text6_4", "Text12_4"},
+        {"Text12_4", "Text1_3"}, {"Text12_0", "Text7"},  {"Text7", "Text8"},
+    };
+    for (const auto& [from, to] : steps) {
+        EXPECT_EQ(nextField(child(from))->objectName(), QString::fromLatin1(to)) << from;
     }
 }
 
