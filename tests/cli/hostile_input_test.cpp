@@ -165,7 +165,7 @@ TEST_F(HostileInput, OutputThatIsNotAFileIsRefusedAndLeftAlone) {
 TEST_F(HostileInput, EveryNumberedSheetIsCheckedBeforeTheFirstIsWritten) {
     const std::string out = scratch.file("c.svg");
     const std::string design = scratch.file("c-3.svg");
-    const std::string measured = scratch.file("c-5.svg");
+    const std::string measured = scratch.file("c-2.svg");
     fs::copy_file(kCello, design);
     test::writeBytes(measured, kMeasured);
     const std::string original = test::fileText(design);
@@ -181,7 +181,8 @@ TEST_F(HostileInput, EveryNumberedSheetIsCheckedBeforeTheFirstIsWritten) {
     EXPECT_TRUE(test::fileText(design) == original);
     EXPECT_EQ(test::fileText(measured), kMeasured);
 
-    SpecialNode pipe("pipe", scratch.file("c-2.svg"));
+    fs::remove(design);
+    SpecialNode pipe("pipe", scratch.file("c-3.svg"));
     ASSERT_TRUE(pipe.make());
     const auto onPipe = run({"print", "cross", kCello, "-o", out});
     EXPECT_EQ(onPipe.status, 1);

@@ -52,8 +52,8 @@ TEST_F(PaperOption, EverySheetOfTheChosenPaperGoesIntoOnePdf) {
         double width;  // points, landscape, as the PDF writes them
         double height;
     } cases[] = {
-        {{"print", "cross", kCello, "--paper", "a4"}, 10, 842, 595},
-        {{"print", "cross", kCello}, 11, 792, 612},
+        {{"print", "cross", kCello, "--paper", "a4"}, 4, 842, 595},
+        {{"print", "cross", kCello}, 3, 792, 612},
         {{"print", "cross", kCello, "--paper", "A3"}, 4, 1191, 842},
         {{"print", "cross", kViolin, "--paper", "legal"}, 1, 1008, 612},
         {{"print", "long", kCello, "--paper", "tabloid"}, 1, 1224, 792},
@@ -85,7 +85,7 @@ TEST_F(PaperOption, SeveralSheetsMakeNumberedSvgFilesAndOneSheetThePlainName) {
     std::vector<std::string> names = scratch.names();
     std::sort(names.begin(), names.end());
     std::vector<std::string> expected;
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= 4; ++i) {
         expected.push_back("cello-" + std::to_string(i) + ".svg");
     }
     expected.push_back("violin.svg");
@@ -98,8 +98,8 @@ TEST_F(PaperOption, SeveralSheetsMakeNumberedSvgFilesAndOneSheetThePlainName) {
         EXPECT_NE(svg.find("</svg>"), std::string::npos) << name;
     }
     // Only the last sheet is the assembly map.
-    EXPECT_NE(test::fileText(scratch.file("cello-10.svg")).find("Assembly"), std::string::npos);
-    EXPECT_EQ(test::fileText(scratch.file("cello-9.svg")).find("Assembly"), std::string::npos);
+    EXPECT_NE(test::fileText(scratch.file("cello-4.svg")).find("Assembly"), std::string::npos);
+    EXPECT_EQ(test::fileText(scratch.file("cello-3.svg")).find("Assembly"), std::string::npos);
 }
 
 TEST_F(PaperOption, AnUnknownPaperOrAPaperForADrawingIsAUsageError) {

@@ -44,15 +44,26 @@ bool crossStroke(const GrayPage& page, const test::Run& run) {
     return std::abs(page.mm(run.length()) - 8.25) < 0.3;
 }
 
+// Whether column x holds a dark run at least a cross's arms long through row y: the upright
+// stroke, which may run on into the dashes of a trim line.
+bool uprightThrough(const GrayPage& page, int x, int y) {
+    for (const test::Run& run : page.columnRuns(x, 0, page.height)) {
+        if (run.first <= y && y <= run.last && page.mm(run.length()) > 7.9) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A registration cross in the columns [x0, x1) and rows [y0, y1): the middle of its level
-// stroke. Its upright stroke may run on into the dashes of a trim line, so it is not used.
+// stroke, which an upright stroke crosses (a flat stretch of curve has none).
 std::optional<Point> crossIn(const GrayPage& page, int x0, int x1, int y0, int y1) {
     int first = -1;
     int last = -1;
     double x = 0.0;
     for (int y = y0; y < y1; ++y) {
         for (const test::Run& run : page.rowRuns(y, x0, x1)) {
-            if (crossStroke(page, run)) {
+            if (crossStroke(page, run) && uprightThrough(page, static_cast<int>(run.centre()), y)) {
                 first = first < 0 ? y : first;
                 last = y;
                 x = run.centre();
@@ -179,7 +190,7 @@ TEST(TiledFullSize, TheLowerBoutTrimmedAndLaidByItsCrossesIsOneTrueCurve) {
         const int left = b->px(kMargin);
         const int overlap = a->px(15.0);
         const int quarter = a->px(kMargin + c.printableHeight / 4);
-        const int span = a->px(10.0);
+        const int span = a->px(0.2 * c.printableHeight + 5.0);  // a cross moves off the drawing
         const auto onA = crossIn(*a, right - overlap, right, quarter - span, quarter + span);
         const auto onB = crossIn(*b, left, left + overlap, quarter - span, quarter + span);
         ASSERT_TRUE(onA && onB);
@@ -195,8 +206,9 @@ TEST(TiledFullSize, TheLowerBoutTrimmedAndLaidByItsCrossesIsOneTrueCurve) {
         const double dySlip = onA->y - onB->y - dy;
         const double cutEdge = *cutB + dx;
 
-        // The lower bout's band: the lowest fifth of the printable area.
-        const int bandTop = a->px(kMargin + c.printableHeight * 4 / 5 + 2.5);
+        // The lower bout's band: it stands lowest, its apex tick 23 mm above its baseline, the
+        // baseline 2.5 mm above the printable area's foot; the lower corner stacks 3 mm above.
+        const int bandTop = a->px(kMargin + c.printableHeight - 27.0);
         const int bandBottom = a->height;
         const int width = a->width + b->width;
         // Foot and apex ticks: columns holding a dark run of about 4 mm in the band, away from

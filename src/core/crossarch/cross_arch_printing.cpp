@@ -200,21 +200,105 @@ bool anyStays(const std::vector<RowPlan>& plans) {
                        [](const RowPlan& plan) { return !plan.grid.tiled(); });
 }
 
-// The first page when any row stays on it, each tiled row's sheets, the assembly sheet.
-int sheetCount(const std::vector<RowPlan>& plans) {
-    int tiledSheets = 0;
-    for (const RowPlan& plan : plans) {
-        if (plan.grid.tiled()) {
-            tiledSheets += plan.grid.count();
-        }
-    }
-    const int first = anyStays(plans) ? 1 : 0;
-    return tiledSheets == 0 ? 1 : first + tiledSheets + 1;
-}
-
 // Below the title, centred: where a sheet of several says which it is.
 double sheetNumberTop(const Page& page) {
     return kTitleTop + page.s.lineHeightAt(kTitlePoints);
+}
+
+// The tiled rows share sheets: one above the other, the lowest row first, as many as the sheet's
+// height holds below the title and the tile's label.
+struct Stack {
+    std::vector<int> rows;
+    std::vector<float> baselines;
+    RowPlan plan;
+};
+
+// Room kept between stacked rows, and below the lowest.
+constexpr double kStackGap = 3.0;
+constexpr double kStackFloor = 0.5;
+
+double stackTop(const Page& page) {
+    return sheetNumberTop(page) + kLabelLead + page.s.lineHeightAt(kMarkPoints) + kStackGap;
+}
+
+// Where each tiled row stands: its reach above and below its baseline is its designed plan's.
+std::vector<Stack> stackRows(const Page& page, const std::vector<RowPlan>& plans) {
+    const std::vector<float> y0 = baselines(page.s, page.doc.rowCount());
+    const double top = stackTop(page);
+    const double bottom = page.s.scaleHeight() - kStackFloor;
+    std::vector<Stack> stacks;
+    double floor = bottom;
+    for (int i = 0; i < page.doc.rowCount(); ++i) {
+        const RowPlan& plan = plans[static_cast<std::size_t>(i)];
+        if (!plan.grid.tiled()) {
+            continue;
+        }
+        const double above = y0[i] - plan.bounds.top;
+        const double below = plan.bounds.bottom() - y0[i];
+        if (stacks.empty() || floor - below - above < top) {
+            stacks.emplace_back();
+            floor = bottom;
+        }
+        const float y = single(floor - below);
+        stacks.back().rows.push_back(i);
+        stacks.back().baselines.push_back(y);
+        floor = y - above - kStackGap;
+    }
+    return stacks;
+}
+
+// The stack's grid, planned from its rows drawn where they stand.
+template <typename PrintRow>
+void planStack(const Page& page, PrintRow printRow, Stack& stack, GridAlign align) {
+    const SizeMm sheet{page.s.scaleWidth(), page.s.scaleHeight()};
+    MeasuringSurface measure(page.s, sheet, MeasuringSurface::Keep::EveryBox);
+    measure.setFontSize(FontSize{kLabelPoints});
+    for (std::size_t k = 0; k < stack.rows.size(); ++k) {
+        printRow(Page{measure, page.doc, page.scale}, page.doc.row(stack.rows[k]),
+                 stack.baselines[k]);
+    }
+    RowPlan& plan = stack.plan;
+    plan = RowPlan{measure.bounds().value_or(RectMm{}), {}, sheet, {}};
+    const RectMm across{plan.bounds.left, 0.0, plan.bounds.width, sheet.height};
+    plan.grid = planSheetGrid(across, sheet, align);
+    if (align == GridAlign::Start) {
+        plan.drawing.width = std::max(sheet.width, plan.grid.coverage().right());
+    }
+    plan.joints = plan.grid.joints(uncuttable(measure), measure.boxes());
+}
+
+// Every row and where it goes: the first page's rows in their bands, the stacks of tiled rows.
+struct PagePlan {
+    std::vector<RowPlan> rows;
+    std::vector<Stack> stacks;
+};
+
+template <typename PrintRow>
+PagePlan planPage(const Page& page, PrintRow printRow, GridAlign align) {
+    PagePlan plan{planRows(page, printRow, align), {}};
+    plan.stacks = stackRows(page, plan.rows);
+    for (Stack& stack : plan.stacks) {
+        planStack(page, printRow, stack, align);
+    }
+    return plan;
+}
+
+// The first page when any row stays on it, each stack's sheets, the assembly sheet.
+int sheetCount(const PagePlan& plan) {
+    int tiledSheets = 0;
+    for (const Stack& stack : plan.stacks) {
+        tiledSheets += stack.plan.grid.count();
+    }
+    const int first = anyStays(plan.rows) ? 1 : 0;
+    return tiledSheets == 0 ? 1 : first + tiledSheets + 1;
+}
+
+std::string stackName(const Page& page, const Stack& stack) {
+    std::string name;
+    for (int i : stack.rows) {
+        name += (name.empty() ? "" : ", ") + page.doc.row(i).rowName;
+    }
+    return name;
 }
 
 template <typename PrintRow>
@@ -223,10 +307,13 @@ void printRowOnSheet(const Page& page, PrintRow printRow, const RowPlan& plan, i
     SheetWindow window(page.s, plan.grid, 0, column, plan.drawing);
     const Page onSheet{window, page.doc, page.scale};
     printDeviation(window, page.doc, row, printRow(onSheet, row, y0), y0);
-    if (plan.grid.tiled()) {
-        drawJointMarks(window, plan.joints);
-        drawTrimLines(window, plan.grid, plan.joints, 0, column);
-    }
+}
+
+// The crosses and the trim lines of one tile of the plan.
+void printJointMarks(const Page& page, const RowPlan& plan, int column) {
+    SheetWindow window(page.s, plan.grid, 0, column, plan.drawing);
+    drawJointMarks(window, plan.joints);
+    drawTrimLines(window, plan.grid, plan.joints, 0, column);
 }
 
 // The first page: the title and every row that is not tiled, in its band.
@@ -255,20 +342,16 @@ void startSheet(const Page& page, int number) {
     }
 }
 
-// Each tiled row on sheets of its own, in row order, then the assembly sheet.
+// Each stack of tiled rows on sheets of its own, then the assembly sheet.
 template <typename PrintRow>
-void printTiledSheets(const Page& page, PrintRow printRow, const std::vector<RowPlan>& plans,
-                      int sheets, int number) {
-    const std::vector<float> y0 = baselines(page.s, page.doc.rowCount());
+void printTiledSheets(const Page& page, PrintRow printRow, const PagePlan& plans, int sheets,
+                      int number) {
     std::vector<AssemblyPart> parts;
-    for (int i = 0; i < page.doc.rowCount(); ++i) {
-        const RowPlan& plan = plans[i];
-        if (!plan.grid.tiled()) {
-            continue;
-        }
-        const CrossArchRow& row = page.doc.row(i);
+    for (const Stack& stack : plans.stacks) {
+        const RowPlan& plan = stack.plan;
+        const std::string name = stackName(page, stack);
         const int first = number + 1;
-        parts.push_back({row.rowName, plan.grid, first, plan.bounds});
+        parts.push_back({name, plan.grid, first, plan.bounds});
         for (int c = 0; c < plan.grid.columns; ++c) {
             startSheet(page, ++number);
             // Everything the sheet holds is traced, so its label finds a place clear of it.
@@ -277,8 +360,12 @@ void printTiledSheets(const Page& page, PrintRow printRow, const std::vector<Row
             trace.setFontSize(FontSize{kTitlePoints});
             trace.setCurrentY(kTitleTop);
             printTitle(traced);
-            printRowOnSheet(traced, printRow, plan, c, row, y0[i]);
-            printTileLabel(page.s, tileLabel(row.rowName, plan.grid, 0, c, first, sheets),
+            for (std::size_t k = 0; k < stack.rows.size(); ++k) {
+                printRowOnSheet(traced, printRow, plan, c, page.doc.row(stack.rows[k]),
+                                stack.baselines[k]);
+            }
+            printJointMarks(traced, plan, c);
+            printTileLabel(page.s, tileLabel(name, plan.grid, 0, c, first, sheets),
                            ownPart(plan.grid, 0, c), sheetNumberTop(page) + kLabelLead,
                            trace.boxes());
         }
@@ -293,11 +380,11 @@ void printTiledSheets(const Page& page, PrintRow printRow, const std::vector<Row
 // A document whose rows are all tiled has no first page: it would hold the title alone.
 template <typename PrintRow>
 void printSheets(const Page& page, PrintRow printRow, GridAlign align) {
-    const std::vector<RowPlan> plans = planRows(page, printRow, align);
+    const PagePlan plans = planPage(page, printRow, align);
     const int sheets = sheetCount(plans);
-    const bool firstPage = anyStays(plans);
+    const bool firstPage = anyStays(plans.rows);
     if (firstPage) {
-        printFirstPage(page, printRow, plans, sheets);
+        printFirstPage(page, printRow, plans.rows, sheets);
     }
     printTiledSheets(page, printRow, plans, sheets, firstPage ? 1 : 0);
 }
@@ -346,9 +433,8 @@ int crossArchSheetCount(const ArchingDocument& doc, const DrawingSurface& metric
     MeasuringSurface page(metrics, printable);
     const Page p{page, doc, printerScale(doc)};
     const bool full = doc.crossArchMode() == CrossArchMode::Full;
-    const std::vector<RowPlan> plans = full ? planRows(p, printFullRow, GridAlign::Centre)
-                                            : planRows(p, printHalfRow, GridAlign::Start);
-    return sheetCount(plans);
+    return sheetCount(full ? planPage(p, printFullRow, GridAlign::Centre)
+                           : planPage(p, printHalfRow, GridAlign::Start));
 }
 
 CommandOutcome printCrossArches(const ArchingDocument& doc, Dialogs& dialogs) {

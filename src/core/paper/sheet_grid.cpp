@@ -58,6 +58,28 @@ double trimAcross(double from, double to, const RectMm& sheet, bool vertical,
     return middle;
 }
 
+// Where along the trim line (from `start`, `length` long) a cross goes: at `share` of it, or the
+// nearest place within a fifth of the line that keeps the cross clear of the drawn boxes.
+double crossAlong(double start, double length, double share, double trim, bool vertical,
+                  const std::vector<RectMm>& drawn) {
+    constexpr double kArm = 4.0 + kTrimClearance;
+    const double preferred = start + share * length;
+    const auto clear = [&](double at) {
+        const RectMm box = vertical ? RectMm{trim - kArm, at - kArm, 2 * kArm, 2 * kArm}
+                                    : RectMm{at - kArm, trim - kArm, 2 * kArm, 2 * kArm};
+        return std::none_of(drawn.begin(), drawn.end(),
+                            [&box](const RectMm& d) { return box.intersects(d); });
+    };
+    for (double off = 0.0; off <= 0.2 * length; off += 0.5) {
+        for (double at : {preferred - off, preferred + off}) {
+            if (clear(at)) {
+                return at;
+            }
+        }
+    }
+    return preferred;
+}
+
 }  // namespace
 
 int sheetsAlong(double length, double printableLength, double overlap) {
@@ -78,7 +100,8 @@ RectMm SheetGrid::coverage() const {
     return {origin.x, origin.y, last.right() - origin.x, last.bottom() - origin.y};
 }
 
-std::vector<SheetJoint> SheetGrid::joints(const std::vector<RectMm>& keepClear) const {
+std::vector<SheetJoint> SheetGrid::joints(const std::vector<RectMm>& keepClear,
+                                          const std::vector<RectMm>& drawn) const {
     std::vector<SheetJoint> out;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c + 1 < columns; ++c) {
@@ -86,8 +109,8 @@ std::vector<SheetJoint> SheetGrid::joints(const std::vector<RectMm>& keepClear) 
             const RectMm b = sheetArea(r, c + 1);
             SheetJoint j{r, c, true, {b.left, a.top, a.right() - b.left, a.height}, 0.0, {}};
             j.trim = trimAcross(b.left, a.right(), a, true, keepClear);
-            j.crosses = {PointMm{j.trim, a.top + 0.25 * a.height},
-                         PointMm{j.trim, a.top + 0.75 * a.height}};
+            j.crosses = {PointMm{j.trim, crossAlong(a.top, a.height, 0.25, j.trim, true, drawn)},
+                         PointMm{j.trim, crossAlong(a.top, a.height, 0.75, j.trim, true, drawn)}};
             out.push_back(j);
         }
     }
@@ -97,8 +120,8 @@ std::vector<SheetJoint> SheetGrid::joints(const std::vector<RectMm>& keepClear) 
             const RectMm b = sheetArea(r + 1, c);
             SheetJoint j{r, c, false, {a.left, b.top, a.width, a.bottom() - b.top}, 0.0, {}};
             j.trim = trimAcross(b.top, a.bottom(), a, false, keepClear);
-            j.crosses = {PointMm{a.left + 0.25 * a.width, j.trim},
-                         PointMm{a.left + 0.75 * a.width, j.trim}};
+            j.crosses = {PointMm{crossAlong(a.left, a.width, 0.25, j.trim, false, drawn), j.trim},
+                         PointMm{crossAlong(a.left, a.width, 0.75, j.trim, false, drawn), j.trim}};
             out.push_back(j);
         }
     }

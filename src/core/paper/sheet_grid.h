@@ -54,7 +54,10 @@ struct SheetGrid {
     // Every joining edge, row by row, the edges between columns of a row first, each trimmed
     // through the middle of its overlap, or as near it as keeps the trim line clear of the
     // boxes given (texts and ticks of the drawing a cut would spoil).
-    std::vector<SheetJoint> joints(const std::vector<RectMm>& keepClear = {}) const;
+    // The crosses stand a quarter and three quarters along the trim line, or as near there as
+    // keeps them clear of the drawing's boxes given.
+    std::vector<SheetJoint> joints(const std::vector<RectMm>& keepClear = {},
+                                   const std::vector<RectMm>& drawn = {}) const;
 };
 
 // Sheets needed along one side: 1 when the length fits the printable length.

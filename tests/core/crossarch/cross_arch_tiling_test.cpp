@@ -89,25 +89,24 @@ void expectInside(const std::vector<Sheet>& sheets, PaperSize paper) {
     }
 }
 
+// Regression: each tiled row took two sheets of its own, a 40 mm band on each, so the cello took
+// 10 A4 sheets and 11 letter sheets. The tiled rows now share their sheets, stacked.
 TEST(CrossArchTiling, ACelloIsTiledOntoSheetsThatHoldEverything) {
     ArchingDocument doc;
     test::loadCelloPlate(doc);
+    const std::string all = "Lower bout, Lower Corner, C-bout, Upper Corner, Upper bout";
     const struct {
         PaperSize paper;
         CrossArchMode mode;
-        std::vector<std::string> tiled;  // row names on sheets of their own, in order
+        std::string tiled;  // the row names on the shared sheets; empty: one page
         bool firstPage;
     } cases[] = {
-        {PaperSize::Letter,
-         CrossArchMode::Full,
-         {"Lower bout", "Lower Corner", "C-bout", "Upper Corner", "Upper bout"},
-         false},
-        {PaperSize::A4,
-         CrossArchMode::Full,
-         {"Lower bout", "Lower Corner", "Upper Corner", "Upper bout"},
+        {PaperSize::Letter, CrossArchMode::Full, all, false},
+        {PaperSize::A4, CrossArchMode::Full, "Lower bout, Lower Corner, Upper Corner, Upper bout",
          true},
-        {PaperSize::A3, CrossArchMode::Full, {"Lower bout"}, true},
-        {PaperSize::Letter, CrossArchMode::Half, {}, true},
+        {PaperSize::A3, CrossArchMode::Full, "Lower bout", true},
+        {PaperSize::Letter, CrossArchMode::Half, "", true},
+        {PaperSize::A4, CrossArchMode::Half, "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(paperName(c.paper)) +
@@ -115,35 +114,37 @@ TEST(CrossArchTiling, ACelloIsTiledOntoSheetsThatHoldEverything) {
         doc.setCrossArchMode(c.mode);
         const Printed printed = print(doc, c.paper);
         ASSERT_EQ(printed.outcome, CommandOutcome::Completed);
-        const std::size_t expected =
-            c.tiled.empty() ? 1 : (c.firstPage ? 1 : 0) + 2 * c.tiled.size() + 1;
+        const std::size_t expected = c.tiled.empty() ? 1 : (c.firstPage ? 1 : 0) + 2 + 1;
         ASSERT_EQ(printed.sheets.size(), expected);
+        EXPECT_LE(expected, 6u);
         expectInside(printed.sheets, c.paper);
         if (c.tiled.empty()) {
             EXPECT_FALSE(hasText(printed.sheets[0], "Sheet 1 of 1"));
             continue;
         }
         std::size_t s = c.firstPage ? 1 : 0;
-        for (const std::string& name : c.tiled) {
-            for (int column = 0; column < 2; ++column, ++s) {
-                const Sheet& sheet = printed.sheets[s];
-                // One numbering, the document's: each tile says once which sheet it is and
-                // which sheet joins it on which side.
-                const std::string of = " of " + std::to_string(expected) + "; sheet ";
-                EXPECT_EQ(markTexts(sheet), column == 0
-                                                ? name + ": sheet " + std::to_string(s + 1) + of +
-                                                      std::to_string(s + 2) + " joins on the right"
-                                                : name + ": sheet " + std::to_string(s + 1) + of +
-                                                      std::to_string(s) + " joins on the left");
-            }
-            // The row's own labels come out once, on the sheet that holds them whole.
-            const int onSecond = hasText(printed.sheets[s - 1], name) ? 1 : 0;
-            EXPECT_EQ(onSecond + (hasText(printed.sheets[s - 2], name) ? 1 : 0), 1) << name;
+        for (int column = 0; column < 2; ++column, ++s) {
+            const Sheet& sheet = printed.sheets[s];
+            // One numbering, the document's: each tile says once which sheet it is and which
+            // sheet joins it on which side.
+            const std::string of = " of " + std::to_string(expected) + "; sheet ";
+            EXPECT_EQ(markTexts(sheet), column == 0
+                                            ? c.tiled + ": sheet " + std::to_string(s + 1) + of +
+                                                  std::to_string(s + 2) + " joins on the right"
+                                            : c.tiled + ": sheet " + std::to_string(s + 1) + of +
+                                                  std::to_string(s) + " joins on the left");
+        }
+        // Each row's own labels come out once, on the sheet that holds them whole.
+        std::size_t from = 0;
+        while (from < c.tiled.size()) {
+            const std::size_t comma = std::min(c.tiled.find(", ", from), c.tiled.size());
+            const std::string name = c.tiled.substr(from, comma - from);
+            from = comma + 2;
+            const int onFirst = hasText(printed.sheets[s - 2], name) ? 1 : 0;
+            EXPECT_EQ(onFirst + (hasText(printed.sheets[s - 1], name) ? 1 : 0), 1) << name;
         }
         EXPECT_TRUE(hasText(printed.sheets.back(), "Assembly"));
-        for (const std::string& name : c.tiled) {
-            EXPECT_TRUE(hasText(printed.sheets.back(), name));
-        }
+        EXPECT_TRUE(hasText(printed.sheets.back(), c.tiled));
     }
 }
 
@@ -192,12 +193,25 @@ TEST(CrossArchTiling, RegistrationCrossesOfNeighbouringSheetsCoincide) {
     ASSERT_EQ(left.size(), 2u);
     ASSERT_EQ(right.size(), 2u);
     const double sh = printableArea(PaperSize::Letter).height;
+    const double sw = printableArea(PaperSize::Letter).width;
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_NEAR(left[i].first - step, right[i].first, 1e-9);
         EXPECT_NEAR(left[i].second, right[i].second, 1e-9);
-        EXPECT_NEAR(left[i].second, (i == 0 ? 0.25 : 0.75) * sh, 1e-9);
-        // In the middle of the 15 mm overlap at the sheet's right edge.
-        EXPECT_NEAR(left[i].first, printableArea(PaperSize::Letter).width - 7.5, 1e-9);
+        // Whole on both sheets, in the 15 mm overlap, near a quarter and three quarters down.
+        EXPECT_GE(left[i].first, sw - 15.0 + 4.0);
+        EXPECT_LE(left[i].first, sw - 4.0);
+        EXPECT_NEAR(left[i].second, (i == 0 ? 0.25 : 0.75) * sh, 0.2 * sh);
+        // Clear of the drawing: no line but its own strokes comes within its arms.
+        const RectMm arms{left[i].first - 4.0, left[i].second - 4.0, 8.0, 8.0};
+        for (const RecordedCall& c : printed.sheets[0]) {
+            if (c.op != RecordedCall::Op::Line) {
+                continue;
+            }
+            const bool ownStroke = (c.x1 + c.x2) / 2 == left[i].first || c.y1 == left[i].second;
+            const RectMm box{std::min(c.x1, c.x2), std::min(c.y1, c.y2), std::abs(c.x2 - c.x1),
+                             std::abs(c.y2 - c.y1)};
+            EXPECT_TRUE(ownStroke || !arms.intersects(box));
+        }
     }
 }
 

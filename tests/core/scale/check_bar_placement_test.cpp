@@ -269,7 +269,7 @@ TEST(CheckBarsOnPrintedPages, StandClearOfEverythingOnEveryDesignAndPaper) {
             }
         }
     }
-    EXPECT_GT(sheets, 150);
+    EXPECT_GT(sheets, 120);
 }
 
 // A sheet drawn full from edge to edge keeps its drawing whole; the bars come on a sheet of
