@@ -28,6 +28,8 @@ constexpr int kThinnestLineweight = 0;
 constexpr int kByLayerLineweight = -1;
 constexpr int kClosed = 1;
 constexpr int kLeft = 0;
+// dxflib takes a text's angle in radians and writes it in degrees.
+constexpr double kQuarterTurn = 1.5707963267948966;
 constexpr const char* kTextStyle = "Standard";
 constexpr double kPaperBorder = 5.0;
 
@@ -220,10 +222,11 @@ void entities(DL_Dxf& dxf, MemoryWriter& w, const CutDrawing& d) {
         // Left-aligned from where the centred line starts: readers that place text by its
         // insertion point alone (Inkscape's import) then set it where the others do.
         for (const CutLabel& l : t.labels) {
-            const double x = l.at.x - l.width / 2.0;
+            const double x = l.turned ? l.at.x : l.at.x - l.width / 2.0;
+            const double y = l.turned ? l.at.y - l.width / 2.0 : l.at.y;
             dxf.writeText(w,
-                          DL_TextData(x, l.at.y, 0.0, x, l.at.y, 0.0, l.height, 1.0, 0, kLeft, 0,
-                                      dxfText(l.text), kTextStyle, 0.0),
+                          DL_TextData(x, y, 0.0, x, y, 0.0, l.height, 1.0, 0, kLeft, 0,
+                                      dxfText(l.text), kTextStyle, l.turned ? kQuarterTurn : 0.0),
                           onLayer(kLabelsLayer));
         }
     }

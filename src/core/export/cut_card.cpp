@@ -2,6 +2,7 @@
 #include "export/cut_card.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -129,6 +130,20 @@ bool finite(CutPoint p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
+// The initials of the card's name, upper case: "Lower bout" is LB, "C-bout" CB.
+std::string shortNameOf(const std::string& name) {
+    std::string initials;
+    bool wordStart = true;
+    for (const char c : name) {
+        const bool letter = std::isalnum(static_cast<unsigned char>(c)) != 0;
+        if (letter && wordStart) {
+            initials += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        wordStart = !letter;
+    }
+    return initials;
+}
+
 }  // namespace
 
 void translateTemplate(CutTemplate& t, double dx, double dy) {
@@ -147,6 +162,8 @@ void translateTemplate(CutTemplate& t, double dx, double dy) {
     for (CutCircle& c : t.holes) {
         move(c.centre);
     }
+    t.solidLow += dy;
+    t.solidHigh += dy;
 }
 
 bool withinTemplateSize(double value) {
@@ -208,6 +225,9 @@ CutTemplate closeCard(const CardProfile& card, const CutOptions& options,
         }
     }
     t.labels = labelBlock(card, band, options, warnings);
+    t.shortName = shortNameOf(card.name);
+    t.solidLow = gauge ? top : edge;
+    t.solidHigh = gauge ? edge : feet;
     return t;
 }
 

@@ -29,6 +29,7 @@ struct CutLabel {
     double height = 0.0;
     std::string text;
     double width = 0.0;
+    bool turned = false;  // read upward, a quarter turn anticlockwise
 };
 
 // A round hole cut through the card, on the outline's layer.
@@ -45,6 +46,11 @@ struct CutTemplate {
     std::vector<CutCircle> holes;
     std::vector<CutSegment> marks;
     std::vector<CutLabel> labels;
+    // What a piece of the card is labelled after ("LB" for the lower bout), and the band of
+    // solid card along its straight edge (the depth), where a joint can be cut.
+    std::string shortName;
+    double solidLow = 0.0;
+    double solidHigh = 0.0;
 };
 
 // Every template placed: the drawing spans 0 .. width and 0 .. height, nothing overlaps.

@@ -95,8 +95,12 @@ void labels(const CutDrawing& d, const SvgText& t, std::string& out) {
                       "text-anchor=\"middle\"");
     for (const CutTemplate& tpl : d.templates) {
         for (const CutLabel& l : tpl.labels) {
-            out += "<text x=\"" + t.x(l.at.x) + "\" y=\"" + t.y(l.at.y) + "\" font-size=\"" +
-                   cutNumber(l.height * kEmPerCapital) + "\">" + escaped(l.text) + "</text>\n";
+            const std::string turn =
+                l.turned ? " transform=\"rotate(-90 " + t.x(l.at.x) + " " + t.y(l.at.y) + ")\""
+                         : std::string();
+            out += "<text x=\"" + t.x(l.at.x) + "\" y=\"" + t.y(l.at.y) + "\"" + turn +
+                   " font-size=\"" + cutNumber(l.height * kEmPerCapital) + "\">" + escaped(l.text) +
+                   "</text>\n";
         }
     }
     out += "</g>\n";

@@ -26,7 +26,9 @@ std::vector<std::string> commandOutputs(const CommandRequest& r, int sheets) {
     if (r.output.isEmpty() || r.action == Action::Show) {
         return {};
     }
-    const bool sheetFiles = r.action == Action::Print && r.format == FileFormat::Svg;
+    // A cut file laid out on several sheets, or one a template, is also one file a sheet.
+    const bool sheetFiles = (r.action == Action::Print && r.format == FileFormat::Svg) ||
+                            (r.action == Action::Export && (r.sheet || r.each));
     return sheetFileNames(r.output.toStdString(), sheetFiles ? sheets : 1);
 }
 

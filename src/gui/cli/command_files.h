@@ -15,7 +15,8 @@ namespace quorvel {
 OutputGuard commandInputs(const CommandRequest& request);
 
 // Every name the command writes when its pages come to `sheets` sheets (a page file of several
-// SVG sheets is one file a sheet); none for show, or fit without -o.
+// SVG sheets is one file a sheet, and so is a cut file on --sheet or --each: `sheets` is then
+// the count of its sheets or templates); none for show, or fit without -o.
 std::vector<std::string> commandOutputs(const CommandRequest& request, int sheets = 1);
 
 // Why the command may not write what it would (its message), before it does any work.

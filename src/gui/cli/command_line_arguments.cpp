@@ -47,9 +47,14 @@ struct Options {
     QCommandLineOption kerf{"kerf", "Cut width in millimetres: outlines move out by half.", "MM"};
     QCommandLineOption notch{"notch", "A V notch at each gauge's centre line."};
     QCommandLineOption hole{"hole", "A hanging hole of this diameter in each card.", "D"};
+    QCommandLineOption sheet{"sheet", "Lay the templates out on sheets of W x H mm.", "WxH"};
+    QCommandLineOption gap{"gap", "Space between templates on a sheet, in millimetres.", "MM"};
+    QCommandLineOption each{"each", "One file a template."};
 
     // The options of the cut files for machines, which only export takes.
-    std::vector<const QCommandLineOption*> machineOptions() const { return {&kerf, &notch, &hole}; }
+    std::vector<const QCommandLineOption*> machineOptions() const {
+        return {&kerf, &notch, &hole, &sheet, &gap, &each};
+    }
     QCommandLineOption measured{"measured", "Measured arches to show.", "FILE"};
     QCommandLineOption station{"station", "The station to fit.", "ID"};
     QCommandLineOption alsoSize{"also-size", "Fit the arch height and width too."};
@@ -229,6 +234,43 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
     return misplacedFitOption(parser, o, r);
 }
 
+// --sheet WxH: millimetres, each side from 20 to 3000.
+std::optional<SheetSize> sheetOf(const QString& text) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,4}(?:\\.\\d+)?)[xX](\\d{1,4}(?:\\.\\d+)?)$"));
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const SheetSize size{match.captured(1).toDouble(), match.captured(2).toDouble()};
+    const auto good = [](double side) { return side >= kMinSheetSide && side <= kMaxSheetSide; };
+    return good(size.width) && good(size.height) ? std::optional(size) : std::nullopt;
+}
+
+QString readSheetValues(const QCommandLineParser& parser, const Options& o, CommandRequest& r) {
+    r.each = parser.isSet(o.each);
+    if (parser.isSet(o.sheet)) {
+        r.sheet = sheetOf(parser.value(o.sheet));
+        if (!r.sheet) {
+            return "--sheet needs WxH in millimetres, each from 20 to 3000";
+        }
+        if (r.each) {
+            return "--sheet and --each are two ways to split the file: give one";
+        }
+    }
+    if (parser.isSet(o.gap)) {
+        bool ok = false;
+        r.gap = parser.value(o.gap).trimmed().toDouble(&ok);
+        if (!r.sheet) {
+            return "--gap is for --sheet";
+        }
+        if (!ok || !(r.gap >= 0.0) || r.gap > 100.0) {
+            return "--gap needs millimetres from 0 to 100";
+        }
+    }
+    return {};
+}
+
 // The export's template form, depth and DXF version.
 QString readCutValues(const QCommandLineParser& parser, const Options& o, CommandRequest& r) {
     if (parser.isSet(o.depth)) {
@@ -256,6 +298,9 @@ QString readCutValues(const QCommandLineParser& parser, const Options& o, Comman
         if (!ok || !(r.kerf > 0.0) || r.kerf > kMaxKerf) {
             return "--kerf needs millimetres above 0, at most 3";
         }
+    }
+    if (const QString why = readSheetValues(parser, o, r); !why.isEmpty()) {
+        return why;
     }
     if (parser.isSet(o.hole)) {
         bool ok = false;

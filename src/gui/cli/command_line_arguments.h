@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dxf/dxf_writer.h"
+#include "export/cut_layout.h"
 #include "export/cut_templates.h"
 #include "surfaces/file_export.h"
 
@@ -45,9 +46,12 @@ struct CommandRequest {
     std::optional<QString> yScale;
     CutOptions cut;  // export: the template form and depth
     DxfVersion dxfVersion = DxfVersion::R2000;
-    double kerf = 0.0;  // export: the cut's width, 0 for none
-    QString measured;   // fit: the measured arches; print and draw cross: --measured
-    QString station;    // fit: --station, empty for every measured station
+    double kerf = 0.0;               // export: the cut's width, 0 for none
+    std::optional<SheetSize> sheet;  // export: --sheet WxH
+    double gap = kDefaultSheetGap;   // export: --gap, between templates on a sheet
+    bool each = false;               // export: one file a template
+    QString measured;                // fit: the measured arches; print and draw cross: --measured
+    QString station;                 // fit: --station, empty for every measured station
     bool alsoSize = false;
     // print: --correction X,Y and --no-check-bar, over this machine's printer settings
     std::optional<PrinterCorrection> correction;

@@ -1,11 +1,38 @@
 // Cut templates from the command line, through the same builders and writer as the window.
 #include "cli/export_command.h"
 
+#include "cli/command_files.h"
 #include "cli/command_output.h"
 #include "dxf/cut_file.h"
 #include "kerf/kerf_offset.h"
 
+#include <iostream>
+#include <optional>
+#include <vector>
+
 namespace quorvel {
+
+namespace {
+
+// The files the drawing goes to: one, one a sheet, or one a template; empty (its message shown)
+// when the templates cannot be laid out.
+std::optional<std::vector<CutDrawing>> cutFiles(const CutDrawing& drawing,
+                                                const CommandRequest& r) {
+    if (r.sheet) {
+        SheetLayout layout = layOutOnSheets(drawing, *r.sheet, r.gap);
+        if (!layout.message.empty()) {
+            std::cerr << layout.message << '\n';
+            return std::nullopt;
+        }
+        return std::move(layout.sheets);
+    }
+    if (r.each) {
+        return eachTemplate(drawing);
+    }
+    return std::vector<CutDrawing>{drawing};
+}
+
+}  // namespace
 
 int runExport(const ArchingDocument& doc, const CommandRequest& r) {
     const CutResult result = r.kind == CommandRequest::Kind::Cross ? crossArchCutDrawing(doc, r.cut)
@@ -14,8 +41,23 @@ int runExport(const ArchingDocument& doc, const CommandRequest& r) {
         return 1;
     }
     const CutDrawing drawing = r.kerf > 0.0 ? withKerf(*result.drawing, r.kerf) : *result.drawing;
-    return writeReportingFailure(
-        [&] { writeCutFile(r.output.toStdString(), drawing, r.dxfVersion); });
+    const auto files = cutFiles(drawing, r);
+    if (!files) {
+        return 1;
+    }
+    const std::vector<std::string> names = commandOutputs(r, static_cast<int>(files->size()));
+    if (const auto refusal = commandInputs(r).refusal(names)) {
+        std::cerr << *refusal << '\n';
+        return 1;
+    }
+    for (std::size_t i = 0; i < files->size(); ++i) {
+        const int status =
+            writeReportingFailure([&] { writeCutFile(names[i], (*files)[i], r.dxfVersion); });
+        if (status != 0) {
+            return status;
+        }
+    }
+    return 0;
 }
 
 }  // namespace quorvel
