@@ -5,7 +5,6 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
-#include <QPrinter>
 #include <algorithm>
 #include <array>
 #include <cmath>

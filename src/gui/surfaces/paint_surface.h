@@ -18,7 +18,6 @@
 #include "ports/drawing_surface.h"
 
 class QPaintDevice;
-class QPrinter;
 
 namespace quorvel {
 
@@ -132,11 +131,6 @@ std::unique_ptr<DrawingSurface> makePdfSurface(const QString& path,
 std::unique_ptr<DrawingSurface> makeSvgSurface(const QString& path,
                                                std::shared_ptr<FileOutcome> outcome = {},
                                                PaperSize paper = PaperSize::Letter);
-// After the printer dialog: the printable area of the printer's page layout.
-std::unique_ptr<DrawingSurface> makePrinterSurface(std::unique_ptr<QPrinter> printer);
-// The sheet a printer's page layout gives every Print: its paper turned landscape, less the
-// printer's margins.
-PrinterSheet printerSheetOf(const QPrinter& printer);
 // Measures texts as the PDF file and the printer pages do and draws nowhere, for planning a
 // Print before there is a printer.
 std::unique_ptr<DrawingSurface> makePageMetrics();

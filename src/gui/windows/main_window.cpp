@@ -13,9 +13,9 @@
 #include <QStatusBar>
 
 #include "ports/dialogs.h"
-#include "surfaces/picture_box.h"
 #include "surfaces/window_fonts.h"
 #include "widgets/field_edit.h"
+#include "widgets/picture_box.h"
 #include "widgets/twips.h"
 #include "windows/design_history.h"
 #include "windows/extra_arch_dialog.h"

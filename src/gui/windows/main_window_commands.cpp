@@ -4,7 +4,7 @@
 #include "crossarch/cross_arch_commands.h"
 #include "document/program_files.h"
 #include "longarch/long_arch_commands.h"
-#include "surfaces/picture_box.h"
+#include "widgets/picture_box.h"
 #include "windows/main_window.h"
 
 namespace quorvel {

@@ -8,11 +8,11 @@
 
 #include "crossarch/cross_arch_commands.h"
 #include "longarch/long_arch_commands.h"
-#include "surfaces/picture_box.h"
 #include "surfaces/window_fonts.h"
 #include "widgets/caption_fit.h"
 #include "widgets/caption_frame.h"
 #include "widgets/field_edit.h"
+#include "widgets/picture_box.h"
 #include "widgets/twips.h"
 #include "windows/main_window.h"
 #include "windows/print_sheet_counts.h"

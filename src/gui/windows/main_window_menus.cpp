@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <QUndoStack>
 
-#include "surfaces/picture_box.h"
+#include "widgets/picture_box.h"
 #include "windows/bitmap_export.h"
 #include "windows/design_history.h"
 #include "windows/dialog_window.h"

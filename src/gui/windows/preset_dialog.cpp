@@ -16,7 +16,7 @@
 #include "ports/dialogs.h"
 #include "ports/headless_dialogs.h"
 #include "presets/preset_loading.h"
-#include "surfaces/picture_box.h"
+#include "widgets/picture_box.h"
 #include "windows/dialog_window.h"
 
 namespace quorvel {

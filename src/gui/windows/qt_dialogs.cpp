@@ -11,6 +11,7 @@
 #include <QPrinter>
 
 #include "surfaces/paint_surface.h"
+#include "windows/printer_surface.h"
 #include "windows/window_placement.h"
 
 namespace quorvel {

@@ -20,6 +20,7 @@
 #include "support/long_arch_designs.h"
 #include "support/page_raster.h"
 #include "surfaces/paint_surface.h"
+#include "windows/printer_surface.h"
 
 namespace quorvel {
 namespace {

@@ -1,5 +1,5 @@
 // The picture box: a persistent image in millimetres that survives growing and clears on Cls.
-#include "surfaces/picture_box.h"
+#include "widgets/picture_box.h"
 
 #include <gtest/gtest.h>
 

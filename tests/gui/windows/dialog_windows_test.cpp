@@ -12,7 +12,7 @@
 #include <QWindow>
 
 #include "gui/windows/main_window_fixture.h"
-#include "surfaces/picture_box.h"
+#include "widgets/picture_box.h"
 #include "windows/extra_arch_dialog.h"
 #include "windows/help_viewer.h"
 #include "windows/measured_arches_dialog.h"

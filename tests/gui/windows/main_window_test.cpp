@@ -14,9 +14,9 @@
 #include "gui/windows/gui_test_support.h"
 #include "gui/windows/main_window_fixture.h"
 #include "support/scripted_dialogs.h"
-#include "surfaces/picture_box.h"
 #include "surfaces/window_fonts.h"
 #include "widgets/field_edit.h"
+#include "widgets/picture_box.h"
 #include "widgets/twips.h"
 
 namespace quorvel {

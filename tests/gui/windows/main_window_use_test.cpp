@@ -16,8 +16,8 @@
 #include "gui/windows/gui_test_support.h"
 #include "gui/windows/main_window_fixture.h"
 #include "support/scripted_dialogs.h"
-#include "surfaces/picture_box.h"
 #include "widgets/field_edit.h"
+#include "widgets/picture_box.h"
 #include "windows/main_window.h"
 
 namespace quorvel {

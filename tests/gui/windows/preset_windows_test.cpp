@@ -17,7 +17,7 @@
 #include "presets/preset_catalogue.h"
 #include "support/scripted_dialogs.h"
 #include "support/worked_example_design.h"
-#include "surfaces/picture_box.h"
+#include "widgets/picture_box.h"
 #include "windows/main_window.h"
 #include "windows/preset_dialog.h"
 #include "windows/scale_dialog.h"

@@ -13,6 +13,7 @@
 
 #include "support/gui_app.h"
 #include "surfaces/paint_surface.h"
+#include "windows/printer_surface.h"
 
 namespace quorvel {
 namespace {

@@ -1,5 +1,5 @@
 // The picture box: a persistent image drawn on in millimetres and shown as the widget's face.
-#include "surfaces/picture_box.h"
+#include "widgets/picture_box.h"
 
 #include <QPaintEvent>
 #include <QPainter>
