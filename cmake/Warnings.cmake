@@ -3,11 +3,11 @@ add_library(quorvel_flags INTERFACE)
 if(MSVC)
     # A Windows build with Microsoft's compiler: strict conformance, UTF-8 sources, and precise
     # floating point without /fp:contract, so no multiply and add are fused. Warnings are made
-    # errors by the g++ and clang builds that the tests run.
+    # errors by the g++ and clang builds that the tests run (QUORVEL_WARNINGS_AS_ERRORS).
     target_compile_options(quorvel_flags INTERFACE /W4 /permissive- /utf-8 /fp:precise)
 else()
     target_compile_options(quorvel_flags INTERFACE
-        -Wall -Wextra -Wpedantic -Werror
+        -Wall -Wextra -Wpedantic $<$<BOOL:${QUORVEL_WARNINGS_AS_ERRORS}>:-Werror>
         # Single-precision sampling is part of the behaviour (sample counts): no fused
         # multiply-add.
         -ffp-contract=off)

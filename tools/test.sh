@@ -5,7 +5,7 @@
 # installed and run on a clean Debian 12.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh test
+bash tools/setup.sh test -DQUORVEL_WARNINGS_AS_ERRORS=ON
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -30,7 +30,7 @@ fi
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DQUORVEL_SANITIZE=ON -DQUORVEL_BUILD_FUZZ=ON >/dev/null
+    -DQUORVEL_SANITIZE=ON -DQUORVEL_BUILD_FUZZ=ON -DQUORVEL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

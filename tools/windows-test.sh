@@ -26,7 +26,7 @@ fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DQUORVEL_CORE_ONLY=ON -DQUORVEL_GTEST_SOURCE="$gtest_source" >/dev/null
+    -DQUORVEL_CORE_ONLY=ON -DQUORVEL_WARNINGS_AS_ERRORS=ON -DQUORVEL_GTEST_SOURCE="$gtest_source" >/dev/null
 cmake --build "$build"
 
 # One prefix per run, so nothing of an earlier run (a file, a registry key) is read back.
