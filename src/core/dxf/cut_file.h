@@ -4,15 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "document/file_format.h"
 #include "dxf/dxf_writer.h"
 #include "export/cut_drawing.h"
 
 namespace quorvel {
 
-enum class CutFileFormat { Dxf, Svg };
-
-// DXF for ".dxf", SVG for ".svg" (either case); nothing for any other name.
-std::optional<CutFileFormat> cutFileFormat(const std::string& path);
+// DXF for ".dxf", SVG for ".svg" (either case), read from the one table of endings; nothing for
+// any other name.
+std::optional<FileFormat> cutFileFormat(const std::string& path);
 
 // Writes the drawing to a temporary file beside `path` and renames it over the old one;
 // throws FileError (the old file untouched) when that fails or the suffix is neither.

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "document/file_error.h"
+#include "document/file_format.h"
 #include "document/file_path.h"
 #include "document/regular_file.h"
 #include "plate/plate_surface.h"
@@ -26,14 +28,6 @@ std::string mm(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", value);
     return text;
-}
-
-std::string ending(const std::string& path) {
-    const auto dot = path.find_last_of('.');
-    std::string tail = dot == std::string::npos ? std::string() : path.substr(dot + 1);
-    std::transform(tail.begin(), tail.end(), tail.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return tail;
 }
 
 bool isClosed(const OutlineDrawing& d) {
@@ -124,8 +118,8 @@ OutlineRead outlineFromDrawing(const OutlineDrawing& drawing, const ArchingDocum
 OutlineRead readOutlineFile(const std::string& path, const ArchingDocument& doc) {
     OutlineRead result;
     const std::string name = "\"" + path + "\"";
-    const std::string kind = ending(path);
-    if (kind != "svg" && kind != "dxf") {
+    const std::optional<FileFormat> kind = fileFormatOf(path);
+    if (kind != FileFormat::Svg && kind != FileFormat::Dxf) {
         result.message = "The outline " + name + " is neither an .svg nor a .dxf file.";
         return result;
     }
@@ -145,7 +139,8 @@ OutlineRead readOutlineFile(const std::string& path, const ArchingDocument& doc)
     std::string text(static_cast<std::size_t>(size), '\0');
     text.resize(static_cast<std::size_t>(
         buffer.sgetn(text.data(), static_cast<std::streamsize>(text.size()))));
-    const OutlineParse parsed = kind == "svg" ? parseSvgOutline(text) : parseDxfOutline(text);
+    const OutlineParse parsed =
+        kind == FileFormat::Svg ? parseSvgOutline(text) : parseDxfOutline(text);
     if (!parsed.drawing) {
         result.message = "The outline " + name + " cannot be used: " + parsed.message + ".";
         return result;

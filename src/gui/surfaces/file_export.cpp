@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
@@ -143,21 +142,6 @@ FileOutcome exportSvg(const QString& path, const PictureOptions& picture,
 }
 
 }  // namespace
-
-std::optional<FileFormat> fileFormatOf(const QString& path) {
-    static const std::pair<const char*, FileFormat> kEndings[] = {
-        {"pdf", FileFormat::Pdf}, {"svg", FileFormat::Svg}, {"bmp", FileFormat::Bmp},
-        {"png", FileFormat::Png}, {"dxf", FileFormat::Dxf}, {"csv", FileFormat::Csv},
-        {"stl", FileFormat::Stl},
-    };
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    for (const auto& [ending, format] : kEndings) {
-        if (suffix == QLatin1String(ending)) {
-            return format;
-        }
-    }
-    return std::nullopt;
-}
 
 std::unique_ptr<DrawingSurface> makePageFileSurface(const QString& path, FileFormat format,
                                                     std::shared_ptr<FileOutcome> outcome,

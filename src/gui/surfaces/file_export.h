@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "document/file_format.h"
 #include "surfaces/paint_surface.h"
 
 class QPaintDevice;
@@ -20,10 +21,10 @@ class QPaintDevice;
 namespace quorvel {
 
 // Pages (PDF, SVG), pictures (SVG, BMP, PNG), and the plate's drawings and data (DXF, CSV, STL).
-enum class FileFormat { Pdf, Svg, Bmp, Png, Dxf, Csv, Stl };
-
-// The format a file's ending names, in any case; nothing for any other ending.
-std::optional<FileFormat> fileFormatOf(const QString& path);
+// The format a file's ending names (document/file_format.h holds the one table).
+inline std::optional<FileFormat> fileFormatOf(const QString& path) {
+    return fileFormatOf(path.toStdString());
+}
 
 // Printed sheets written to a file instead of a printer: PDF, or true-size SVG, landscape on
 // the paper.

@@ -72,8 +72,8 @@ TEST(CutDxf, VersionDecidesThePolylineEntity) {
 }
 
 TEST(CutFile, SuffixChoosesTheWriter) {
-    EXPECT_EQ(cutFileFormat("a/b.DXF"), CutFileFormat::Dxf);
-    EXPECT_EQ(cutFileFormat("b.svg"), CutFileFormat::Svg);
+    EXPECT_EQ(cutFileFormat("a/b.DXF"), FileFormat::Dxf);
+    EXPECT_EQ(cutFileFormat("b.svg"), FileFormat::Svg);
     EXPECT_FALSE(cutFileFormat("b.pdf"));
     EXPECT_FALSE(cutFileFormat("dir.svg/b"));
     EXPECT_THROW(writeCutFile("b.pdf", square("x"), DxfVersion::R2000), FileError);
