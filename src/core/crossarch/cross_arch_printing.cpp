@@ -162,8 +162,16 @@ std::vector<RectMm> uncuttable(const MeasuringSurface& measured) {
     return out;
 }
 
+// A row too wide for the page, or reaching above or below it (a tall arch, an arch drawn
+// downward), goes onto sheets of its own where it is placed whole.
+bool needsSheets(const RowPlan& plan) {
+    constexpr double kTolerance = 1e-4;  // single-precision coordinates
+    return plan.grid.tiled() || plan.bounds.top < -kTolerance ||
+           plan.bounds.bottom() > plan.drawing.height + kTolerance;
+}
+
 bool stays(const RowPlan& plan) {
-    return !plan.grid.tiled() && plan.grid.origin.x == 0.0 && plan.grid.origin.y == 0.0;
+    return !needsSheets(plan) && plan.grid.origin.x == 0.0 && plan.grid.origin.y == 0.0;
 }
 
 template <typename PrintRow>
@@ -197,7 +205,7 @@ std::vector<RowPlan> planRows(const Page& page, PrintRow printRow, GridAlign ali
 
 bool anyStays(const std::vector<RowPlan>& plans) {
     return std::any_of(plans.begin(), plans.end(),
-                       [](const RowPlan& plan) { return !plan.grid.tiled(); });
+                       [](const RowPlan& plan) { return !needsSheets(plan); });
 }
 
 // Below the title, centred: where a sheet of several says which it is.
@@ -230,7 +238,7 @@ std::vector<Stack> stackRows(const Page& page, const std::vector<RowPlan>& plans
     double floor = bottom;
     for (int i = 0; i < page.doc.rowCount(); ++i) {
         const RowPlan& plan = plans[static_cast<std::size_t>(i)];
-        if (!plan.grid.tiled()) {
+        if (!needsSheets(plan)) {
             continue;
         }
         const double above = y0[i] - plan.bounds.top;
@@ -259,8 +267,14 @@ void planStack(const Page& page, PrintRow printRow, Stack& stack, GridAlign alig
     }
     RowPlan& plan = stack.plan;
     plan = RowPlan{measure.bounds().value_or(RectMm{}), {}, sheet, {}};
-    const RectMm across{plan.bounds.left, 0.0, plan.bounds.width, sheet.height};
-    plan.grid = planSheetGrid(across, sheet, align);
+    const double top = stackTop(page);
+    // A row taller than the sheet below its header is tiled down as well, the header's room
+    // kept above it.
+    const RectMm whole = plan.bounds.top >= top
+                             ? RectMm{plan.bounds.left, 0.0, plan.bounds.width, sheet.height}
+                             : RectMm{plan.bounds.left, plan.bounds.top - top, plan.bounds.width,
+                                      plan.bounds.height + top};
+    plan.grid = planSheetGrid(whole, sheet, align);
     if (align == GridAlign::Start) {
         plan.drawing.width = std::max(sheet.width, plan.grid.coverage().right());
     }
@@ -284,13 +298,18 @@ PagePlan planPage(const Page& page, PrintRow printRow, GridAlign align) {
 }
 
 // The first page when any row stays on it, each stack's sheets, the assembly sheet.
+bool anyTiled(const PagePlan& plan) {
+    return std::any_of(plan.stacks.begin(), plan.stacks.end(),
+                       [](const Stack& stack) { return stack.plan.grid.tiled(); });
+}
+
 int sheetCount(const PagePlan& plan) {
-    int tiledSheets = 0;
+    int stackSheets = 0;
     for (const Stack& stack : plan.stacks) {
-        tiledSheets += stack.plan.grid.count();
+        stackSheets += stack.plan.grid.count();
     }
     const int first = anyStays(plan.rows) ? 1 : 0;
-    return tiledSheets == 0 ? 1 : first + tiledSheets + 1;
+    return stackSheets == 0 ? 1 : first + stackSheets + (anyTiled(plan) ? 1 : 0);
 }
 
 std::string stackName(const Page& page, const Stack& stack) {
@@ -301,19 +320,25 @@ std::string stackName(const Page& page, const Stack& stack) {
     return name;
 }
 
+// One sheet of a plan's grid.
+struct Tile {
+    int row = 0;
+    int column = 0;
+};
+
 template <typename PrintRow>
-void printRowOnSheet(const Page& page, PrintRow printRow, const RowPlan& plan, int column,
+void printRowOnSheet(const Page& page, PrintRow printRow, const RowPlan& plan, Tile tile,
                      const CrossArchRow& row, float y0) {
-    SheetWindow window(page.s, plan.grid, 0, column, plan.drawing);
+    SheetWindow window(page.s, plan.grid, tile.row, tile.column, plan.drawing);
     const Page onSheet{window, page.doc, page.scale};
     printDeviation(window, page.doc, row, printRow(onSheet, row, y0), y0);
 }
 
 // The crosses and the trim lines of one tile of the plan.
-void printJointMarks(const Page& page, const RowPlan& plan, int column) {
-    SheetWindow window(page.s, plan.grid, 0, column, plan.drawing);
+void printJointMarks(const Page& page, const RowPlan& plan, Tile tile) {
+    SheetWindow window(page.s, plan.grid, tile.row, tile.column, plan.drawing);
     drawJointMarks(window, plan.joints);
-    drawTrimLines(window, plan.grid, plan.joints, 0, column);
+    drawTrimLines(window, plan.grid, plan.joints, tile.row, tile.column);
 }
 
 // The first page: the title and every row that is not tiled, in its band.
@@ -326,8 +351,8 @@ void printFirstPage(const Page& page, PrintRow printRow, const std::vector<RowPl
         if (stays(plans[i])) {
             printDeviation(page.s, page.doc, page.doc.row(i),
                            printRow(page, page.doc.row(i), y0[i]), y0[i]);
-        } else if (!plans[i].grid.tiled()) {
-            printRowOnSheet(page, printRow, plans[i], 0, page.doc.row(i), y0[i]);
+        } else if (!needsSheets(plans[i])) {
+            printRowOnSheet(page, printRow, plans[i], Tile{}, page.doc.row(i), y0[i]);
         }
     }
     if (sheets > 1) {
@@ -342,7 +367,29 @@ void startSheet(const Page& page, int number) {
     }
 }
 
-// Each stack of tiled rows on sheets of its own, then the assembly sheet.
+// One sheet of a stack: the title, the stack's rows, the marks and the tile's label. Everything
+// the sheet holds is traced, so its label finds a place clear of it.
+template <typename PrintRow>
+void printTile(const Page& page, PrintRow printRow, const Stack& stack, Tile tile,
+               const std::string& label) {
+    const RowPlan& plan = stack.plan;
+    TracingSurface trace(page.s);
+    const Page traced{trace, page.doc, page.scale};
+    trace.setFontSize(FontSize{kTitlePoints});
+    trace.setCurrentY(kTitleTop);
+    printTitle(traced);
+    for (std::size_t k = 0; k < stack.rows.size(); ++k) {
+        printRowOnSheet(traced, printRow, plan, tile, page.doc.row(stack.rows[k]),
+                        stack.baselines[k]);
+    }
+    if (plan.grid.tiled()) {
+        printJointMarks(traced, plan, tile);
+    }
+    printTileLabel(page.s, label, ownPart(plan.grid, tile.row, tile.column),
+                   sheetNumberTop(page) + kLabelLead, trace.boxes());
+}
+
+// Each stack of rows on sheets of its own, then the assembly sheet.
 template <typename PrintRow>
 void printTiledSheets(const Page& page, PrintRow printRow, const PagePlan& plans, int sheets,
                       int number) {
@@ -351,23 +398,15 @@ void printTiledSheets(const Page& page, PrintRow printRow, const PagePlan& plans
         const RowPlan& plan = stack.plan;
         const std::string name = stackName(page, stack);
         const int first = number + 1;
-        parts.push_back({name, plan.grid, first, plan.bounds});
-        for (int c = 0; c < plan.grid.columns; ++c) {
-            startSheet(page, ++number);
-            // Everything the sheet holds is traced, so its label finds a place clear of it.
-            TracingSurface trace(page.s);
-            const Page traced{trace, page.doc, page.scale};
-            trace.setFontSize(FontSize{kTitlePoints});
-            trace.setCurrentY(kTitleTop);
-            printTitle(traced);
-            for (std::size_t k = 0; k < stack.rows.size(); ++k) {
-                printRowOnSheet(traced, printRow, plan, c, page.doc.row(stack.rows[k]),
-                                stack.baselines[k]);
+        if (plan.grid.tiled()) {
+            parts.push_back({name, plan.grid, first, plan.bounds});
+        }
+        for (int r = 0; r < plan.grid.rows; ++r) {
+            for (int c = 0; c < plan.grid.columns; ++c) {
+                startSheet(page, ++number);
+                printTile(page, printRow, stack, {r, c},
+                          tileLabel(name, plan.grid, r, c, first, sheets));
             }
-            printJointMarks(traced, plan, c);
-            printTileLabel(page.s, tileLabel(name, plan.grid, 0, c, first, sheets),
-                           ownPart(plan.grid, 0, c), sheetNumberTop(page) + kLabelLead,
-                           trace.boxes());
         }
     }
     if (!parts.empty()) {

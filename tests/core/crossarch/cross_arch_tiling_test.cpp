@@ -215,6 +215,34 @@ TEST(CrossArchTiling, RegistrationCrossesOfNeighbouringSheetsCoincide) {
     }
 }
 
+// Regression: an arch height of 60 mm ran the top arch off the top of the page, and a height below
+// the edge thickness drew the lowest arch down past the bottom. Such rows go onto sheets of
+// their own, whole, tiled down where one sheet is not tall enough; the count says so beforehand.
+TEST(CrossArchTiling, TallAndDownwardArchesStayOnTheirSheets) {
+    for (const char* height : {"60", "3", "250"}) {
+        ArchingDocument doc;
+        test::loadWorkedExample(doc);
+        for (int slot = 0; slot < doc.rowCount(); ++slot) {
+            doc.setRowText(slot, Column::ArchHeight, height);
+        }
+        for (CrossArchMode mode : {CrossArchMode::Full, CrossArchMode::Half}) {
+            doc.setCrossArchMode(mode);
+            for (PaperSize paper : {PaperSize::Letter, PaperSize::A4, PaperSize::A3}) {
+                SCOPED_TRACE(std::string(height) + " " + std::string(paperName(paper)));
+                const Printed printed = print(doc, paper);
+                ASSERT_EQ(printed.outcome, CommandOutcome::Completed);
+                ASSERT_GT(printed.sheets.size(), 1u);
+                expectInside(printed.sheets, paper);
+                const RectMm area = printableArea(paper);
+                RecordingSurface metrics(area.width, area.height);
+                EXPECT_EQ(static_cast<std::size_t>(
+                              crossArchSheetCount(doc, metrics, {area.width, area.height})),
+                          printed.sheets.size());
+            }
+        }
+    }
+}
+
 // Regression: the page used to be the same whatever the size, and a violin on letter must still
 // print exactly what it printed on one page.
 TEST(CrossArchTiling, AViolinOnLetterIsOnePageAsBefore) {
