@@ -26,6 +26,7 @@ class ScriptedDialogs final : public Dialogs {
     std::vector<FileDialogRequest> fileRequests;
     int printerDialogs = 0;
     int reveals = 0;
+    int previews = 0;
 
     // What to answer; an empty queue answers No, Cancel and an empty input.
     std::deque<bool> yesNoAnswers;
@@ -59,6 +60,12 @@ class ScriptedDialogs final : public Dialogs {
     std::optional<PrinterSheet> lastPrinterSheet() const override { return chosenSheet; }
     // The dialog opens on the sheet it would hand out: the scripted printer's.
     std::optional<OpeningSheet> openingSheet() const override;
+    // Runs the print once on these dialogs, as the preview's first look does.
+    bool previewPrint(const std::function<void(Dialogs&)>& print) override {
+        ++previews;
+        print(*this);
+        return true;
+    }
     void revealMainWindow() override { ++reveals; }
 
   private:

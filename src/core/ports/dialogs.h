@@ -2,6 +2,7 @@
 // implement it with Qt, tests with a fake that records the questions and replays answers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,13 @@ class Dialogs {
     // The sheet the printer dialog will open on: the one chosen last, the system's default paper
     // until then; nothing where it cannot be told before the dialog.
     virtual std::optional<OpeningSheet> openingSheet() const { return std::nullopt; }
+    // Shows the sheets of a print before they go to a printer: runs print with dialogs whose
+    // printer is the preview's (print runs again for each look the maker asks, and for the
+    // preview's own Print). False where there is no preview.
+    virtual bool previewPrint(const std::function<void(Dialogs&)>& print) {
+        (void)print;
+        return false;
+    }
     // Where the last printer dialog sent its pages: the output file's name, or the printer's.
     virtual std::string lastPrintTarget() const { return {}; }
     // Shows the main window if it is not shown yet, so a start-up message stands over it.

@@ -135,6 +135,7 @@ class MainWindow final : public QMainWindow {
     QString designName() const;
     void updateTitle();
     void printCommand(bool cross);
+    void previewCommand(bool cross);
 
     void drawCross();
     void drawLong();

@@ -109,6 +109,22 @@ void MainWindow::rememberRecentFile(const std::string& path, bool keep) {
     keepRecentFiles(doc_, programFolder_.toStdString(), std::move(list));
 }
 
+// The Print of the view shown, drawn into a preview by the same routine the printer gets.
+void MainWindow::previewCommand(bool cross) {
+    const bool shown = dialogs_.previewPrint([this, cross](Dialogs& preview) {
+        if (cross) {
+            printCrossArches(doc_, preview);
+        } else {
+            printLongArchCommand(doc_, preview);
+        }
+    });
+    sheetCounts_->refresh();
+    if (shown) {
+        showStatus(QStringLiteral("Previewed the %1")
+                       .arg(cross ? QStringLiteral("cross arches") : QStringLiteral("long arch")));
+    }
+}
+
 void MainWindow::printCommand(bool cross) {
     const CommandOutcome outcome =
         cross ? printCrossArches(doc_, dialogs_) : printLongArchCommand(doc_, dialogs_);

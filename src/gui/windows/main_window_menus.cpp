@@ -112,6 +112,8 @@ void MainWindow::buildFileMenu() {
     file->addSeparator();
     connect(addItem(file, "Printmnu", "&Print...", QKeySequence::keyBindings(QKeySequence::Print)),
             &QAction::triggered, this, [this] { printCommand(view_ == MainView::CrossArch); });
+    connect(addItem(file, "PrintPreviewmnu", "Print Pre&view..."), &QAction::triggered, this,
+            [this] { previewCommand(view_ == MainView::CrossArch); });
     connect(addItem(file, "SaveBitMapmnu", "Save Arches to &BitMap"), &QAction::triggered, this,
             [this] { saveArchesToBitmap(doc_, dialogs_, crossPicture_->image()); });
     connect(addItem(file, "ExportTemplatesmnu", "&Export Templates..."), &QAction::triggered, this,

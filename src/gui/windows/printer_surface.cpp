@@ -11,15 +11,17 @@
 namespace quorvel {
 namespace {
 
+// The printer the surface owns, or one it is lent (a print preview's).
 struct PrinterDevice {
-    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<QPrinter> owned;
+    QPrinter* printer = nullptr;
 };
 
 class PrinterSurface final : private PrinterDevice, public PageSurface {
   public:
-    explicit PrinterSurface(std::unique_ptr<QPrinter> p)
-        : PrinterDevice{std::move(p)},
-          PageSurface(printer.get(), 0.0, 0.0, DeviceScale{}, printer.get()) {
+    PrinterSurface(std::unique_ptr<QPrinter> owned, QPrinter& lent)
+        : PrinterDevice{std::move(owned), &lent},
+          PageSurface(printer, 0.0, 0.0, DeviceScale{}, printer) {
         const QRectF area = printer->pageLayout().paintRect(QPageLayout::Millimeter);
         setExtent(area.width(), area.height());
         // A paper of the printer's own that the program does not name is left as it is.
@@ -60,7 +62,12 @@ std::unique_ptr<DrawingSurface> makePrinterSurface(std::unique_ptr<QPrinter> pri
     if (!printer) {
         return nullptr;
     }
-    return std::make_unique<PrinterSurface>(std::move(printer));
+    QPrinter& device = *printer;
+    return std::make_unique<PrinterSurface>(std::move(printer), device);
+}
+
+std::unique_ptr<DrawingSurface> makeLentPrinterSurface(QPrinter& printer) {
+    return std::make_unique<PrinterSurface>(nullptr, printer);
 }
 
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "surfaces/paint_surface.h"
@@ -218,6 +219,60 @@ std::unique_ptr<DrawingSurface> QtDialogs::choosePrinter() {
     lastTarget_ =
         (file.isEmpty() ? printer->printerName() : QFileInfo(file).fileName()).toStdString();
     return makePrinterSurface(std::move(printer));
+}
+
+namespace {
+
+// The program's dialogs for a print drawn into a preview: its printer is the preview's.
+class PreviewDialogs final : public Dialogs {
+  public:
+    PreviewDialogs(Dialogs& dialogs, QPrinter& printer) : dialogs_(dialogs), printer_(printer) {}
+
+    void message(const std::string& text, const std::string& title) override {
+        dialogs_.message(text, title);
+    }
+    bool askYesNo(const std::string& text, const std::string& title) override {
+        return dialogs_.askYesNo(text, title);
+    }
+    std::string inputBox(const std::string& prompt, const std::string& proposed,
+                         const std::string& title) override {
+        return dialogs_.inputBox(prompt, proposed, title);
+    }
+    std::optional<std::string> chooseFile(const FileDialogRequest& request) override {
+        return dialogs_.chooseFile(request);
+    }
+    std::unique_ptr<DrawingSurface> choosePrinter() override {
+        return makeLentPrinterSurface(printer_);
+    }
+    std::optional<PrinterSheet> lastPrinterSheet() const override {
+        return printerSheetOf(printer_);
+    }
+    std::optional<OpeningSheet> openingSheet() const override {
+        std::optional<OpeningSheet> opening = dialogs_.openingSheet();
+        if (opening) {
+            opening->sheet = printerSheetOf(printer_);
+        }
+        return opening;
+    }
+
+  private:
+    Dialogs& dialogs_;
+    QPrinter& printer_;
+};
+
+}  // namespace
+
+bool QtDialogs::previewPrint(const std::function<void(Dialogs&)>& print) {
+    std::unique_ptr<QPrinter> printer = openingPrinter();
+    QPrintPreviewDialog preview(printer.get(), boxParent());
+    preview.setWindowTitle(QStringLiteral("Print Preview"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [this, &print](QPrinter* shown) {
+                         PreviewDialogs dialogs(*this, *shown);
+                         print(dialogs);
+                     });
+    preview.exec();
+    return true;
 }
 
 void QtDialogs::revealMainWindow() {

@@ -31,6 +31,7 @@ class QtDialogs final : public Dialogs {
     // The paper chosen last; until then the system's default printer's default paper.
     std::optional<OpeningSheet> openingSheet() const override;
     std::string lastPrintTarget() const override { return lastTarget_; }
+    bool previewPrint(const std::function<void(Dialogs&)>& print) override;
     void revealMainWindow() override;
 
   private:

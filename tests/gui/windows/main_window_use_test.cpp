@@ -176,5 +176,20 @@ TEST_F(MainWindowUseTest, ADecimalCommaBecomesThePointWhenTheFieldIsLeft) {
     EXPECT_EQ(doc.text(Field::DesignTitle), "Strad 1,5");
 }
 
+// The preview shows what the Print puts on paper: the same routine, the same calls.
+TEST_F(MainWindowUseTest, PrintPreviewDrawsThePrintsOwnSheets) {
+    trigger("PrintPreviewmnu");
+    ASSERT_EQ(dialogs.previews, 1);
+    ASSERT_NE(dialogs.lastPrinter, nullptr);
+    EXPECT_TRUE(dialogs.lastPrinter->ended());
+    const auto previewed = dialogs.lastPrinter->lines().size();
+    EXPECT_GT(previewed, 100u);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Previewed the cross arches");
+
+    press(window.get(), "PrintCrossArches");
+    EXPECT_EQ(dialogs.lastPrinter->lines().size(), previewed);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Printed the cross arches");
+}
+
 }  // namespace
 }  // namespace quorvel
