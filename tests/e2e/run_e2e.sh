@@ -13,8 +13,16 @@
 # clicked, has the focus back after its range message, and comes forward on its menu item; and a
 # long-arch view restored, moved and maximised again has Picture2 at the window's left edge.
 #
+# The desktop-keys case drives the window under openbox by its keys alone: Alt+F opens the File
+# menu and types nothing into the field; "12,5" left becomes 12.5; Ctrl+Z and Ctrl+Shift+Z undo
+# and redo it; the close box asks to save the change (Cancel keeps it, Discard ends with
+# quorvel.par as it was); Ctrl+S saves, Ctrl+P prints to a file and says so, the saved design is
+# among the recent files after a restart. E2E_SCALE10 (15 for QT_SCALE_FACTOR=1.5) scales its
+# clicks.
+#
 # Usage: run_e2e.sh QUORVEL_BINARY DESIGN.arh CASE
-#   CASE: draw-and-exit | exit-into-read-only-folder | installed-program | window-manager
+#   CASE: draw-and-exit | exit-into-read-only-folder | installed-program | window-manager |
+#         desktop-keys
 # Exit status 77 means the case could not be arranged on this machine (skipped).
 set -euo pipefail
 
@@ -141,8 +149,9 @@ start_program() {
 }
 
 # Twips of the window's inner area to screen pixels (15 twips to a pixel).
-px_x() { echo $((win_x + ($1 + 7) / 15)); }
-px_y() { echo $((win_y + menu_h + ($1 + 7) / 15)); }
+scale10=${E2E_SCALE10:-10}
+px_x() { echo $((win_x + ($1 * scale10 / 10 + 7) / 15)); }
+px_y() { echo $((win_y + menu_h + ($1 * scale10 / 10 + 7) / 15)); }
 
 # Opens the File menu with a click on its title; the popup's top edge, which Qt puts at the menu
 # bar's lower edge, tells where the inner area begins.
@@ -506,6 +515,179 @@ case_window_manager() {
         fail "Picture2 does not reach the maximised window's left edge (shade $shade at $row)"
 }
 
+# --- the window as a desktop program, by its keys.
+
+# Waits until a new window of the program shows (a menu's popup, a dialog) and prints its id.
+new_window_after() {
+    local before=$1 after id _
+    for _ in $(seq 1 50); do
+        after=$(xdotool search --onlyvisible --class quorvel 2>/dev/null | sort || true)
+        id=$(comm -13 <(echo "$before") <(echo "$after") | head -1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+program_window_list() { xdotool search --onlyvisible --class quorvel 2>/dev/null | sort || true; }
+title_now() { xdotool getwindowname "$main_window"; }
+expect_mark() {
+    local title
+    title=$(title_now)
+    if [ "$1" = yes ]; then
+        [[ $title == *'*' ]] || fail "$2 (title \"$title\")"
+    else
+        [[ $title != *'*' ]] || fail "$2 (title \"$title\")"
+    fi
+}
+
+# A menu opened by its Alt key; its screenshot is kept under the given name.
+open_menu_by_key() {
+    local before
+    before=$(program_window_list)
+    xdotool key "$1"
+    new_window_after "$before" >/dev/null || { screenshot "$2-failed"; fail "$1 opened no menu"; }
+    sleep 0.4
+    screenshot "$2"
+}
+
+# Under a window manager: the client area's place, and the menu bar's height from where the File
+# menu (opened by its key) begins.
+place_by_file_menu() {
+    local before popup
+    client_place "$main_window"
+    win_x=$abs_x
+    win_y=$abs_y
+    before=$(program_window_list)
+    xdotool key alt+f
+    popup=$(new_window_after "$before") || { screenshot menu-failed; fail "Alt+F opened no menu"; }
+    client_place "$popup"
+    menu_h=$((abs_y - win_y))
+    close_key_menu
+}
+
+# A menu opened by its key: Escape closes it, a second leaves the menu bar.
+close_key_menu() {
+    xdotool key Escape
+    sleep 0.2
+    xdotool key Escape
+    sleep 0.3
+}
+
+case_desktop_keys() {
+    if ! command -v openbox >/dev/null; then
+        echo "SKIP: openbox is not installed"
+        exit $skip
+    fi
+    openbox >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    sleep 1
+    start_program
+    sleep 1
+    place_by_file_menu
+
+    # Lower Corner's Arch Height (Text2_1 at 1680, 2160; 612 x 288): Home, then Alt+F.
+    xdotool mousemove "$(px_x 1986)" "$(px_y 2304)" click 1
+    sleep 0.3
+    xdotool key Home
+    open_menu_by_key alt+f file-menu
+    close_key_menu
+    expect_mark no "Alt+F typed into the field"
+
+    xdotool key ctrl+a
+    xdotool type --delay 30 "12,5"
+    xdotool key Tab
+    sleep 0.4
+    screenshot comma-read-as-point
+    expect_mark yes "a field's change left no mark in the title"
+    xdotool key ctrl+z
+    sleep 0.4
+    expect_mark no "Ctrl+Z did not undo the field's change"
+    xdotool key ctrl+shift+z
+    sleep 0.4
+    expect_mark yes "Ctrl+Shift+Z did not redo the field's change"
+    open_menu_by_key alt+e edit-menu
+    close_key_menu
+
+    # The close box with a change: Cancel keeps the program and the change.
+    xdotool key alt+F4
+    wait_for_window '^Quorvel Home Page$' 50 >/dev/null || {
+        screenshot no-close-question
+        fail "the close box asked nothing about the change"
+    }
+    screenshot close-question
+    xdotool key Escape
+    sleep 0.6
+    kill -0 "$app_pid" 2>/dev/null || fail "Cancel ended the program"
+    expect_mark yes "Cancel lost the change"
+
+    # Ctrl+S: the design saved under a name typed in the dialog, with 12.5 for "12,5".
+    local before dialog
+    before=$(program_window_list)
+    xdotool key ctrl+s
+    dialog=$(new_window_after "$before") || fail "Ctrl+S opened no save dialog"
+    sleep 0.8
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$home/arching-files/Keys.arh"
+    xdotool key Return
+    sleep 1
+    [ -f "$home/arching-files/Keys.arh" ] || { screenshot save-failed; fail "Ctrl+S saved nothing"; }
+    grep -q '"12.5"' "$home/arching-files/Keys.arh" || fail "the saved design lacks 12.5"
+    ! grep -q '12,5' "$home/arching-files/Keys.arh" || fail "the saved design holds 12,5"
+    expect_mark no "a save left the mark"
+
+    # Print preview, then Ctrl+P to a PDF file, said in the status bar.
+    before=$(program_window_list)
+    xdotool key alt+f v
+    new_window_after "$before" >/dev/null || fail "File > Print Preview opened nothing"
+    sleep 1.5
+    screenshot print-preview
+    xdotool key Escape
+    sleep 0.6
+    before=$(program_window_list)
+    xdotool key ctrl+p
+    new_window_after "$before" >/dev/null || fail "Ctrl+P opened no printer dialog"
+    sleep 1
+    screenshot printer-dialog
+    xdotool key Return
+    sleep 2
+    screenshot status-after-print
+    # Qt's own printer without a system printer writes print.pdf in the working folder.
+    if [ -f print.pdf ]; then
+        [ -s print.pdf ] || fail "the print to a file wrote an empty file"
+        mv print.pdf "$shots/print.pdf"
+    fi
+
+    # Exit has nothing to ask; the close box's Discard is proved in a second run.
+    xdotool key alt+f x
+    wait_for_end
+    grep -q "^recent_file=.*Keys.arh" "$home/quorvel.ini" || fail "quorvel.ini lists no recent file"
+    cp "$home/quorvel.par" "$work/par.before"
+
+    start_program
+    sleep 1
+    place_by_file_menu
+    open_menu_by_key alt+f file-menu-after-restart
+    xdotool key f
+    sleep 0.6
+    screenshot recent-files
+    close_key_menu
+    close_key_menu
+    xdotool mousemove "$(px_x 1986)" "$(px_y 2304)" click 1
+    xdotool key ctrl+a
+    xdotool type --delay 30 "14"
+    xdotool key Tab
+    sleep 0.3
+    xdotool key alt+F4
+    wait_for_window '^Quorvel Home Page$' 50 >/dev/null || fail "no question at the second close"
+    xdotool key alt+d
+    wait_for_end
+    same_bytes "$home/quorvel.par" "$work/par.before" "Discard at the close box changed quorvel.par"
+}
+
 if ! start_xvfb "$work/xvfb.log"; then
     echo "SKIP: no free X display could be started"
     exit $skip
@@ -515,6 +697,7 @@ case "$case_name" in
     exit-into-read-only-folder) case_exit_into_read_only_folder ;;
     installed-program) case_installed_program ;;
     window-manager) case_window_manager ;;
+    desktop-keys) case_desktop_keys ;;
     *)
         echo "unknown case $case_name"
         exit 2
