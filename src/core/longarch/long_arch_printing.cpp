@@ -43,6 +43,7 @@ struct StripPlan {
 // The ticks at a strip's start and cut stand out twice as far as the others.
 constexpr float kStripEndTick = 2 * kTick;
 constexpr float kLabelStem = 2 * kTick;
+constexpr double kLabelGap = 0.5;  // between a station's stem and its id
 constexpr FontSize kTitleFont{10};
 constexpr FontSize kHeaderFont{8};  // the plate length and the arch heights under the title
 
@@ -380,11 +381,11 @@ void LongArchPage::labels() {
 void LongArchPage::label(int k, int i, int row) {
     const double cx = onStrip(k, i);
     const double cy = baseline(k) - y(i);
-    // The label's stem runs down onto the curve.
+    // The label's stem runs down onto the curve; the id stands clear above the stem.
     printer_.line(cx, cy - kLabelStem, cx, cy);
     const std::string& id = doc_.row(row).rowId;
     printer_.setCurrentX(cx - printer_.textWidth(id) / 2.0);
-    printer_.setCurrentY(cy - 6);
+    printer_.setCurrentY(cy - kLabelStem - kLabelGap - printer_.lineHeightAt(kLabelFont.points));
     printer_.print(id);
     printer_.setCurrentX(cx);
     printer_.setCurrentY(cy);

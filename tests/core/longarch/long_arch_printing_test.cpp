@@ -271,8 +271,10 @@ TEST(LongArchPrintLabels, EachRowMarkedAtTheFirstSampleReachingIt) {
         {
             ids.push_back(t.text);
             const double cx = t.x1 + t.text.size() * RecordingSurface::charWidth(10) / 2;
-            // A 4 mm tick standing on the curve, the id 6 mm above the curve point.
-            EXPECT_TRUE(hasLine(rec, cx, t.y1 + 2, cx, t.y1 + 6)) << t.text;
+            // Regression: the tick ran through its id. A 4 mm tick standing on the curve, the
+            // id's foot half a millimetre above the tick.
+            const double foot = t.y1 + RecordingSurface::lineHeightFor(10);
+            EXPECT_TRUE(hasLine(rec, cx, foot + 0.5, cx, foot + 4.5)) << t.text;
         }
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"LB", "LC", "ExArch", "C-Bout", "UC", "UB"}));
