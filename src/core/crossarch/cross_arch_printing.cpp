@@ -28,6 +28,10 @@ constexpr float kEdgeStepPaper = 0.01f;
 constexpr double kTitlePoints = 10.0;
 constexpr double kLabelPoints = 7.8;
 constexpr double kTitleTop = 1.0;
+// Room a half arch keeps round its labels, and how far right of its apex they move when its
+// curve would run through them at its foot.
+constexpr double kLabelRoom = 0.2;
+constexpr double kLabelShift = 3.0;
 // Between the title and a tile's label under it.
 constexpr double kLabelLead = 0.5;
 
@@ -56,6 +60,25 @@ void printLabels(DrawingSurface& s, double x, float y0, const std::vector<std::s
         printAt(s, x, single(y0 - static_cast<double>(above)), line);
         above -= 3.0f;
     }
+}
+
+// Whether no point of the curve falls on the label lines printed at x as printLabels prints them.
+bool labelsClear(const DrawingSurface& s, const std::vector<PointMm>& curve, double x, float y0,
+                 const std::vector<std::string>& lines) {
+    const double height = s.lineHeightAt(kLabelPoints);
+    float above = 23.0f;
+    for (const std::string& line : lines) {
+        const RectMm box{x - kLabelRoom, single(y0 - static_cast<double>(above)) - kLabelRoom,
+                         s.textWidthAt(line, kLabelPoints) + 2 * kLabelRoom,
+                         height + 2 * kLabelRoom};
+        for (const PointMm& pt : curve) {
+            if (box.contains(RectMm{pt.x, pt.y, 0.0, 0.0}, 0.0)) {
+                return false;
+            }
+        }
+        above -= 3.0f;
+    }
+    return true;
 }
 
 // The distance to the measured points, one line above the labels, moved in from the edge of
@@ -118,16 +141,23 @@ float printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
     const double yBeforeTick = s.currentY();
     drawTick(s, xf, y0, Stroke::Downward);
     s.setCurrentY(yBeforeTick);
+    std::vector<PointMm> curve;
     for (const ArchSample& sample : archSamples(ArchSweep::LeftHalf)) {
         const ArchPoint pt = a.archPoint(sample);
         s.lineTo(single(xf + p * pt.x), single(y0 - p * pt.y));
+        curve.push_back({s.currentX(), s.currentY()});
     }
+    const double apexX = s.currentX();
     drawTick(s, s.currentX(), s.currentY(), Stroke::Upward);
     s.line(0.0, y0, s.scaleWidth(), y0);
-    printLabels(s, xf, y0, crossArchLabelLines(page.doc, row, CrossArchMode::Half));
+    const std::vector<std::string> lines = crossArchLabelLines(page.doc, row, CrossArchMode::Half);
+    // The labels stand at the foot unless the rising arch runs through them; then beside its
+    // apex, where the half template leaves the band empty.
+    const float xL = labelsClear(s, curve, xf, y0, lines) ? xf : single(apexX + kLabelShift);
+    printLabels(s, xL, y0, lines);
     drawMeasuredPoints(s, page.doc, row,
                        {xf, xf + p * a.width(), y0, p, 1.0, OverlayFrame::Side::LeftHalf});
-    return xf;
+    return xL;
 }
 
 // Baselines bottom-up: row 0 2 mm above the bottom, each next one a band of SH / N higher.

@@ -179,8 +179,19 @@ TEST_F(CrossArchPrinting, HalfArchesFromTheRimAtTheLeftMargin) {
         const RecordedCall& base = lines.back();
         EXPECT_EQ(std::vector<double>({base.x1, base.x2}), std::vector<double>({0.0, kSW}));
         EXPECT_NEAR(base.y1, y0, 1e-4);
+        // Regression: the C-bout's rising curve ran through "Shape Factor = 1.2". Labels stand
+        // at the foot, or right of the apex where the curve would cross them there.
+        const double labelX = i == 2 ? lines[ticks[1]].x1 + 3.0 : xf;
         for (int k = 0; k < 6; ++k) {
-            EXPECT_DOUBLE_EQ(texts[6 * i + k].x1, xf);
+            const RecordedCall& t = texts[6 * i + k];
+            EXPECT_NEAR(t.x1, labelX, 1e-4);
+            const double right = t.x1 + test::RecordingSurface::charWidth(t.points) * t.text.size();
+            const double bottom = t.y1 + test::RecordingSurface::lineHeightFor(t.points);
+            for (std::size_t j = ticks[0] + 1; j < ticks[1]; ++j) {
+                const RecordedCall& l = lines[j];
+                EXPECT_FALSE(l.x2 >= t.x1 && l.x2 <= right && l.y2 >= t.y1 && l.y2 <= bottom)
+                    << t.text;
+            }
         }
     }
     // Row 0: foot 8 mm in from the rim, apex half the width further and 12.5 mm up.
