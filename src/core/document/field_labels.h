@@ -13,4 +13,9 @@ const char* fieldLabel(Field field) noexcept;
 const char* draftLabel(Column column) noexcept;
 inline constexpr const char* kDraftNameLabel = "Extra Arch Name";
 
+// What a value means and its unit, as a field's tooltip says it: "Overall height of the cross
+// arch, mm". Empty for a field without a meaning to tell (the title, the folder).
+const char* columnMeaning(Column column) noexcept;
+const char* fieldMeaning(Field field) noexcept;
+
 }  // namespace quorvel

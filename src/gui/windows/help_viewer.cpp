@@ -84,9 +84,31 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, dialogWindowFlags()) {
 
 HelpViewer::~HelpViewer() = default;
 
+namespace {
+
+// The caption names the help text shown, as the menu item that opens it does.
+QString helpTitle(const QString& fileName) {
+    static const std::pair<const char*, const char*> kTitles[] = {
+        {"ArchProgDescript.rtf", "Program Description"},
+        {"datahelp.rtf", "Data help"},
+        {"scalefactorhelp.rtf", "Scale factors"},
+        {"measuredhelp.rtf", "Measured Arches help"},
+        {"platemaphelp.rtf", "Plate Map help"},
+        {"graduationhelp.rtf", "Graduation help"},
+    };
+    for (const auto& [file, title] : kTitles) {
+        if (fileName.compare(QLatin1String(file), Qt::CaseInsensitive) == 0) {
+            return QString::fromLatin1(title);
+        }
+    }
+    return QStringLiteral("Program Help: ") + fileName;
+}
+
+}  // namespace
+
 void HelpViewer::openHelp(const QString& fileName, const QStringList& searchFolders) {
     bringForward(*this);
-    setWindowTitle(QStringLiteral("Program Description"));
+    setWindowTitle(helpTitle(fileName));
     placeAtScreenCorner();
     layoutTextBox();
     loadText(fileName, searchFolders);

@@ -51,6 +51,7 @@ MainWindow::MainWindow(ArchingDocument& doc, Dialogs& dialogs, QString programFo
     buildPictures();
     buildMenus();
     orderTabsAlongRows();
+    giveFieldTooltips();
     bindFields();
     showEverything();
 

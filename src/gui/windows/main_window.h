@@ -104,6 +104,7 @@ class MainWindow final : public QMainWindow {
     void buildSlopesFrame();
     void buildPictures();
     void orderTabsAlongRows();
+    void giveFieldTooltips();
     void buildMenus();
     void buildFileMenu();
     void buildEditMenu();

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "crossarch/cross_arch_commands.h"
+#include "document/field_labels.h"
 #include "longarch/long_arch_commands.h"
 #include "surfaces/window_fonts.h"
 #include "widgets/caption_fit.h"
@@ -280,6 +281,21 @@ void MainWindow::orderTabsAlongRows() {
     for (Field next : {Field::PlateLength, Field::PrinterScaleFactor}) {
         setTabOrder(previous, fields_[static_cast<int>(next)]);
         previous = fields_[static_cast<int>(next)];
+    }
+}
+
+// Each value's meaning and unit, where the pointer rests on its field.
+void MainWindow::giveFieldTooltips() {
+    for (int column = 0; column < kColumnCount; ++column) {
+        const QString meaning = QString::fromUtf8(columnMeaning(static_cast<Column>(column)));
+        for (FieldEdit* edit : table_[column]) {
+            edit->setToolTip(meaning);
+        }
+    }
+    for (int f = 0; f < kFieldCount; ++f) {
+        if (FieldEdit* edit = fields_[f]) {
+            edit->setToolTip(QString::fromUtf8(fieldMeaning(static_cast<Field>(f))));
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 // The main window's menus: every item with its key, the standard shortcuts beside them.
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QUndoStack>
@@ -89,6 +91,16 @@ void MainWindow::buildMenus() {
         connect(addItem(help, helpItems[i].first, helpItems[i].second, key), &QAction::triggered,
                 this, [this, fileName] { helpViewer().openHelp(fileName, helpFolders_); });
     }
+    help->addSeparator();
+    connect(addItem(help, "Aboutmnu", "&About Quorvel"), &QAction::triggered, this, [this] {
+        const QString version = QCoreApplication::applicationVersion();
+        dialogs_.message(QStringLiteral("Quorvel%1\n\nLicence: copyright \u00a9 the Quorvel "
+                                        "authors, all rights reserved.\n\nProgram folder: %2")
+                             .arg(version.isEmpty() ? QString() : QStringLiteral(" ") + version,
+                                  QDir::toNativeSeparators(programFolder_))
+                             .toStdString(),
+                         "About Quorvel");
+    });
 }
 
 void MainWindow::buildFileMenu() {

@@ -158,6 +158,16 @@ TEST_F(DesignHistoryTest, RecentFilesAreKeptInTheIniAndAMissingOneIsSaidAndRemov
               std::vector<std::string>{arhPath("One.arh")});
 }
 
+TEST_F(DesignHistoryTest, AboutNamesTheLicenceAndTheProgramFolderAndFieldsTellTheirMeaning) {
+    action("Aboutmnu")->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "About Quorvel");
+    EXPECT_NE(dialogs.messages[0].text.find("Licence: "), std::string::npos);
+    EXPECT_NE(dialogs.messages[0].text.find("Program folder: " + folder.home()), std::string::npos);
+    EXPECT_EQ(table(2, 0)->toolTip(), "Overall height of the cross arch, mm");
+    EXPECT_EQ(field("Text7")->toolTip(), "Length of the plate along the long arch, mm");
+}
+
 // Eight at most, the latest first, each once.
 TEST(RecentFiles, KeepsEightLatestFirstWithoutRepeats) {
     std::vector<std::string> list;

@@ -76,12 +76,17 @@ class HelpViewerTest : public ::testing::Test {
     QString pdfPath = first.filePath("help.pdf");
 };
 
+// Every help text was captioned "Program Description".
 TEST_F(HelpViewerTest, EachHelpOpensAtTheScreenCornerWithItsCaptionSizeAndLayout) {
-    for (const char* name : {"ArchProgDescript.rtf", "datahelp.rtf", "scalefactorhelp.rtf"}) {
+    const std::pair<const char*, const char*> helps[] = {
+        {"ArchProgDescript.rtf", "Program Description"},
+        {"datahelp.rtf", "Data help"},
+        {"scalefactorhelp.rtf", "Scale factors"}};
+    for (const auto& [name, title] : helps) {
         SCOPED_TRACE(name);
         open(name);
         EXPECT_TRUE(viewer.isVisible());
-        EXPECT_EQ(viewer.windowTitle(), "Program Description");
+        EXPECT_EQ(viewer.windowTitle(), title);
         // On a screen 768 pixels (11520 twips) high this is 11120 twips: 741 pixels.
         const int outerHeight = twipsToPixels(pixelsToTwips(screenRect().height()) - 400);
         EXPECT_EQ(viewer.frameGeometry(), QRect(screenRect().topLeft(), QSize(768, outerHeight)));
@@ -131,7 +136,7 @@ TEST_F(HelpViewerTest, AMissingOrUnreadableFileIsNamedAndLeavesTheViewerEmpty) {
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages.front().contains(name)) << messages.front().toStdString();
         EXPECT_TRUE(viewer.isVisible());
-        EXPECT_EQ(viewer.windowTitle(), "Program Description");
+        EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Program Help: ") + name);
         EXPECT_TRUE(text().isEmpty());
     }
 }
