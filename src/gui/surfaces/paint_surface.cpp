@@ -84,7 +84,13 @@ void PaintSurface::setDevice(QPaintDevice* device, double widthMm, double height
     endPainting();
     device_ = device;
     beginFailed_ = false;
+    forgetDevice();
     setExtent(widthMm, heightMm);
+}
+
+void PaintSurface::forgetDevice() const {
+    deviceUnitsPerMm_ = 0.0;
+    fonts_.clear();
 }
 
 void PaintSurface::endPainting() {
@@ -120,10 +126,11 @@ bool PaintSurface::beginPainting() {
         beginFailed_ = true;
         return false;
     }
+    forgetDevice();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     applyPen();
-    painter_.setFont(fontFor(fontSize().points));
+    painter_.setFont(sizedFont(fontSize().points).drawn);
     return true;
 }
 
@@ -131,7 +138,13 @@ double PaintSurface::unitsPerMm() const {
     if (scale_.unitsPerMm > 0.0) {
         return scale_.unitsPerMm;
     }
-    return device_ == nullptr ? 96.0 / kMmPerInch : device_->logicalDpiX() / kMmPerInch;
+    if (device_ == nullptr) {
+        return 96.0 / kMmPerInch;
+    }
+    if (deviceUnitsPerMm_ <= 0.0) {
+        deviceUnitsPerMm_ = device_->logicalDpiX() / kMmPerInch;
+    }
+    return deviceUnitsPerMm_;
 }
 
 bool PaintSurface::closerThanHalfADot(const QPointF& a, const QPointF& b) const {
@@ -178,13 +191,25 @@ QFont PaintSurface::fontFor(double points) const {
     return drawingFont(points * factor);
 }
 
-double PaintSurface::fontMetric(double points,
-                                const std::function<double(const QFontMetricsF&)>& metric) const {
+const PaintSurface::SizedFont& PaintSurface::sizedFont(double points) const {
+    for (const SizedFont& font : fonts_) {
+        if (font.points == points) {
+            return font;
+        }
+    }
     // Where device units are millimetres a font is a few units tall and its metrics would come
     // out rounded to whole units; such devices are measured a hundred times larger instead.
     const double magnify = scale_.unitsPerMm > 0.0 ? 100.0 : 1.0;
-    const QFontMetricsF metrics(fontFor(points * magnify), device_);
-    return metric(metrics) / magnify;
+    const QFont drawn = fontFor(points);
+    const QFont measured = magnify == 1.0 ? drawn : fontFor(points * magnify);
+    fonts_.push_back({points, drawn, QFontMetricsF(measured, device_), magnify});
+    return fonts_.back();
+}
+
+double PaintSurface::fontMetric(double points,
+                                const std::function<double(const QFontMetricsF&)>& metric) const {
+    const SizedFont& font = sizedFont(points);
+    return metric(font.metrics) / font.magnify;
 }
 
 void PaintSurface::applyPen() {
@@ -269,7 +294,7 @@ void PaintSurface::deviceSetting(const Setting& changed) {
     if (std::holds_alternative<Pen>(changed) || std::holds_alternative<Colour>(changed)) {
         applyPen();
     } else if (std::holds_alternative<FontSize>(changed)) {
-        painter_.setFont(fontFor(fontSize().points));
+        painter_.setFont(sizedFont(fontSize().points).drawn);
     }
     // Page settings belong to the page targets; a picture accepts and ignores them.
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "document/output_guard.h"
 #include "ports/dialogs.h"
@@ -83,6 +84,14 @@ class PaintSurface : public DrawingSurface {
     virtual QPolygonF forDevice(const QPolygonF& held) const { return held; }
 
   private:
+    // One size of the drawing font on this device: the font drawn, and its metrics.
+    struct SizedFont {
+        double points;
+        QFont drawn;
+        QFontMetricsF metrics;
+        double magnify;
+    };
+
     QPointF toDevice(double x, double y) const;
     // The area, in millimetres, beyond which drawing is cut off.
     QRectF keptArea() const;
@@ -91,9 +100,14 @@ class PaintSurface : public DrawingSurface {
     bool closerThanHalfADot(const QPointF& a, const QPointF& b) const;
     // The font at the given size, sized so that points are points on this device.
     QFont fontFor(double points) const;
+    // The font of that size, resolved on this device the first time it is asked for.
+    const SizedFont& sizedFont(double points) const;
     // A metric of the font at the given size, in device units.
     double fontMetric(double points,
                       const std::function<double(const QFontMetricsF&)>& metric) const;
+    // What was read from the device: read again from a new device, and once painting starts
+    // (a printer may settle its resolution then).
+    void forgetDevice() const;
     void applyPen();
     void discardLines() { pending_.clear(); }
 
@@ -105,6 +119,10 @@ class PaintSurface : public DrawingSurface {
     QPainter painter_;
     QColor background_ = Qt::white;
     bool beginFailed_ = false;
+    // The device's resolution in units per millimetre, 0 until read; and the fonts of the sizes
+    // drawn so far (a page uses a few).
+    mutable double deviceUnitsPerMm_ = 0.0;
+    mutable std::vector<SizedFont> fonts_;
     // Consecutive segments that join end to start are drawn as one polyline: a curve of many
     // short segments costs one device call instead of hundreds (and one path in a PDF).
     QPolygonF pending_;

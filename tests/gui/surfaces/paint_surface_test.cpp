@@ -127,6 +127,28 @@ TEST_F(PaintSurfaceOnImage, FontSizeThatIsNotPositiveLeavesTextAndAdvanceAsTheyW
     }
 }
 
+// A surface that kept the fonts and scale read from its old picture measured and drew on the new
+// one at the old resolution: text half or twice its width (hinting alone moves it a few per
+// cent), lines half or twice their length.
+TEST_F(PaintSurfaceOnImage, MovedToAnotherResolutionMeasuresTextOnTheNewPicture) {
+    QImage coarse = whiteImage(40.0, 30.0, 96.0);
+    QImage fine = whiteImage(40.0, 30.0, 192.0);
+    PaintSurface surface(&coarse, 40.0, 30.0);
+    surface.setFontSize(FontSize{10.0});
+    surface.print("H");
+    const double width = surface.textWidth("Width of a caption");
+    const double height = surface.lineHeightAt(10.0);
+    surface.setDevice(&fine, 40.0, 30.0);
+    EXPECT_NEAR(surface.textWidth("Width of a caption"), width, 0.1 * width);
+    EXPECT_NEAR(surface.lineHeightAt(10.0), height, 0.1 * height);
+    surface.line(10.0, 20.0, 30.0, 20.0);
+    surface.endPainting();
+    const GrayPage page = grayOf(fine, 192.0);
+    const auto runs = page.rowRuns(page.px(20.0), 0, page.width);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_NEAR(page.mm(runs[0].length()), 20.0, page.mm(2.0));
+}
+
 TEST_F(PaintSurfaceOnImage, ColourUsesTheSixteenColourPalette) {
     struct Case {
         int index;
