@@ -17,6 +17,7 @@
 #include "windows/program_folder.h"
 #include "windows/program_logo.h"
 #include "windows/qt_dialogs.h"
+#include "windows/splash_window.h"
 #include "windows/startup.h"
 
 namespace quorvel {
@@ -29,8 +30,13 @@ int runWindow(int argc, char** argv, const CommandRequest& options) {
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     // The desktop entry's name ties the window to its launcher and icon on the desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
-    QApplication::setWindowIcon(programIcon());
     installFontSubstitutes();
+    // The splash first: the window and its dialogs are built behind it, and closing it early
+    // must not end the program before that window exists.
+    QApplication::setQuitOnLastWindowClosed(false);
+    SplashWindow splash;
+    splash.showOnScreen();
+    QApplication::setWindowIcon(programIcon());
 
     const QString home = resolveProgramFolder(options.home);
     const QStringList dataFolders = dataSearchFolders(home);
@@ -41,7 +47,8 @@ int runWindow(int argc, char** argv, const CommandRequest& options) {
     QtDialogs dialogs;
     MainWindow window(doc, dialogs, QString::fromStdString(homePath), dataFolders);
     dialogs.setMainWindow(&window);
-    runStartup(window, doc, dialogs, homePath, waitProcessingEvents(kSplashTime));
+    runStartup(window, doc, dialogs, homePath, splash, waitProcessingEvents(kSplashTime));
+    QApplication::setQuitOnLastWindowClosed(true);
     if (!options.design.isEmpty()) {
         const QString path = QDir::toNativeSeparators(QDir().absoluteFilePath(options.design));
         window.openDesign(path.toStdString());

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include "document/platform.h"
 #include "surfaces/window_fonts.h"
@@ -83,6 +84,29 @@ void SplashWindow::centreOnScreen() {
         area.moveCenter(target->geometry().center());
         move(area.topLeft());
     }
+}
+
+void SplashWindow::showOnScreen() {
+    centreOnScreen();
+    show();
+    raise();
+    activateWindow();
+    // The window system maps it and asks for its first paint through events: a short wait for
+    // them, so it is painted before the program goes on building its window.
+    constexpr int kMostWaitMs = 200;
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() != nullptr && !windowHandle()->isExposed() &&
+           waited.elapsed() < kMostWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    repaint();
+    QCoreApplication::processEvents();
+    shown_.start();
+}
+
+std::chrono::milliseconds SplashWindow::shownFor() const {
+    return std::chrono::milliseconds(shown_.isValid() ? shown_.elapsed() : 0);
 }
 
 bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,10 @@
 // The splash window shown while the program starts.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QWidget>
+#include <chrono>
 
 namespace quorvel {
 
@@ -14,6 +16,10 @@ class SplashWindow final : public QWidget {
 
     // Centres the window on the screen it will appear on.
     void centreOnScreen();
+    // Shows it centred and returns once it is on screen, painted; its clock starts then.
+    void showOnScreen();
+    // How long it has been on screen.
+    std::chrono::milliseconds shownFor() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -21,6 +27,7 @@ class SplashWindow final : public QWidget {
 
   private:
     QFrame* frame_ = nullptr;
+    QElapsedTimer shown_;
 };
 
 }  // namespace quorvel

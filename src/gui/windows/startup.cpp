@@ -2,7 +2,6 @@
 #include "windows/startup.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -15,12 +14,11 @@
 namespace quorvel {
 
 SplashWait waitProcessingEvents(std::chrono::milliseconds time) {
-    return [time](SplashWindow&) {
+    return [time](SplashWindow& splash) {
         // The whole time is waited even when the splash is closed early by a key or a click. A
         // timer may fire a little early, so the clock decides when the time is up.
-        QElapsedTimer clock;
-        clock.start();
-        for (qint64 left = time.count(); left > 0; left = time.count() - clock.elapsed()) {
+        for (qint64 left = (time - splash.shownFor()).count(); left > 0;
+             left = (time - splash.shownFor()).count()) {
             QEventLoop loop;
             QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &loop,
                                &QEventLoop::quit);
@@ -36,15 +34,23 @@ void runStartup(MainWindow& window, ArchingDocument& doc, Dialogs& dialogs,
     QApplication::setQuitOnLastWindowClosed(false);
     {
         SplashWindow splash;
-        splash.centreOnScreen();
-        splash.show();
-        splash.raise();
-        splash.activateWindow();
-        splash.repaint();
-        window.setSplash(&splash);
-        wait(splash);
-        splash.close();
+        splash.showOnScreen();
+        runStartup(window, doc, dialogs, programFolder, splash, wait);
     }
+    QApplication::setQuitOnLastWindowClosed(quitOnLast);
+}
+
+void runStartup(MainWindow& window, ArchingDocument& doc, Dialogs& dialogs,
+                const std::string& programFolder, SplashWindow& splash, const SplashWait& wait) {
+    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    window.setSplash(&splash);
+    // What the window needs before it first shows, made while the splash is up: the window
+    // maps as soon as the wait is over.
+    window.ensurePolished();
+    window.winId();
+    wait(splash);
+    splash.close();
     window.prepareControls();
     loadProgramFolder(doc, programFolder, dialogs);
     reloadMeasuredArches(doc);
