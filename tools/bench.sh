@@ -11,6 +11,9 @@ build=$root/build-bench
 quorvel=$build/src/quorvel
 bench=$build/bench/quorvel_bench
 bare=$build/bench/bare_pdf
+bare_core=$build/bench/bare_core
+window_timer=$build/bench/window_timer
+bare_window=$build/bench/bare_window
 design=$root/tests/fixtures/worked_example.arh
 work=$(mktemp -d /tmp/quorvel-bench.XXXXXX)
 export XDG_RUNTIME_DIR=$work/runtime
@@ -81,10 +84,10 @@ run_ms() {
     awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f", (b - a) * 1000 }'
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# Paired runs: the bare program and quorvel one after the other, 21 times after a warm-up each,
+# Paired runs: the bare program and quorvel one after the other, 31 times after a warm-up each,
 # so a busy moment of the machine weighs on both; prints "RATIO QUORVEL_MS BARE_MS", medians.
 paired() {
-    local bare_out=$1 n=21 i b q
+    local bare_out=$1 n=31 i b q
     shift
     local ratios=() qs=() bs=()
     run_ms "${nodisplay[@]}" "$bare" "$bare_out" >/dev/null || return 1
@@ -110,9 +113,9 @@ for kind in cross long; do
                 "$design" -o "$work/$kind.$ext"); then
             read -r ratio ms bare_ms <<<"$figures"
             row "$figure" "$(printf '%.0f ms = %.2f x bare (%.0f ms)' "$ms" "$ratio" "$bare_ms")" \
-                "<= 1.3 x bare" "$(awk -v r="$ratio" 'BEGIN { print (r <= 1.3) ? "ok" : "over" }')"
+                "<= 1.2 x bare" "$(awk -v r="$ratio" 'BEGIN { print (r <= 1.2) ? "ok" : "over" }')"
         else
-            not_measured "$figure" "<= 1.3 x bare"
+            not_measured "$figure" "<= 1.2 x bare"
         fi
     done
 done
@@ -120,7 +123,7 @@ done
 # Paired runs of two commands, as above; prints "RATIO FIRST_MS SECOND_MS" for the first over
 # the second. The two commands are separated by "--".
 paired_commands() {
-    local first=() second=() n=21 i a b
+    local first=() second=() n=31 i a b
     while [ "$1" != "--" ]; do
         first+=("$1")
         shift
@@ -140,20 +143,18 @@ paired_commands() {
     echo "$(printf '%s\n' "${ratios[@]}" | median) $(printf '%s\n' "${as[@]}" | median)" \
         "$(printf '%s\n' "${bs[@]}" | median)"
 }
-# The cut files against the page they replace: export beside print cross to SVG.
-for export in "cross dxf" "cross svg" "long dxf"; do
+# The cut files against the bare page: a cut file is no more work than a page of lines.
+for export in "cross dxf" "cross svg" "long dxf" "long svg"; do
     read -r kind ext <<<"$export"
     figure="quorvel export $kind, $ext, whole process"
-    if [ -x "$quorvel" ] &&
-        figures=$(paired_commands "${nodisplay[@]}" "$quorvel" export "$kind" "$design" \
-            -o "$work/cut-$kind.$ext" -- "${nodisplay[@]}" "$quorvel" print cross "$design" \
-            -o "$work/page-cross.svg"); then
-        read -r ratio ms print_ms <<<"$figures"
-        row "$figure" "$(printf '%.0f ms = %.2f x print cross svg (%.0f ms)' "$ms" "$ratio" \
-            "$print_ms")" "< 1.3 x print" \
-            "$(awk -v r="$ratio" 'BEGIN { print (r < 1.3) ? "ok" : "over" }')"
+    if [ -x "$bare" ] && [ -x "$quorvel" ] &&
+        figures=$(paired "$work/bare.svg" "${nodisplay[@]}" "$quorvel" export "$kind" "$design" \
+            -o "$work/cut-$kind.$ext"); then
+        read -r ratio ms bare_ms <<<"$figures"
+        row "$figure" "$(printf '%.0f ms = %.2f x bare svg (%.0f ms)' "$ms" "$ratio" "$bare_ms")" \
+            "<= 1.0 x bare" "$(awk -v r="$ratio" 'BEGIN { print (r <= 1.0) ? "ok" : "over" }')"
     else
-        not_measured "$figure" "< 1.3 x print"
+        not_measured "$figure" "<= 1.0 x bare"
     fi
 done
 
@@ -164,9 +165,9 @@ if [ -x "$quorvel" ] &&
         -- "${nodisplay[@]}" "$quorvel" print cross "$design" -o "$work/page-cross.pdf"); then
     read -r ratio ms print_ms <<<"$figures"
     row "$figure" "$(printf '%.0f ms = %.2f x print cross pdf (%.0f ms)' "$ms" "$ratio" \
-        "$print_ms")" "< 3 x print" "$(awk -v r="$ratio" 'BEGIN { print (r < 3) ? "ok" : "over" }')"
+        "$print_ms")" "<= 2 x print" "$(awk -v r="$ratio" 'BEGIN { print (r <= 2) ? "ok" : "over" }')"
 else
-    not_measured "$figure" "< 3 x print"
+    not_measured "$figure" "<= 2 x print"
 fi
 
 # A cello's tiled cross arches, every sheet in one PDF, against a violin's single page.
@@ -193,25 +194,32 @@ else
     not_measured "$figure" "< 1 % (not measurable)"
 fi
 
-# Mean milliseconds of 20 runs after one warm-up run.
-runs_ms() {
-    local n=20 start i
-    "$@" >/dev/null 2>&1 || return 1
-    start=$(now_ms)
-    for ((i = 0; i < n; i++)); do
-        "$@" >/dev/null 2>&1 || return 1
+# The commands that draw nothing against a bare program that starts a QCoreApplication.
+measured_csv=$work/measured.csv
+{
+    echo "station,y_mm,height_mm"
+    for station in LB LC C-Bout UC UB; do
+        awk -v s="$station" 'BEGIN { for (y = -50; y <= 50; y += 5) {
+            h = 15 * (1 - (y / 110) ^ 2); printf "%s,%g,%.3f\n", s, y, h } }'
     done
-    echo $((($(now_ms) - start) / n))
-}
-figure="quorvel show, whole process"
-if [ -x "$quorvel" ] && version_ms=$(runs_ms "${nodisplay[@]}" "$quorvel" --version) &&
-    ms=$(runs_ms "${nodisplay[@]}" "$quorvel" show "$design"); then
-    ratio=$(awk -v a="$ms" -v b="$version_ms" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 99 }')
-    row "$figure" "$ms ms = ${ratio} x --version ($version_ms ms)" "about --version (<= 1.3 x)" \
-        "$(awk -v r="$ratio" 'BEGIN { print (r <= 1.3) ? "ok" : "over" }')"
-else
-    not_measured "$figure" "about --version (<= 1.3 x)"
-fi
+} >"$measured_csv"
+for command in "--version" "show" "fit"; do
+    case "$command" in
+        --version) words=(--version) ;;
+        show) words=(show "$design") ;;
+        fit) words=(fit "$design" "$measured_csv" --also-size) ;;
+    esac
+    figure="quorvel $command, whole process"
+    if [ -x "$bare_core" ] && [ -x "$quorvel" ] &&
+        figures=$(paired_commands "${nodisplay[@]}" "$quorvel" "${words[@]}" \
+            -- "${nodisplay[@]}" "$bare_core"); then
+        read -r ratio ms core_ms <<<"$figures"
+        row "$figure" "$(printf '%.1f ms = %.2f x bare core (%.1f ms)' "$ms" "$ratio" "$core_ms")" \
+            "<= 1.5 x bare core" "$(awk -v r="$ratio" 'BEGIN { print (r <= 1.5) ? "ok" : "over" }')"
+    else
+        not_measured "$figure" "<= 1.5 x bare core"
+    fi
+done
 
 # --- Peak memory of the command line: maximum resident set, KiB, as MB of 10^6 bytes.
 figure="peak memory, command line (print cross)"
@@ -237,15 +245,49 @@ else
 fi
 rm -f "$work/big.bmp"
 
-# --- Start-up and the window's memory, under Xvfb: launch to the shown main window. The window
-# is polled every 10 ms (xdotool's own --sync polls only every half second).
+# --- Start-up and the window's memory, under Xvfb. The timer watches the server for the
+# program's windows as they map: the splash, then the main window (medians of 9 runs, a bare
+# window's own map beside them).
 source "$root/tools/xvfb.sh"
-startup_figure="start-up to the shown main window"
+splash_figure="splash on screen, after start"
+window_figure="main window mapped, after the splash's 2 s"
 memory_figure="peak memory, window (VmHWM)"
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -x "$quorvel" ] &&
     start_xvfb; then
     echo "== timing start-up under Xvfb ($DISPLAY)"
-    times=()
+    splashes=()
+    afters=()
+    bares=()
+    if [ -x "$window_timer" ] && [ -x "$bare_window" ]; then
+        for attempt in 1 2 3 4 5 6 7 8 9; do
+            home=$work/timed$attempt
+            mkdir -p "$home/arching-files"
+            cp "$design" "$home/quorvel.par"
+            printf '%s\r\n' "$home/arching-files" >"$home/Dirfile.ini"
+            if read -r first named < <(QT_QPA_PLATFORM=xcb "$window_timer" "Quorvel Home Page" \
+                15000 "$quorvel" --home "$home" 2>/dev/null); then
+                splashes+=("$first")
+                afters+=("$(awk -v a="$first" -v b="$named" 'BEGIN { printf "%.1f", b - a - 2000 }')")
+            fi
+            if read -r first _ < <(QT_QPA_PLATFORM=xcb "$window_timer" "Quorvel Home Page" 5000 \
+                "$bare_window" 2>/dev/null); then
+                bares+=("$first")
+            fi
+        done
+    fi
+    if [ ${#splashes[@]} -gt 0 ] && [ ${#bares[@]} -gt 0 ]; then
+        splash_ms=$(printf '%s\n' "${splashes[@]}" | median)
+        after_ms=$(printf '%s\n' "${afters[@]}" | median)
+        bare_ms=$(printf '%s\n' "${bares[@]}" | median)
+        row "$splash_figure" "$(printf '%.0f ms (a bare window: %.0f ms)' "$splash_ms" "$bare_ms")" \
+            "<= 50 ms" "$(awk -v v="$splash_ms" 'BEGIN { print (v <= 50) ? "ok" : "over" }')"
+        row "$window_figure" "$(printf '%.0f ms' "$after_ms")" "<= 50 ms" \
+            "$(awk -v v="$after_ms" 'BEGIN { print (v <= 50) ? "ok" : "over" }')"
+    else
+        not_measured "$splash_figure" "<= 50 ms"
+        not_measured "$window_figure" "<= 50 ms"
+    fi
+    # The window's memory a second after it shows, the highest of three runs.
     hwm=""
     for attempt in 1 2 3; do
         home=$work/home$attempt
@@ -264,7 +306,6 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -x "$quorvel
             sleep 0.01
         done
         if [ -n "$shown" ]; then
-            times+=($((shown - start)))
             sleep 1
             kib=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app_pid/status" 2>/dev/null || true)
             if [ -n "$kib" ] && { [ -z "$hwm" ] || [ "$kib" -gt "$hwm" ]; }; then hwm=$kib; fi
@@ -273,13 +314,6 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -x "$quorvel
         wait "$app_pid" 2>/dev/null || true
         app_pid=""
     done
-    if [ ${#times[@]} -gt 0 ]; then
-        median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
-        row "$startup_figure" "$median ms (runs: ${times[*]})" "<= 2200 ms" \
-            "$(awk -v v="$median" 'BEGIN { print (v <= 2200) ? "ok" : "over" }')"
-    else
-        not_measured "$startup_figure" "<= 2200 ms"
-    fi
     if [ -n "$hwm" ]; then
         mb=$(awk -v k="$hwm" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }')
         row "$memory_figure" "$mb MB" "< 120 MB" "$(verdict "$mb" 120)"
@@ -287,7 +321,8 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -x "$quorvel
         not_measured "$memory_figure" "< 120 MB"
     fi
 else
-    not_measured "$startup_figure" "<= 2200 ms"
+    not_measured "$splash_figure" "<= 50 ms"
+    not_measured "$window_figure" "<= 50 ms"
     not_measured "$memory_figure" "< 120 MB"
 fi
 

@@ -20,7 +20,7 @@ test_packages=(
     poppler-utils xvfb xauth xdotool x11-utils imagemagick time openbox
     clang-14 libclang-rt-14-dev clang-format
     desktop-file-utils shared-mime-info debootstrap
-    python3 python3-ezdxf librecad librsvg2-bin admesh
+    python3 python3-ezdxf librecad librsvg2-bin admesh libxcb1-dev
     inkscape python3-lxml python3-numpy python3-cssselect python3-tinycss2 python3-shapely
     g++-mingw-w64-x86-64-posix wine64 googletest
 )
