@@ -277,12 +277,18 @@ bool GraduationWindow::applyFields() {
         dialogs_.message(entry.message);
         return false;
     }
-    doc_.setGraduation(*entry.graduation);
+    if (doc_.setGraduation(*entry.graduation) && changed_) {
+        changed_();
+    }
     return true;
 }
 
 void GraduationWindow::useDefaults() {
-    doc_.setGraduation(defaultGraduation(static_cast<PlateKind>(kind_->currentData().toInt())));
+    if (doc_.setGraduation(
+            defaultGraduation(static_cast<PlateKind>(kind_->currentData().toInt()))) &&
+        changed_) {
+        changed_();
+    }
     showGraduation();
 }
 

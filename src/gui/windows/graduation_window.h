@@ -49,6 +49,10 @@ class GraduationWindow final : public QWidget {
     GraduationWindow(const GraduationWindow&) = delete;
     GraduationWindow& operator=(const GraduationWindow&) = delete;
 
+    // Told after the window changed the design's graduation: the main window makes it an undo
+    // step.
+    void setChangeListener(std::function<void()> changed) { changed_ = std::move(changed); }
+
     // Builds what changed unseen and shows it.
     void refresh();
     // The fields' values taken into the design, or refused with a message naming the value
@@ -75,6 +79,7 @@ class GraduationWindow final : public QWidget {
     Dialogs& dialogs_;
     std::string home_;
     std::function<void()> showHelp_;
+    std::function<void()> changed_;
     std::optional<DocumentListener> listener_;
     QComboBox* kind_ = nullptr;
     QLineEdit* density_ = nullptr;

@@ -120,6 +120,7 @@ GraduationWindow& MainWindow::graduationWindow() {
         };
         graduation_ = adoptWindow(
             new GraduationWindow(doc_, dialogs_, programFolder_.toStdString(), showHelp, this));
+        graduation_->setChangeListener([this] { history_->commit(QStringLiteral("Graduation")); });
     }
     return *graduation_;
 }

@@ -180,3 +180,25 @@ TEST(RecentFiles, KeepsEightLatestFirstWithoutRepeats) {
 
 }  // namespace
 }  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// A change made in the graduation window is a step of its own, undone as any other.
+TEST_F(DesignHistoryTest, AGraduationChangeIsAStepOfItsOwn) {
+    window->findChild<QAction*>("Graduationmnu")->trigger();
+    auto* centre = window->findChild<QLineEdit*>("graduationCentre");
+    ASSERT_NE(centre, nullptr);
+    centre->setText("3.6");
+    emit centre->editingFinished();
+    EXPECT_EQ(doc.graduation().target(Zone::Centre), 3.6);
+    EXPECT_TRUE(window->history().modified());
+    window->findChild<QAction*>("Undomnu")->trigger();
+    EXPECT_EQ(doc.graduation(), defaultGraduation(PlateKind::Top));
+    EXPECT_EQ(centre->text(), "3");
+    window->findChild<QAction*>("Redomnu")->trigger();
+    EXPECT_EQ(doc.graduation().target(Zone::Centre), 3.6);
+}
+
+}  // namespace
+}  // namespace quorvel
