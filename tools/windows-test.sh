@@ -56,7 +56,9 @@ fi
 total=$(cat "${xml[@]}" | grep -c '<testcase ' || true)
 skipped=$(cat "${xml[@]}" | grep '<testcase ' | grep -c 'result="skipped"' || true)
 failed=$(cat "${xml[@]}" | grep -c '<failure ' || true)
-programs=$(ctest --test-dir "$build" -N | sed -nE 's/^Total Tests: ([0-9]+)/\1/p')
+# Only the test programs leave results; a check run by a script of its own (the architecture
+# table) has none to leave.
+programs=$(ctest --test-dir "$build" -N | grep -cE '^ *Test +#[0-9]+: test_' || true)
 echo "Windows (MinGW-w64, under Wine): $((total - skipped)) tests ran, $skipped skipped," \
     "$failed failed, in ${#xml[@]} test programs"
 if [ "${#xml[@]}" -lt "${programs:-0}" ]; then
