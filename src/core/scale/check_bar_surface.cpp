@@ -77,6 +77,7 @@ void CheckBarSurface::finishSheet() {
         const FontSize font = fontSize();
         drawCheckBars(*printer_, *blocks, captions);
         printer_->setFontSize(font);
+        ++sheetsWithBars_;
     } else {
         ++sheetsWithoutRoom_;
     }
@@ -96,7 +97,9 @@ void CheckBarSurface::deviceNewPage() {
 
 void CheckBarSurface::deviceEndDoc() {
     finishSheet();
-    if (sheetsWithoutRoom_ > 0) {
+    // The bars on the print's other sheets check the full ones too: a sheet of bars alone is
+    // added only when no sheet had room for them.
+    if (sheetsWithoutRoom_ > 0 && sheetsWithBars_ == 0) {
         addBarSheet();
     }
     printer_->endDoc();

@@ -272,26 +272,39 @@ TEST(CheckBarsOnPrintedPages, StandClearOfEverythingOnEveryDesignAndPaper) {
     EXPECT_GT(sheets, 120);
 }
 
-// A sheet drawn full from edge to edge keeps its drawing whole; the bars come on a sheet of
-// their own at the end, and sheets with room keep theirs.
-TEST(CheckBarsOnPrintedPages, FullSheetGetsItsBarsOnASheetOfTheirOwn) {
+// A sheet drawn full from edge to edge keeps its drawing whole. Regression: the document then
+// always ended with a sheet of bars alone, though its other sheets carried bars that check it;
+// that sheet now comes only when no sheet had room.
+TEST(CheckBarsOnPrintedPages, AFullSheetIsCheckedByTheBarsOfTheOthers) {
     const Paper letter = papers().front();
-    auto recorder = std::make_unique<RecordingSurface>(letter.width, letter.height);
-    const auto rec = recorder->sharedRecording();
-    CheckBarSurface page(std::move(recorder));
-    page.line(0, 0, 10, 10);  // a first sheet with room
-    page.newPage();
-    for (double y = 0; y < letter.height; y += 2.0) {
-        page.line(0, y, letter.width, y + 1.0);  // slanted, so no baseline to cross
+    const auto fill = [&letter](DrawingSurface& page) {
+        for (double y = 0; y < letter.height; y += 2.0) {
+            page.line(0, y, letter.width, y + 1.0);  // slanted, so no baseline to cross
+        }
+    };
+    for (bool roomFirst : {true, false}) {
+        SCOPED_TRACE(roomFirst);
+        auto recorder = std::make_unique<RecordingSurface>(letter.width, letter.height);
+        const auto rec = recorder->sharedRecording();
+        CheckBarSurface page(std::move(recorder));
+        if (roomFirst) {
+            page.line(0, 0, 10, 10);  // a first sheet with room
+            page.newPage();
+        }
+        fill(page);
+        page.endDoc();
+        const auto sheets = drawnSheets(*rec);
+        ASSERT_EQ(sheets.size(), 2u);
+        const auto& full = sheets[roomFirst ? 1 : 0];
+        EXPECT_TRUE(std::none_of(full.begin(), full.end(),
+                                 [](const auto& c) { return c.op == RecordedCall::Op::Text; }));
+        if (roomFirst) {
+            expectBarsClear({sheets[0].front()}, sheets[0], letter);
+        } else {
+            expectBarsClear({}, sheets[1], letter);  // the only sheet was full: bars alone
+        }
+        EXPECT_TRUE(rec->ended());
     }
-    page.endDoc();
-    const auto sheets = drawnSheets(*rec);
-    ASSERT_EQ(sheets.size(), 3u);
-    expectBarsClear({sheets[0].front()}, sheets[0], letter);
-    EXPECT_TRUE(std::none_of(sheets[1].begin(), sheets[1].end(),
-                             [](const auto& c) { return c.op == RecordedCall::Op::Text; }));
-    expectBarsClear({}, sheets[2], letter);
-    EXPECT_TRUE(rec->ended());
 }
 
 // The bars are 100 mm, 4 inches and 100 mm long, with a tick every 10 mm (every half inch).
