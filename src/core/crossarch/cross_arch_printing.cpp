@@ -1,7 +1,10 @@
 // The cross-arch Print command: every row at full size on one landscape page, rows wider than
 // the page tiled across sheets of their own.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,43 @@ struct Page {
 
 float printerScale(const ArchingDocument& doc) {
     return single(parseNumber(doc.text(Field::PrinterScaleFactor)));
+}
+
+// The widest and highest drawing Print puts on paper, ten metres: each row's
+// edge zones are drawn in hundredths of a millimetre, and a row beyond this would take
+// minutes and thousands of sheets.
+constexpr double kMaxPrintedSize = 10000.0;
+
+std::string sizeText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
+}
+
+// Why a row would not fit any print, naming the value; nothing when every row fits.
+std::optional<std::string> printedSizeRefusal(const ArchingDocument& doc) {
+    const double scale = std::fabs(static_cast<double>(printerScale(doc)));
+    for (int r = 0; r < doc.rowCount(); ++r) {
+        const CrossArchRow& row = doc.row(r);
+        const std::string name = row.rowName.empty() ? row.rowId : row.rowName;
+        const CrossArchProfile a(row);
+        const struct {
+            const char* what;
+            double size;
+        } sizes[] = {
+            {"wide", std::fabs(a.width()) * scale + 2.0 * std::fabs(a.edgeLength())},
+            {"high", std::fabs(a.archRise()) * scale + std::fabs(a.edgeHeight())},
+        };
+        for (const auto& [what, size] : sizes) {
+            if (!(size <= kMaxPrintedSize)) {
+                return "The printed arch of " + name + " would be " + sizeText(size) + " mm " +
+                       what + "; Print takes arches up to " + sizeText(kMaxPrintedSize) +
+                       " mm: check its Arch Width, Arch Height, Edge Length and the Printer " +
+                       "Scale factor";
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void printTitle(const Page& page) {
@@ -483,6 +523,10 @@ CommandOutcome printPage(const ArchingDocument& doc, Dialogs& dialogs, SetUp set
                          PrintRow printRow, GridAlign align) {
     const float scale = printerScale(doc);
     if (!passesCheck(doc, dialogs, false)) {
+        return CommandOutcome::Stopped;
+    }
+    if (const auto why = printedSizeRefusal(doc)) {
+        dialogs.message(*why);
         return CommandOutcome::Stopped;
     }
     std::unique_ptr<DrawingSurface> printer = choosePrintedPage(doc.machineSettings(), dialogs);

@@ -142,4 +142,13 @@ CutResult crossArchCutDrawing(const ArchingDocument& doc, const CutOptions& opti
     return {stackTemplates(std::move(templates), doc.text(Field::DesignTitle)), {}, warnings};
 }
 
+bool crossArchesFitCards(const ArchingDocument& doc) {
+    for (int r = 0; r < doc.rowCount(); ++r) {
+        if (!fitsACard(doc.row(r))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace quorvel

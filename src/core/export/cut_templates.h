@@ -61,4 +61,9 @@ CutResult crossArchCutDrawing(const ArchingDocument& doc, const CutOptions& opti
 // comes out flat.
 CutResult longArchCutDrawing(const ArchingDocument& doc, const CutOptions& options);
 
+// Whether the design's cross arches and its long arch stay within kMaxTemplateSize; export
+// refuses them with kTooLargeMessage, and the plate map refuses them as export does.
+bool crossArchesFitCards(const ArchingDocument& doc);
+bool longArchFitsACard(const ArchingDocument& doc);
+
 }  // namespace quorvel

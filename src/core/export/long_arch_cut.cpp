@@ -123,4 +123,8 @@ CutResult longArchCutDrawing(const ArchingDocument& doc, const CutOptions& optio
     return {stackTemplates(std::move(templates), doc.text(Field::DesignTitle)), {}, warnings};
 }
 
+bool longArchFitsACard(const ArchingDocument& doc) {
+    return fitsACard(doc);
+}
+
 }  // namespace quorvel

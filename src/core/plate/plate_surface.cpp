@@ -10,6 +10,7 @@
 #include "document/parse_number.h"
 #include "longarch/long_arch_commands.h"
 #include "longarch/long_arch_profile.h"
+#include "plate/plate_limits.h"
 
 namespace quorvel {
 namespace {
@@ -113,6 +114,10 @@ PlateBuild PlateSurface::build(const ArchingDocument& doc, std::optional<PlateOu
             return result;
         }
     }
+    if (auto why = mapDesignRefusal(doc)) {
+        result.message = std::move(*why);
+        return result;
+    }
     PlateSurface plate;
     for (int slot = 0; slot < doc.rowCount(); ++slot) {
         plate.stations_.push_back(stationOf(doc.row(slot)));
@@ -144,6 +149,10 @@ PlateBuild PlateSurface::build(const ArchingDocument& doc, std::optional<PlateOu
         plate.archX_.push_back(x);
         plate.archZ_.push_back(z);
         plate.highest_ = std::max(plate.highest_, z);
+    }
+    if (auto why = mapSurfaceRefusal(plate)) {
+        result.message = std::move(*why);
+        return result;
     }
     if (outline) {
         plate.outline_ = std::move(*outline);

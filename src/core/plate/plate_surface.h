@@ -56,6 +56,8 @@ class PlateSurface {
     const std::vector<Station>& stations() const { return stations_; }
     // The long arch's highest point.
     double highest() const { return highest_; }
+    // The long arch's heights as sampled along the centre line, both edge zones included.
+    const std::vector<double>& longArchHeights() const { return archZ_; }
 
   private:
     PlateSurface() = default;

@@ -1,8 +1,11 @@
 // The plate map from the command line, through the same builders as the map window.
 #include "cli/map_command.h"
 
+#include <iostream>
+
 #include "cli/command_output.h"
 #include "plate/outline_file.h"
+#include "plate/plate_limits.h"
 #include "plate/plate_map.h"
 #include "surfaces/plate_map_output.h"
 
@@ -20,6 +23,13 @@ int runMap(const ArchingDocument& doc, const CommandRequest& r) {
     const PlateMapBuild built = buildPlateMap(doc, r.interval, std::move(outline));
     if (!reportBuild(built.warnings, built.message, built.map.has_value())) {
         return 1;
+    }
+    const auto format = fileFormatOf(r.output);
+    if (format == FileFormat::Csv || format == FileFormat::Stl) {
+        if (const auto why = heightGridRefusal(built.map->plate, r.gridStep)) {
+            std::cerr << *why << '\n';
+            return 1;
+        }
     }
     return writeReportingFailure([&] {
         writePlateMapOutput(r.output, *built.map,
