@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@
 #include "plate/plate_map_print.h"
 #include "surfaces/plate_map_output.h"
 #include "windows/dialog_window.h"
+#include "windows/plate_map_builder.h"
 #include "windows/plate_map_view.h"
 
 namespace quorvel {
@@ -124,6 +126,24 @@ void PlateMapWindow::buildControls() {
     status_->setObjectName(QStringLiteral("mapStatus"));
     status_->setWordWrap(true);
     layout->addWidget(status_);
+    // A build runs off the interface thread: the bar moves while it does, Cancel drops it.
+    auto* building = new QHBoxLayout;
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("mapProgress"));
+    progress_->setRange(0, 0);
+    progress_->setTextVisible(false);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("cancelMapBuild"));
+    building->addWidget(progress_, 1);
+    building->addWidget(cancel_);
+    layout->addLayout(building);
+    progress_->hide();
+    cancel_->hide();
+    builder_ = new PlateMapBuilder(this);
+    connect(builder_, &PlateMapBuilder::built, this, [this] {
+        showBuild(builder_->takeBuild(), std::move(outlineMessage_), std::move(outlineWarnings_));
+    });
+    connect(cancel_, &QPushButton::clicked, this, &PlateMapWindow::cancelBuild);
 
     auto* buttons = new QHBoxLayout;
     auto* help = new QPushButton(QStringLiteral("Help"), this);
@@ -163,7 +183,8 @@ OutlineRead PlateMapWindow::rememberedOutline() const {
 }
 
 // A remembered outline that no longer fits the design is said, and the map falls back to the
-// derived outline, which the map itself names.
+// derived outline, which the map itself names. The old map stays in view until the new one is
+// built.
 void PlateMapWindow::rebuild() {
     OutlineRead outline = rememberedOutline();
     const std::string& file = doc_.machineSettings().plateOutlineFile;
@@ -171,27 +192,73 @@ void PlateMapWindow::rebuild() {
                                ? QStringLiteral("Outline derived from the stations")
                                : QStringLiteral("Outline: ") +
                                      QDir::toNativeSeparators(QString::fromStdString(file)));
-    PlateMapBuild built = buildPlateMap(doc_, interval_, std::move(outline.outline));
-    if (!outline.message.empty()) {
-        built.warnings.insert(built.warnings.begin(), outline.message);
+    outlineMessage_ = outline.message;
+    outlineWarnings_ = outline.warnings;
+    stale_ = false;
+    builder_->start(doc_, interval_, std::move(outline.outline));
+    status_->setText(QStringLiteral("Building the plate map..."));
+    progress_->show();
+    cancel_->show();
+}
+
+void PlateMapWindow::showBuild(PlateMapBuild built, std::string outlineMessage,
+                               std::vector<std::string> outlineWarnings) {
+    if (!outlineMessage.empty()) {
+        built.warnings.insert(built.warnings.begin(), outlineMessage);
     }
-    built.warnings.insert(built.warnings.end(), outline.warnings.begin(), outline.warnings.end());
+    built.warnings.insert(built.warnings.end(), outlineWarnings.begin(), outlineWarnings.end());
+    progress_->hide();
+    cancel_->hide();
     // The view holds the old map until it is given the new one.
     view_->showMap(nullptr);
     map_ = std::move(built.map);
     stopMessage_ = built.message;
     warnings_ = built.warnings;
-    stale_ = false;
     view_->showMap(map());
     pointer_->clear();
     status_->setText(
         QString::fromStdString(map_ ? joinedLines(built.warnings) : joinedLines({built.message})));
 }
 
-// The map shown is the design's as it is unless something changed unseen; it is built once.
-void PlateMapWindow::refresh() {
+bool PlateMapWindow::building() const {
+    return builder_->running();
+}
+
+// The map in view may be of a design changed since: it goes, and the next command builds anew.
+void PlateMapWindow::cancelBuild() {
+    if (!builder_->running()) {
+        return;
+    }
+    builder_->cancel();
+    progress_->hide();
+    cancel_->hide();
+    view_->showMap(nullptr);
+    map_.reset();
+    stale_ = true;
+    pointer_->clear();
+    status_->setText(
+        QStringLiteral("The map was not built: cancelled. Choose an interval or "
+                       "change the design to build it."));
+}
+
+bool PlateMapWindow::waitForMap() {
+    return builder_->running() && builder_->wait();
+}
+
+bool PlateMapWindow::currentMap() {
     if (stale_) {
         rebuild();
+    }
+    if (builder_->running() && !builder_->wait()) {
+        return false;
+    }
+    return true;
+}
+
+// The map shown is the design's as it is unless something changed unseen; it is built once.
+void PlateMapWindow::refresh() {
+    if (!currentMap()) {
+        return;
     }
     for (const std::string& warning : warnings_) {
         dialogs_.message(warning);
@@ -209,8 +276,8 @@ void PlateMapWindow::setInterval(double interval) {
 }
 
 bool PlateMapWindow::haveMap() {
-    if (stale_) {
-        rebuild();
+    if (!currentMap()) {
+        return false;
     }
     if (!map_) {
         dialogs_.message(stopMessage_);

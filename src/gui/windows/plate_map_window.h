@@ -17,10 +17,13 @@
 
 class QComboBox;
 class QLabel;
+class QProgressBar;
+class QPushButton;
 
 namespace quorvel {
 
 class Dialogs;
+class PlateMapBuilder;
 class PlateMapView;
 
 // "x = 12.3 mm, y = -4.0 mm, height = 15.27 mm" at a plate point, "outside the plate" beyond
@@ -55,6 +58,13 @@ class PlateMapWindow final : public QWidget {
     // Derived Outline: back to the outline interpolated through the stations.
     void useDerivedOutline();
 
+    // Whether a map is being built (off the interface thread); Cancel drops it.
+    bool building() const;
+    void cancelBuild();
+    // Runs the interface's events until the map being built is shown; false when it was
+    // cancelled.
+    bool waitForMap();
+
     // The map shown, or nothing when the design does not make one.
     const PlateMap* map() const { return map_ ? &*map_ : nullptr; }
     PlateMapView& view() { return *view_; }
@@ -64,8 +74,13 @@ class PlateMapWindow final : public QWidget {
 
   private:
     void buildControls();
-    // Builds the map and keeps what stops it or what it warns of for refresh to show.
+    // Starts building the map on a worker; what stops it or what it warns of is kept for
+    // refresh to show when it is shown.
     void rebuild();
+    void showBuild(PlateMapBuild built, std::string outlineMessage,
+                   std::vector<std::string> outlineWarnings);
+    // The map, or nothing once a build is cancelled: a stale map is built and waited for.
+    bool currentMap();
     // The remembered outline file read for the design as it is now.
     OutlineRead rememberedOutline() const;
     // The map, or its stopping message through the dialogs: for the commands that need one.
@@ -88,6 +103,11 @@ class PlateMapWindow final : public QWidget {
     QLabel* outlineLabel_ = nullptr;
     QLabel* pointer_ = nullptr;
     QLabel* status_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    PlateMapBuilder* builder_ = nullptr;
+    std::string outlineMessage_;
+    std::vector<std::string> outlineWarnings_;
 };
 
 }  // namespace quorvel

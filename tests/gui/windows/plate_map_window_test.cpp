@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 
 #include "crossarch/cross_arch_commands.h"
@@ -103,6 +105,7 @@ TEST_F(PlateMapWindowTest, ChoosingAnIntervalRedrawsTheContoursAtIt) {
 
 TEST_F(PlateMapWindowTest, PointerShowsTheHeightUnderItOrThatItIsOffThePlate) {
     window->show();
+    window->waitForMap();
     QApplication::processEvents();
     ASSERT_NE(window->map(), nullptr);
     const PlateSurface& plate = window->map()->plate;
@@ -140,9 +143,10 @@ TEST_F(PlateMapWindowTest, PointerTextFormatsAPlatePoint) {
 
 TEST_F(PlateMapWindowTest, AChangedDesignRedrawsAnOpenMap) {
     window->show();
-    QApplication::processEvents();
+    window->waitForMap();
     const double before = window->map()->plate.centreHeight(178.0);
     doc.setRowText(2, Column::ArchHeight, "15.5");
+    EXPECT_TRUE(window->waitForMap());
     ASSERT_NE(window->map(), nullptr);
     EXPECT_GT(window->map()->plate.centreHeight(178.0), before + 1.0);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -153,7 +157,7 @@ TEST_F(PlateMapWindowTest, AHiddenMapIsRebuiltWhenItShowsAgain) {
     const double before = window->map()->plate.centreHeight(178.0);
     doc.setRowText(2, Column::ArchHeight, "15.5");
     window->show();
-    QApplication::processEvents();
+    window->waitForMap();
     EXPECT_GT(window->map()->plate.centreHeight(178.0), before + 1.0);
 }
 
@@ -177,13 +181,15 @@ TEST_F(PlateMapWindowTest, WhatStopsDrawStopsTheMapWithItsMessage) {
 // Typing through a design that does not yet make a plate raised a box at every keystroke.
 TEST_F(PlateMapWindowTest, TypingABadValueShowsWhyInTheWindowWithoutABox) {
     window->show();
-    QApplication::processEvents();
+    window->waitForMap();
     doc.setRowText(3, Column::ArchWidth, "0");
+    window->waitForMap();
     EXPECT_EQ(window->map(), nullptr);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_NE(child<QLabel>("mapStatus")->text().indexOf("Arch Width"), -1)
         << child<QLabel>("mapStatus")->text().toStdString();
     doc.setRowText(3, Column::ArchWidth, "155");
+    window->waitForMap();
     ASSERT_NE(window->map(), nullptr);
     EXPECT_EQ(child<QLabel>("mapStatus")->text(), "");
 }
@@ -335,6 +341,68 @@ TEST_F(PlateMapWindowTest, ARememberedOutlineThatNoLongerFitsFallsBackToTheDeriv
 TEST_F(PlateMapWindowTest, HelpButtonOpensTheHelpText) {
     child<QPushButton>("mapHelp")->click();
     EXPECT_EQ(helpShown, 1);
+}
+
+// Tools > Plate Map... built the map on the interface thread: a design whose contours took
+// minutes froze the window, and Exit with it.
+TEST_F(PlateMapWindowTest, TheMapIsBuiltOffTheInterfaceThread) {
+    window->show();
+    EXPECT_TRUE(window->building());
+    EXPECT_TRUE(child<QProgressBar>("mapProgress")->isVisible());
+    EXPECT_TRUE(child<QPushButton>("cancelMapBuild")->isVisible());
+    bool eventsRan = false;
+    QTimer::singleShot(0, [&eventsRan] { eventsRan = true; });
+    EXPECT_TRUE(window->waitForMap());
+    EXPECT_TRUE(eventsRan) << "the interface waited on the build";
+    EXPECT_FALSE(window->building());
+    ASSERT_NE(window->map(), nullptr);
+    EXPECT_FALSE(child<QProgressBar>("mapProgress")->isVisible());
+    EXPECT_FALSE(child<QPushButton>("cancelMapBuild")->isVisible());
+}
+
+TEST_F(PlateMapWindowTest, CancelDropsTheBuildAndTheNextCommandBuildsAgain) {
+    window->show();
+    ASSERT_TRUE(window->building());
+    child<QPushButton>("cancelMapBuild")->click();
+    EXPECT_FALSE(window->building());
+    EXPECT_FALSE(window->waitForMap());
+    EXPECT_EQ(window->map(), nullptr);
+    EXPECT_NE(child<QLabel>("mapStatus")->text().indexOf("cancelled"), -1);
+    window->refresh();
+    ASSERT_NE(window->map(), nullptr);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A height or slope of 1e9 froze the window for ever; a plate of 1e9 mm ended the program.
+TEST_F(PlateMapWindowTest, HostileDesignsEndWithAMapOrTheirMessage) {
+    const struct {
+        Column column;
+        std::optional<Field> field;
+        const char* value;
+    } cases[] = {
+        {Column::ArchHeight, std::nullopt, "1e9"},
+        {Column::ArchHeight, std::nullopt, "1e4"},
+        {Column::ArchWidth, std::nullopt, "1e308"},
+        {Column::EdgeLength, std::nullopt, "-1e9"},
+        {Column::ArchHeight, Field::SlopeCBout, "1e9"},
+        {Column::ArchHeight, Field::PlateLength, "inf"},
+        {Column::ArchHeight, Field::SlopeLowerBout, "nan"},
+    };
+    window->show();
+    for (const auto& c : cases) {
+        if (c.field) {
+            doc.setText(*c.field, c.value);
+        } else {
+            doc.setRowText(2, c.column, c.value);
+        }
+        window->waitForMap();
+        EXPECT_FALSE(window->building()) << c.value;
+        EXPECT_TRUE(window->map() != nullptr || !child<QLabel>("mapStatus")->text().isEmpty())
+            << c.value;
+        test::loadWorkedExample(doc);
+        window->waitForMap();
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace
