@@ -68,7 +68,12 @@ std::optional<std::string> firstItem(std::streambuf& buffer, std::uintmax_t size
     if (reader.overlong()) {
         return std::nullopt;  // no folder path is that long: read as a damaged file
     }
-    return item ? std::optional<std::string>(windows1252ToUtf8(*item)) : std::nullopt;
+    if (!item) {
+        return std::nullopt;
+    }
+    // A quote left open runs the item past its line: no folder path holds a line break.
+    item->erase(std::min(item->find_first_of("\r\n"), item->size()));
+    return windows1252ToUtf8(*item);
 }
 
 // The folder Dirfile.ini names; nothing when the file cannot be read or names none. Something
@@ -99,7 +104,9 @@ std::string dirFileContent(const std::string& folder) {
     if (!firstCharacterOutsideWindows1252(folder)) {
         const std::string plain = utf8ToWindows1252(folder) + "\r\n";
         std::istringstream in(plain);
-        if (firstItem(*in.rdbuf(), plain.size()).value_or("") == folder) {
+        // Plain bytes that begin as the mark does ("ï»¿" in Windows-1252) would read as marked.
+        if (!plain.starts_with(kUtf8Mark) &&
+            firstItem(*in.rdbuf(), plain.size()).value_or("") == folder) {
             return plain;
         }
     }

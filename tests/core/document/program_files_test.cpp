@@ -164,6 +164,9 @@ TEST(ProgramFolder, AnyFolderReadsBackFromDirfileExactly) {
         {"  /data/lead", ""},
         {"\"/data/quoted\"", ""},
         {"C:\\Geigen\\\xCE\xA9, alt", ""},
+        // Began with the mark's bytes in Windows-1252 ("\xC3\xAF\xC2\xBB\xC2\xBF" is "ï»¿") and
+        // read back without them.
+        {"\xC3\xAF\xC2\xBB\xC2\xBF/x", ""},
     };
     for (const auto& c : cases) {
         TempFolder home;
@@ -179,6 +182,15 @@ TEST(ProgramFolder, AnyFolderReadsBackFromDirfileExactly) {
         loadProgramFolder(next, home.path().string(), dialogs);
         EXPECT_TRUE(dialogs.messages.empty()) << c.folder;
         EXPECT_EQ(next.text(Field::ArchingFilesDir), c.folder);
+    }
+    // An older program's file whose quote is left open ended the folder in CR LF.
+    {
+        TempFolder home;
+        writeBytes(home.path() / "Dirfile.ini", "\"C:\\Arc,x\r\n");
+        ArchingDocument doc;
+        ScriptedDialogs dialogs;
+        loadProgramFolder(doc, home.path().string(), dialogs);
+        EXPECT_EQ(doc.text(Field::ArchingFilesDir), "C:\\Arc,x");
     }
     // A marked file: the whole first line, blanks and commas included; an empty one is none.
     const struct {
