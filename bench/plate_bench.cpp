@@ -25,10 +25,11 @@ void BM_PlateSurfaceGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_PlateSurfaceGrid)->Unit(benchmark::kMicrosecond);
 
+// The surface on its 0.5 mm grid and the lines traced on it.
 void BM_PlateContours(benchmark::State& state) {
-    const HeightGrid grid = sampleHeights(violinPlate(), 0.5);
+    const PlateSurface plate = violinPlate();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(traceContours(grid, 1.0));
+        benchmark::DoNotOptimize(traceContours(plate, 0.5, 1.0));
     }
 }
 BENCHMARK(BM_PlateContours)->Unit(benchmark::kMicrosecond);

@@ -28,6 +28,7 @@ constexpr int kThinnestLineweight = 0;
 constexpr int kByLayerLineweight = -1;
 constexpr int kClosed = 1;
 constexpr int kLeft = 0;
+constexpr int kOpen = 0;
 // dxflib takes a text's angle in radians and writes it in degrees.
 constexpr double kQuarterTurn = 1.5707963267948966;
 constexpr const char* kTextStyle = "Standard";
@@ -199,8 +200,9 @@ void blocks(DL_Dxf& dxf, MemoryWriter& w) {
 }
 
 void outline(DL_Dxf& dxf, MemoryWriter& w, const CutTemplate& t) {
-    dxf.writePolyline(w, DL_PolylineData(static_cast<int>(t.outline.size()), 0, 0, kClosed),
-                      onLayer(outlineLayer(t)));
+    dxf.writePolyline(
+        w, DL_PolylineData(static_cast<int>(t.outline.size()), 0, 0, t.closed ? kClosed : kOpen),
+        onLayer(outlineLayer(t)));
     for (const CutPoint& p : t.outline) {
         dxf.writeVertex(w, DL_VertexData(p.x, p.y, 0.0, 0.0));
     }

@@ -39,10 +39,12 @@ struct CutCircle {
 };
 
 // One template: a closed outline (the last point joins the first; no point repeats it) with
-// the holes, marks and labels that lie inside it.
+// the holes, marks and labels that lie inside it. A plate map's contour that ends on the plate's
+// outline is an open line instead.
 struct CutTemplate {
     std::vector<CutPoint> outline;
     std::string layer;  // the outline's layer, CUT when empty (a plate map names its heights)
+    bool closed = true;
     std::vector<CutCircle> holes;
     std::vector<CutSegment> marks;
     std::vector<CutLabel> labels;

@@ -65,7 +65,7 @@ void outlines(const CutDrawing& d, const SvgText& t, std::string& out) {
         for (const CutPoint& p : tpl.outline) {
             path += (path.empty() ? "M" : " L") + t.point(p);
         }
-        out += "<path d=\"" + path + " Z\"/>\n";
+        out += "<path d=\"" + path + (tpl.closed ? " Z" : "") + "\"/>\n";
         for (const CutCircle& c : tpl.holes) {
             out += "<circle cx=\"" + t.x(c.centre.x) + "\" cy=\"" + t.y(c.centre.y) + "\" r=\"" +
                    cutNumber(c.radius) + "\"/>\n";

@@ -62,10 +62,19 @@ std::string weightText(const Graduation& graduation, double grams) {
     return text;
 }
 
+namespace {
+
+// A grid step no finer than the most nodes a grid may hold.
+double boundedStep(const PlateSurface& plate, double step) {
+    const double area = (plate.xMax() - plate.xMin()) * 2.0 * plate.outline().widest();
+    return std::max(step, std::sqrt(area / kMostGridNodes));
+}
+
+}  // namespace
+
 HeightGrid thicknessGrid(const GraduatedDesign& design, double step) {
     const PlateSurface& plate = *design.plate;
-    const double area = (plate.xMax() - plate.xMin()) * 2.0 * plate.outline().widest();
-    HeightGrid grid = sampleHeights(plate, std::max(step, std::sqrt(area / kMostGridNodes)));
+    HeightGrid grid = sampleHeights(plate, boundedStep(plate, step));
     for (int i = 0; i < grid.nx; ++i) {
         for (int j = 0; j < grid.ny; ++j) {
             grid.z[grid.index(i, j)] = design.field->at(grid.x(i), grid.y(j));
@@ -75,9 +84,12 @@ HeightGrid thicknessGrid(const GraduatedDesign& design, double step) {
 }
 
 PlateMap thicknessChart(const GraduatedDesign& design, const std::string& title, double interval) {
-    const HeightGrid grid = thicknessGrid(design, kContourGridStep);
-    PlateMap chart{*design.plate, interval, traceContours(grid, interval),
-                   title + " thickness, " + weightText(design.graduation(), design.grams)};
+    const HeightField thickness = [&design](double x, double y) { return design.field->at(x, y); };
+    const PlateSurface& plate = *design.plate;
+    PlateMap chart{
+        plate, interval,
+        traceContours(thickness, plate.outline(), boundedStep(plate, kContourGridStep), interval),
+        title + " thickness, " + weightText(design.graduation(), design.grams)};
     return chart;
 }
 

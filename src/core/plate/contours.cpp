@@ -1,17 +1,23 @@
-// Marching squares over the height grid, with the segments chained into closed lines.
+// Contours by the triangles of the mesh: each triangle a level crosses gives one segment, and
+// the segments of a level join where they meet an edge; a segment's end on the outline has no
+// other triangle and ends its line.
 #include "plate/contours.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
+
+#include "plate/plate_mesh.h"
 
 namespace quorvel {
 namespace {
 
-// A crossing of the level on one grid edge: the edge's id and where it lies.
+// The edge a line crosses, by its two vertices' keys, lower first.
+using EdgeKey = std::pair<std::int64_t, std::int64_t>;
+
 struct Crossing {
-    std::int64_t edge = 0;
+    EdgeKey edge;
     double x = 0.0;
     double y = 0.0;
 };
@@ -21,205 +27,174 @@ struct Segment {
     Crossing b;
 };
 
-class LevelTracer {
-  public:
-    LevelTracer(const HeightGrid& grid, double level) : g_(grid), level_(level) {}
+// Where the surface itself meets the level between two vertices on either side of it, to a
+// ten-thousandth of a millimetre: the surface bends between vertices, most at the plate's ends,
+// where the rim runs down from the long arch's end to the cross arches' feet within a few
+// millimetres.
+constexpr double kLevelTolerance = 1e-4;
+constexpr int kLevelSteps = 40;
 
-    std::vector<ContourLine> trace() {
-        for (int j = 0; j + 1 < g_.ny; ++j) {
-            for (int i = 0; i + 1 < g_.nx; ++i) {
-                cell(i, j);
-            }
+class ContourCollector final : public MeshSink {
+  public:
+    ContourCollector(const HeightField& field, double interval)
+        : field_(field), interval_(interval) {}
+
+    void triangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) override {
+        const double low = std::min({a.z, b.z, c.z});
+        const double high = std::max({a.z, b.z, c.z});
+        for (auto k = static_cast<long>(std::ceil(low / interval_));
+             static_cast<double>(k) * interval_ <= high; ++k) {
+            cut(a, b, c, k);
         }
-        return chain();
     }
+    void rim(const MeshVertex&, const MeshVertex&) override {}
+
+    std::map<long, std::vector<Segment>>& levels() { return levels_; }
 
   private:
-    double z(int i, int j) const { return g_.z[g_.index(i, j)]; }
-    bool above(int i, int j) const { return z(i, j) >= level_; }
-
-    // Edge ids: 2 (j nx + i) for the edge from (i, j) to (i + 1, j), plus 1 for the edge from
-    // (i, j) to (i, j + 1).
-    Crossing along(int i, int j, bool vertical) const {
-        const int i2 = vertical ? i : i + 1;
-        const int j2 = vertical ? j + 1 : j;
-        const double za = z(i, j);
-        const double zb = z(i2, j2);
-        const double t = zb == za ? 0.5 : std::clamp((level_ - za) / (zb - za), 0.0, 1.0);
-        const std::int64_t id = 2 * (static_cast<std::int64_t>(j) * g_.nx + i) + (vertical ? 1 : 0);
-        return {id, g_.x(i) + (vertical ? 0.0 : t * g_.step),
-                g_.y(j) + (vertical ? t * g_.step : 0.0)};
+    // The same for both triangles beside the edge: from its lower key, by regula falsi with
+    // the Illinois step, which keeps both ends moving.
+    Crossing along(const MeshVertex& p, const MeshVertex& q, double level) const {
+        const MeshVertex& u = p.key < q.key ? p : q;
+        const MeshVertex& v = p.key < q.key ? q : p;
+        double t0 = 0.0;
+        double t1 = 1.0;
+        double f0 = u.z - level;
+        double f1 = v.z - level;
+        double t = f1 == f0 ? 0.5 : std::clamp(f0 / (f0 - f1), 0.0, 1.0);
+        int side = 0;
+        for (int k = 0; k < kLevelSteps && f0 != 0.0 && f1 != 0.0; ++k) {
+            const double f = field_(u.x + t * (v.x - u.x), u.y + t * (v.y - u.y)) - level;
+            if (std::abs(f) < kLevelTolerance) {
+                break;
+            }
+            if ((f < 0.0) == (f0 < 0.0)) {
+                t0 = t;
+                f0 = f;
+                f1 = side == -1 ? f1 / 2.0 : f1;
+                side = -1;
+            } else {
+                t1 = t;
+                f1 = f;
+                f0 = side == 1 ? f0 / 2.0 : f0;
+                side = 1;
+            }
+            t = std::clamp((t0 * f1 - t1 * f0) / (f1 - f0), t0, t1);
+        }
+        if (f0 == 0.0) {
+            t = t0;
+        } else if (f1 == 0.0) {
+            t = t1;
+        }
+        return {{u.key, v.key}, u.x + t * (v.x - u.x), u.y + t * (v.y - u.y)};
     }
 
-    void cell(int i, int j) {
-        const int index = (above(i, j) ? 1 : 0) | (above(i + 1, j) ? 2 : 0) |
-                          (above(i + 1, j + 1) ? 4 : 0) | (above(i, j + 1) ? 8 : 0);
-        if (index == 0 || index == 15) {
+    void cut(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, long k) {
+        const double level = static_cast<double>(k) * interval_;
+        const bool ua = a.z >= level;
+        const bool ub = b.z >= level;
+        const bool uc = c.z >= level;
+        if (ua == ub && ub == uc) {
             return;
         }
-        const Crossing bottom = along(i, j, false);
-        const Crossing right = along(i + 1, j, true);
-        const Crossing top = along(i, j + 1, false);
-        const Crossing left = along(i, j, true);
-        const auto add = [this](const Crossing& a, const Crossing& b) {
-            segments_.push_back({a, b});
-        };
-        const double centre = (z(i, j) + z(i + 1, j) + z(i + 1, j + 1) + z(i, j + 1)) / 4.0;
-        switch (index) {
-            case 1:
-            case 14:
-                add(left, bottom);
-                break;
-            case 2:
-            case 13:
-                add(bottom, right);
-                break;
-            case 3:
-            case 12:
-                add(left, right);
-                break;
-            case 4:
-            case 11:
-                add(right, top);
-                break;
-            case 6:
-            case 9:
-                add(bottom, top);
-                break;
-            case 7:
-            case 8:
-                add(left, top);
-                break;
-            case 5:  // the two above corners are opposite: the centre decides which way it runs
-                if (centre >= level_) {
-                    add(left, top);
-                    add(bottom, right);
-                } else {
-                    add(left, bottom);
-                    add(right, top);
-                }
-                break;
-            case 10:
-                if (centre >= level_) {
-                    add(left, bottom);
-                    add(right, top);
-                } else {
-                    add(left, top);
-                    add(bottom, right);
-                }
-                break;
-            default:
-                break;
-        }
+        // The vertex alone on its side, and the two edges from it.
+        const MeshVertex& lone = ua == ub ? c : (ua == uc ? b : a);
+        const MeshVertex& p = ua == ub ? a : (ua == uc ? c : b);
+        const MeshVertex& q = ua == ub ? b : (ua == uc ? a : c);
+        levels_[k].push_back({along(lone, p, level), along(lone, q, level)});
     }
 
-    // Each crossing belongs to the two cells beside its edge; following them round gives the
-    // lines. A line that runs off the grid never closes and is left out.
-    std::vector<ContourLine> chain() {
-        std::vector<std::pair<std::int64_t, int>> ends;  // (edge, segment * 2 + end)
-        ends.reserve(segments_.size() * 2);
-        for (std::size_t s = 0; s < segments_.size(); ++s) {
-            ends.emplace_back(segments_[s].a.edge, static_cast<int>(2 * s));
-            ends.emplace_back(segments_[s].b.edge, static_cast<int>(2 * s + 1));
+    const HeightField& field_;
+    double interval_;
+    std::map<long, std::vector<Segment>> levels_;
+};
+
+// Joins one level's segments into lines, the open ones (ends on the outline) first.
+class Chainer {
+  public:
+    explicit Chainer(const std::vector<Segment>& segments) : segments_(segments) {
+        std::vector<std::pair<EdgeKey, int>> ends;
+        ends.reserve(segments.size() * 2);
+        for (std::size_t s = 0; s < segments.size(); ++s) {
+            ends.emplace_back(segments[s].a.edge, static_cast<int>(2 * s));
+            ends.emplace_back(segments[s].b.edge, static_cast<int>(2 * s + 1));
         }
         std::sort(ends.begin(), ends.end());
-        std::vector<int> partner(ends.size() / 2 * 2 + 2, -1);  // end -> the other end at its edge
+        partner_.assign(ends.size(), -1);
         for (std::size_t k = 0; k + 1 < ends.size(); ++k) {
             if (ends[k].first == ends[k + 1].first) {
-                partner[static_cast<std::size_t>(ends[k].second)] = ends[k + 1].second;
-                partner[static_cast<std::size_t>(ends[k + 1].second)] = ends[k].second;
+                partner_[static_cast<std::size_t>(ends[k].second)] = ends[k + 1].second;
+                partner_[static_cast<std::size_t>(ends[k + 1].second)] = ends[k].second;
                 ++k;
             }
         }
-        std::vector<char> used(segments_.size(), 0);
-        std::vector<ContourLine> lines;
+        used_.assign(segments.size(), 0);
+    }
+
+    std::vector<ContourLine> lines(double level) {
+        std::vector<ContourLine> out;
+        for (std::size_t end = 0; end < partner_.size(); ++end) {
+            if (partner_[end] < 0 && !used_[end / 2]) {
+                out.push_back(walk(static_cast<int>(end), level, false));
+            }
+        }
         for (std::size_t s = 0; s < segments_.size(); ++s) {
-            if (used[s]) {
-                continue;
-            }
-            ContourLine line{level_, {}};
-            int end = static_cast<int>(2 * s);  // walk from end a to end b, then on
-            bool closed = false;
-            while (true) {
-                const auto seg = static_cast<std::size_t>(end / 2);
-                used[seg] = 1;
-                const Crossing& from = end % 2 == 0 ? segments_[seg].a : segments_[seg].b;
-                line.points.emplace_back(from.x, from.y);
-                const int out = end ^ 1;
-                const int next = partner[static_cast<std::size_t>(out)];
-                if (next < 0) {
-                    break;
-                }
-                if (static_cast<std::size_t>(next / 2) == s) {
-                    closed = true;
-                    break;
-                }
-                if (used[static_cast<std::size_t>(next / 2)]) {
-                    break;
-                }
-                end = next;
-            }
-            if (closed && line.points.size() >= 3) {
-                lines.push_back(std::move(line));
+            if (!used_[s]) {
+                out.push_back(walk(static_cast<int>(2 * s), level, true));
             }
         }
-        return lines;
+        std::erase_if(out, [](const ContourLine& l) { return l.points.size() < 2; });
+        return out;
     }
 
-    const HeightGrid& g_;
-    double level_;
-    std::vector<Segment> segments_;
+  private:
+    const Crossing& at(int end) const {
+        const Segment& s = segments_[static_cast<std::size_t>(end / 2)];
+        return end % 2 == 0 ? s.a : s.b;
+    }
+
+    ContourLine walk(int end, double level, bool closed) {
+        ContourLine line{level, {}, closed};
+        line.points.emplace_back(at(end).x, at(end).y);
+        while (true) {
+            used_[static_cast<std::size_t>(end / 2)] = 1;
+            const int out = end ^ 1;
+            line.points.emplace_back(at(out).x, at(out).y);
+            const int next = partner_[static_cast<std::size_t>(out)];
+            if (next < 0 || used_[static_cast<std::size_t>(next / 2)]) {
+                break;
+            }
+            end = next;
+        }
+        if (closed && line.points.size() > 1) {
+            line.points.pop_back();  // the first point again
+        }
+        return line;
+    }
+
+    const std::vector<Segment>& segments_;
+    std::vector<int> partner_;
+    std::vector<char> used_;
 };
-
-bool insideOutline(const HeightGrid& g, const ContourLine& line) {
-    // A line in the rim's band beyond the outline belongs to no height of the plate.
-    for (const auto& [x, y] : line.points) {
-        const int i = std::clamp(static_cast<int>(std::lround((x - g.x0) / g.step)), 0, g.nx - 1);
-        const int j = std::clamp(static_cast<int>(std::lround((y - g.y0) / g.step)), 0, g.ny - 1);
-        bool near = false;
-        for (int di = -1; di <= 1 && !near; ++di) {
-            for (int dj = -1; dj <= 1 && !near; ++dj) {
-                const int ii = std::clamp(i + di, 0, g.nx - 1);
-                const int jj = std::clamp(j + dj, 0, g.ny - 1);
-                near = g.inside[g.index(ii, jj)] != 0;
-            }
-        }
-        if (!near) {
-            return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
-std::vector<ContourLine> traceContours(const HeightGrid& grid, double interval) {
+std::vector<ContourLine> traceContours(const PlateSurface& plate, double step, double interval) {
+    return traceContours(surfaceField(plate), plate.outline(), step, interval);
+}
+
+std::vector<ContourLine> traceContours(const HeightField& field, const PlateOutline& region,
+                                       double step, double interval) {
     std::vector<ContourLine> lines;
-    if (!(interval > 0.0) || grid.nx < 2 || grid.ny < 2) {
+    if (!(interval > 0.0) || !(step > 0.0)) {
         return lines;
     }
-    double low = 0.0;
-    double high = 0.0;
-    bool any = false;
-    for (std::size_t k = 0; k < grid.z.size(); ++k) {
-        if (grid.inside[k]) {
-            low = any ? std::min(low, grid.z[k]) : grid.z[k];
-            high = any ? std::max(high, grid.z[k]) : grid.z[k];
-            any = true;
-        }
-    }
-    if (!any) {
-        return lines;
-    }
-    for (auto k = static_cast<long>(std::ceil(low / interval)); k * interval <= high; ++k) {
-        const double level = static_cast<double>(k) * interval;
-        if (level <= low) {
-            continue;  // a level the lowest point only touches draws no line
-        }
-        for (auto& line : LevelTracer(grid, level).trace()) {
-            if (insideOutline(grid, line)) {
-                lines.push_back(std::move(line));
-            }
+    const MeshGrid grid = sampleMeshGrid(field, region, step);
+    ContourCollector collector(field, interval);
+    meshWholeGrid(field, region, grid, collector);
+    for (auto& [k, segments] : collector.levels()) {
+        for (ContourLine& line : Chainer(segments).lines(static_cast<double>(k) * interval)) {
+            lines.push_back(std::move(line));
         }
     }
     return lines;

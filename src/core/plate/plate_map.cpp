@@ -45,7 +45,7 @@ PlateMapBuild buildPlateMap(const ArchingDocument& doc, double interval,
         return result;
     }
     PlateMap map{std::move(*built.surface), interval, {}, doc.text(Field::DesignTitle)};
-    map.contours = traceContours(sampleHeights(map.plate, kContourGridStep), interval);
+    map.contours = traceContours(map.plate, kContourGridStep, interval);
     result.map = std::move(map);
     return result;
 }
@@ -101,20 +101,20 @@ void drawPlateMap(DrawingSurface& s, const PlateMap& map, const MapPlacement& at
         s.setCurrentX(sx + dx);
         s.setCurrentY(sy + dy);
     };
-    const auto polyline = [&](const std::vector<std::pair<double, double>>& points) {
+    const auto polyline = [&](const std::vector<std::pair<double, double>>& points, bool closed) {
         if (points.empty()) {
             return;
         }
         moveTo(points.front().first, points.front().second);
-        for (std::size_t k = 1; k <= points.size(); ++k) {
+        for (std::size_t k = 1; k < points.size() + (closed ? 1 : 0); ++k) {
             const auto& p = points[k % points.size()];
             const auto [sx, sy] = at.point(map, p.first, p.second);
             s.lineTo(sx, sy);
         }
     };
-    polyline(map.plate.outline().polygon(kOutlineStep));
+    polyline(map.plate.outline().polygon(kOutlineStep), true);
     for (const ContourLine& line : map.contours) {
-        polyline(line.points);
+        polyline(line.points, line.closed);
     }
     s.setFontSize(FontSize{kLabelPoints});
     for (const ContourLine& line : map.contours) {
@@ -171,7 +171,9 @@ CutDrawing plateMapDrawing(const PlateMap& map) {
         // Layer names of old DXF readers hold letters, digits, "-" and "_" only.
         std::string layer = "CONTOUR_" + heightText(line.level);
         std::replace(layer.begin(), layer.end(), '.', '_');
-        d.templates.push_back(ring(line.points, layer));
+        CutTemplate contour = ring(line.points, layer);
+        contour.closed = line.closed;
+        d.templates.push_back(std::move(contour));
     }
     return d;
 }

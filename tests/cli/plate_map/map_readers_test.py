@@ -69,10 +69,14 @@ class MapFiles(unittest.TestCase):
         layers = {layer.dxf.name for layer in doc.layers}
         contours = [e for e in doc.modelspace() if e.dxf.layer.startswith("CONTOUR_")]
         self.assertGreater(len(contours), 8)
-        for e in contours + [e for e in doc.modelspace() if e.dxf.layer == "OUTLINE"]:
+        outline = [e for e in doc.modelspace() if e.dxf.layer == "OUTLINE"]
+        self.assertEqual(len(outline), 1)
+        self.assertTrue(outline[0].closed)
+        for e in contours + outline:
             self.assertEqual(e.dxftype(), "LWPOLYLINE")
-            self.assertTrue(e.closed)
             self.assertIn(e.dxf.layer, layers)
+        # The rim's levels run into the outline and end on it.
+        self.assertTrue(any(not e.closed for e in contours))
         heights = {e.dxf.layer for e in contours}
         self.assertIn("CONTOUR_15", heights)
         self.assertTrue(all(re.fullmatch(r"CONTOUR_\d+(_\d+)?", h) for h in heights), heights)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -13,6 +14,7 @@
 #include "plate/contours.h"
 #include "plate/height_grid.h"
 #include "plate/plate_solid.h"
+#include "support/cello_design.h"
 #include "support/worked_example_design.h"
 
 namespace quorvel {
@@ -100,13 +102,13 @@ TEST(PlateSurface, AContourCrossesTheLowerBoutWhereItsArchHasThatHeight) {
     const double expected = low;
     const double stationX = plate.stations().front().x;
 
-    const auto lines = traceContours(sampleHeights(plate, 0.5), 0.5);
+    const auto lines = traceContours(plate, 0.5, 0.5);
     std::vector<double> crossings;
     for (const auto& line : lines) {
         if (std::abs(line.level - level) > 1e-9) {
             continue;
         }
-        for (std::size_t k = 0; k < line.points.size(); ++k) {
+        for (std::size_t k = 0; k + (line.closed ? 0 : 1) < line.points.size(); ++k) {
             const auto& [x1, y1] = line.points[k];
             const auto& [x2, y2] = line.points[(k + 1) % line.points.size()];
             if ((x1 < stationX) != (x2 < stationX)) {
@@ -119,15 +121,51 @@ TEST(PlateSurface, AContourCrossesTheLowerBoutWhereItsArchHasThatHeight) {
     EXPECT_NEAR(std::min(crossings[0], crossings[1]), -expected, 0.2);
 }
 
-TEST(PlateContours, AreClosedAndInsideTheOutline) {
-    const PlateSurface plate = plateOf(workedExample());
-    const auto lines = traceContours(sampleHeights(plate, 0.5), 1.0);
-    ASSERT_GT(lines.size(), 8u);
-    for (const auto& line : lines) {
-        EXPECT_NEAR(line.level, std::round(line.level), 1e-9);
-        for (const auto& [x, y] : line.points) {
-            EXPECT_LE(std::abs(y), plate.outline().halfWidth(x) + 0.5) << line.level;
+double distanceToOutline(const PlateOutline& outline, std::pair<double, double> p) {
+    const auto ring = outline.polygon(0.05);
+    double best = 1e9;
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        const auto [ax, ay] = ring[k];
+        const auto [bx, by] = ring[(k + 1) % ring.size()];
+        const double dx = bx - ax;
+        const double dy = by - ay;
+        const double t = std::clamp(
+            ((p.first - ax) * dx + (p.second - ay) * dy) / std::max(1e-18, dx * dx + dy * dy), 0.0,
+            1.0);
+        best = std::min(best, std::hypot(p.first - ax - t * dx, p.second - ay - t * dy));
+    }
+    return best;
+}
+
+// Lines that ran into the outline were dropped, and the rest closed round the plate's ends on
+// heights the surface does not have there.
+TEST(PlateContours, LieOnTheirLevelInsideTheOutlineAndEndOnIt) {
+    const auto lines = [] {
+        ArchingDocument cello;
+        test::loadCelloPlate(cello);
+        return std::pair{plateOf(workedExample()), plateOf(cello)};
+    }();
+    for (const PlateSurface* plate : {&lines.first, &lines.second}) {
+        const PlateOutline& outline = plate->outline();
+        const auto contours = traceContours(*plate, 0.5, 1.0);
+        ASSERT_GT(contours.size(), 8u);
+        int open = 0;
+        for (const auto& line : contours) {
+            EXPECT_NEAR(line.level, std::round(line.level), 1e-9);
+            for (const auto& [x, y] : line.points) {
+                // A line's end on the outline lies on the chord between two of its points.
+                ASSERT_LE(std::abs(y), outline.halfWidth(x) + 0.005) << line.level;
+                ASSERT_NEAR(plate->height(x, y), line.level, 0.02)
+                    << line.level << " at " << x << ", " << y;
+            }
+            if (!line.closed) {
+                ++open;
+                for (const auto& end : {line.points.front(), line.points.back()}) {
+                    EXPECT_LT(distanceToOutline(outline, end), 0.01) << line.level;
+                }
+            }
         }
+        EXPECT_GT(open, 0);
     }
 }
 
