@@ -2,6 +2,7 @@
 #include "document/machine_settings.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "document/atomic_file.h"
 #include "document/file_error.h"
 #include "document/file_path.h"
+#include "document/parse_number.h"
 #include "document/regular_file.h"
 
 namespace quorvel {
@@ -34,18 +36,9 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-std::optional<double> correctionFrom(std::string_view text) {
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !validPrinterCorrection(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 void apply(MachineSettings& settings, std::string_view key, std::string_view value) {
     if (key == kCorrectionX || key == kCorrectionY) {
-        if (const auto factor = correctionFrom(value)) {
+        if (const auto factor = readPrinterCorrection(value)) {
             (key == kCorrectionX ? settings.printerCorrectionX : settings.printerCorrectionY) =
                 *factor;
         }
@@ -77,6 +70,21 @@ std::string exactText(double value) {
 
 bool validPrinterCorrection(double factor) {
     return factor >= kMinPrinterCorrection && factor <= kMaxPrinterCorrection;
+}
+
+double roundedCorrection(double factor) {
+    return std::round(factor * 1e6) / 1e6;
+}
+
+std::optional<double> readPrinterCorrection(std::string_view text) {
+    const std::string_view number = trimmed(text);
+    const std::optional<std::string> pointed = withDecimalPoint(number);
+    const std::string spelled = pointed ? *pointed : std::string(number);
+    if (spelled.empty() || leadingNumberLength(spelled) != spelled.size()) {
+        return std::nullopt;
+    }
+    const double factor = parseNumber(spelled);
+    return validPrinterCorrection(factor) ? std::optional<double>(factor) : std::nullopt;
 }
 
 std::string machineSettingsPath(const std::string& home) {

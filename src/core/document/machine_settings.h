@@ -2,7 +2,9 @@
 // folder, UTF-8 key=value lines. The arching file never holds them.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,12 @@ struct MachineSettings {
 };
 
 bool validPrinterCorrection(double factor);
+// Factors are held to six decimals, as the options show them.
+double roundedCorrection(double factor);
+// The one reader of a printer correction factor, for the options, quorvel.ini and each factor
+// of --correction: one decimal number with a point or a decimal comma ("1.01", "1,01"), blanks
+// around it allowed; nothing for any other text, or for a factor no printer could need.
+std::optional<double> readPrinterCorrection(std::string_view text);
 
 // quorvel.ini in the program folder `home`.
 std::string machineSettingsPath(const std::string& home);

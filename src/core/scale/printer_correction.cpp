@@ -9,10 +9,6 @@
 
 namespace quorvel {
 
-double roundedCorrection(double factor) {
-    return std::round(factor * 1e6) / 1e6;
-}
-
 std::string correctionText(double factor) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6f", roundedCorrection(factor));
@@ -48,8 +44,8 @@ bool refine(double& factor, const std::string& measured) {
 }  // namespace
 
 std::optional<double> typedCorrection(const std::string& text) {
-    const double factor = roundedCorrection(parseTypedNumber(text));
-    return validPrinterCorrection(factor) ? std::optional<double>(factor) : std::nullopt;
+    const std::optional<double> factor = readPrinterCorrection(text);
+    return factor ? std::optional<double>(roundedCorrection(*factor)) : std::nullopt;
 }
 
 std::optional<MachineSettings> afterMeasuring(const MachineSettings& machine,

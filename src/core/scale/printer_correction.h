@@ -12,8 +12,6 @@ inline constexpr const char* kCorrectionRangeMessage =
     "A printer correction must lie between 0.9 and 1.1. A factor beyond that is a measuring "
     "mistake, not a printer: measure the 100 mm bar again.";
 
-// Factors are held to six decimals, as the options show them.
-double roundedCorrection(double factor);
 std::string correctionText(double factor);
 
 // The factor that makes a bar printed with `factorInUse` and measured `measuredMm` long come out
@@ -21,8 +19,7 @@ std::string correctionText(double factor);
 // number; a result outside 0.9 .. 1.1 is returned and left to the caller to refuse.
 std::optional<double> refinedCorrection(double factorInUse, double measuredMm);
 
-// The factor a maker typed (read as every number is), rounded; nothing when no printer could
-// need it.
+// The factor a maker typed in the options (readPrinterCorrection), rounded as they show it.
 std::optional<double> typedCorrection(const std::string& text);
 
 // This machine's settings after the bars printed with them measured measuredX and measuredY

@@ -332,13 +332,13 @@ std::optional<PrinterCorrection> correctionOf(const QString& text) {
     if (parts.size() != 2) {
         return std::nullopt;
     }
-    bool okX = false;
-    bool okY = false;
-    const PrinterCorrection c{parts[0].trimmed().toDouble(&okX), parts[1].trimmed().toDouble(&okY)};
-    if (!okX || !okY || !validPrinterCorrection(c.x) || !validPrinterCorrection(c.y)) {
+    // The comma separates the factors, so each is read with its point.
+    const std::optional<double> x = readPrinterCorrection(parts[0].toStdString());
+    const std::optional<double> y = readPrinterCorrection(parts[1].toStdString());
+    if (!x || !y) {
         return std::nullopt;
     }
-    return c;
+    return PrinterCorrection{*x, *y};
 }
 
 QString readPageValues(const QCommandLineParser& parser, const Options& o, CommandRequest& r) {

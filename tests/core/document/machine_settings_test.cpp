@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "document/program_files.h"
@@ -51,6 +52,27 @@ TEST(MachineSettings, DamagedValuesKeepTheirDefaultsSilently) {
         EXPECT_EQ(read.printerCorrectionX, 1.0) << c.name;
         EXPECT_EQ(read.printerCorrectionY, 1.0) << c.name;
         EXPECT_TRUE(read.printCheckBars) << c.name;
+    }
+}
+
+// A correction written "1,01" in quorvel.ini was ignored while the options took it.
+TEST(MachineSettings, ACorrectionReadsAsTheOptionsReadIt) {
+    struct Case {
+        const char* text;
+        std::optional<double> factor;
+    };
+    const Case cases[] = {
+        {"1.01", 1.01},          {"1,01", 1.01},
+        {" 0,995 ", 0.995},      {"1", 1.0},
+        {"1,0,1", std::nullopt}, {"1.01mm", std::nullopt},
+        {"1. 01", std::nullopt}, {"", std::nullopt},
+        {"1,2", std::nullopt},   {"x", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(readPrinterCorrection(c.text), c.factor) << c.text;
+        const MachineSettings read =
+            parseMachineSettings(std::string("printer_correction_y=") + c.text);
+        EXPECT_EQ(read.printerCorrectionY, c.factor.value_or(1.0)) << c.text;
     }
 }
 

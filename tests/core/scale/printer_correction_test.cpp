@@ -54,6 +54,9 @@ TEST(PrinterCorrectionCalculator, ADecimalCommaIsADecimalPoint) {
     EXPECT_EQ(correctionText(comma->printerCorrectionY), "0.995025");
     EXPECT_EQ(typedCorrection("0,95"), 0.95);
     EXPECT_EQ(typedCorrection(" 1,02 "), 1.02);
+    EXPECT_EQ(typedCorrection("1.0000004"), 1.0);
+    // Text after the number was read away; the options now refuse it as quorvel.ini does.
+    EXPECT_FALSE(typedCorrection("1.01x"));
 }
 
 }  // namespace

@@ -20,8 +20,14 @@ TEST(CommandLineArguments, PrintCorrectionIsTwoFactorsWithinTheirBounds) {
         double y;
     };
     const Case cases[] = {
-        {"1.01,0.99", true, 1.01, 0.99}, {"0.9,1.1", true, 0.9, 1.1}, {"1.2,1", false, 0, 0},
-        {"1.01", false, 0, 0},           {"x,1", false, 0, 0},        {"1,1,1", false, 0, 0},
+        {"1.01,0.99", true, 1.01, 0.99},
+        {"0.9,1.1", true, 0.9, 1.1},
+        {"1.2,1", false, 0, 0},
+        {"1.01", false, 0, 0},
+        {"1,01,0.99", false, 0, 0},
+        {" 1.01 , 0.99 ", true, 1.01, 0.99},
+        {"x,1", false, 0, 0},
+        {"1,1,1", false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
