@@ -22,7 +22,7 @@ test_packages=(
     desktop-file-utils shared-mime-info debootstrap
     python3 python3-ezdxf librecad librsvg2-bin admesh libxcb1-dev
     inkscape python3-lxml python3-numpy python3-cssselect python3-tinycss2 python3-shapely
-    g++-mingw-w64-x86-64-posix wine64 googletest
+    g++-mingw-w64-x86-64-posix wine64 googletest locales
 )
 case "$group" in
     run) packages=("${run_packages[@]}") ;;
@@ -40,7 +40,13 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-if [ ${#missing[@]} -eq 0 ]; then
+# The number tests set a German locale, whose decimal comma the program must ignore.
+german_locale() { locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; }
+need_locale=false
+if [ "$group" = test ] && ! german_locale; then
+    need_locale=true
+fi
+if [ ${#missing[@]} -eq 0 ] && ! $need_locale; then
     exit 0
 fi
 
@@ -59,14 +65,24 @@ MESSAGE
     exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-if ! "${as_root[@]}" apt-get update -q ||
-    ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends "${missing[@]}"; then
-    cat >&2 <<MESSAGE
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    if ! "${as_root[@]}" apt-get update -q ||
+        ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -q --no-install-recommends "${missing[@]}"; then
+        cat >&2 <<MESSAGE
 Installing the packages failed (see apt-get's message above). Install them as root and run
 this command again:
     apt-get update && apt-get install ${missing[*]}
 MESSAGE
-    exit 1
+        exit 1
+    fi
+fi
+
+if $need_locale; then
+    echo "Generating the de_DE.UTF-8 locale"
+    "${as_root[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen ||
+        echo 'de_DE.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    "${as_root[@]}" locale-gen
 fi
