@@ -18,7 +18,9 @@ double valueOf(const CrossArchRow& row, Column c) {
 }
 
 // The curve parameter whose x from the left foot is x, for 0 <= x <= W / 2, found on the left
-// half where x runs from 0 to W / 2: Newton steps kept inside a shrinking bracket.
+// half where x runs from 0 to W / 2: Newton steps kept inside a shrinking bracket. Each step at
+// worst halves the bracket, so 60 steps take half a turn below double precision; 1e-10 mm is far
+// finer than any printed or cut line, so a step that close ends the search.
 double thetaAt(const StationArch& a, double r, double x) {
     double low = 0.0;
     double high = kHalfTurn;

@@ -15,7 +15,9 @@
 namespace quorvel {
 namespace {
 
-// Samples of each station's normalised shape from the centre line to the rim.
+// Samples of each station's normalised shape from the centre line to the rim: 2048 intervals,
+// about a tenth of a millimetre across a cello's widest half, so the heights read between
+// samples stay far inside the map's contour and grid steps; one more sample puts the rim on one.
 constexpr int kShapeSamples = 2049;
 
 double smoothWeight(double w) {
