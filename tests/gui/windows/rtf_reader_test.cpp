@@ -185,37 +185,34 @@ TEST_F(RtfReaderTest, TheScaleHelpWalksThroughTheCheckBarsAndBothCorrections) {
     }
 }
 
-TEST_F(RtfReaderTest, TheMeasuredArchesHelpReadsWithItsStepsAligned) {
-    QFile file(QStringLiteral(QUORVEL_SOURCE_RESOURCES "/measuredhelp.rtf"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const auto doc = laidOut(file.readAll());
-    ASSERT_GT(doc->blockCount(), 10);
-    int steps = 0;
-    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
-        if (b.text().size() > 2 && b.text()[0].isDigit() && b.text()[1] == u'.') {
-            ++steps;
-            EXPECT_NEAR(xOf(b, 3), b.blockFormat().leftMargin(), 0.5) << b.text().toStdString();
+TEST_F(RtfReaderTest, TheStepByStepHelpsReadWithTheirStepsAligned) {
+    const struct {
+        const char* file;
+        std::vector<const char*> phrases;
+    } helps[] = {
+        {"measuredhelp.rtf", {}},
+        {"platemaphelp.rtf",
+         {"derived from the stations", "3w\u00b2 - 2w\u00b3", "x_mm,y_mm,z_mm", "height gauge",
+          "Outline...", "by more than 1 mm"}},
+    };
+    for (const auto& help : helps) {
+        SCOPED_TRACE(help.file);
+        QFile file(QStringLiteral(QUORVEL_SOURCE_RESOURCES "/") + QString::fromLatin1(help.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const auto doc = laidOut(file.readAll());
+        ASSERT_GT(doc->blockCount(), 10);
+        int steps = 0;
+        for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+            if (b.text().size() > 2 && b.text()[0].isDigit() && b.text()[1] == u'.') {
+                ++steps;
+                EXPECT_NEAR(xOf(b, 3), b.blockFormat().leftMargin(), 0.5) << b.text().toStdString();
+            }
         }
-    }
-    EXPECT_EQ(steps, 4);
-}
-
-TEST_F(RtfReaderTest, ThePlateMapHelpReadsWithItsStepsAligned) {
-    QFile file(QStringLiteral(QUORVEL_SOURCE_RESOURCES "/platemaphelp.rtf"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const auto doc = laidOut(file.readAll());
-    int steps = 0;
-    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
-        if (b.text().size() > 2 && b.text()[0].isDigit() && b.text()[1] == u'.') {
-            ++steps;
-            EXPECT_NEAR(xOf(b, 3), b.blockFormat().leftMargin(), 0.5) << b.text().toStdString();
+        EXPECT_EQ(steps, 4);
+        const QString text = doc->toPlainText();
+        for (const char* phrase : help.phrases) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase;
         }
-    }
-    EXPECT_EQ(steps, 4);
-    const QString text = doc->toPlainText();
-    for (const char* phrase : {"derived from the stations", "3w\u00b2 - 2w\u00b3", "x_mm,y_mm,z_mm",
-                               "height gauge", "Outline...", "by more than 1 mm"}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase;
     }
 }
 
