@@ -136,16 +136,18 @@ const char* outlineLayer(const CutTemplate& t) {
     return t.layer.empty() ? kCutLayer : t.layer.c_str();
 }
 
-// The outline layers beyond the three every cut file has, in the order they first appear.
-std::vector<std::string> extraLayers(const CutDrawing& d) {
-    std::vector<std::string> names;
+// The outline layers beyond the three every cut file has, in the order they first appear, with
+// the colour the first template on each asks for (white or black on screen when none).
+std::vector<std::pair<std::string, int>> extraLayers(const CutDrawing& d) {
+    std::vector<std::pair<std::string, int>> layers;
     for (const CutTemplate& t : d.templates) {
         if (!t.layer.empty() && t.layer != kCutLayer &&
-            std::find(names.begin(), names.end(), t.layer) == names.end()) {
-            names.push_back(t.layer);
+            std::find_if(layers.begin(), layers.end(),
+                         [&](const auto& l) { return l.first == t.layer; }) == layers.end()) {
+            layers.emplace_back(t.layer, t.colour > 0 ? t.colour : 7);
         }
     }
-    return names;
+    return layers;
 }
 
 void tables(DL_Dxf& dxf, MemoryWriter& w, const CutDrawing& d) {
@@ -156,7 +158,7 @@ void tables(DL_Dxf& dxf, MemoryWriter& w, const CutDrawing& d) {
     dxf.writeLinetype(w, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
     dxf.writeLinetype(w, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
     w.tableEnd();
-    const std::vector<std::string> extra = extraLayers(d);
+    const std::vector<std::pair<std::string, int>> extra = extraLayers(d);
     w.tableLayers(4 + static_cast<int>(extra.size()));
     const auto layer = [&](const char* name, int colour) {
         dxf.writeLayer(w, DL_LayerData(name, 0),
@@ -166,8 +168,8 @@ void tables(DL_Dxf& dxf, MemoryWriter& w, const CutDrawing& d) {
     layer(kCutLayer, kRed);
     layer(kMarksLayer, kGreen);
     layer(kLabelsLayer, kBlue);
-    for (const std::string& name : extra) {
-        layer(name.c_str(), 7);
+    for (const auto& [name, colour] : extra) {
+        layer(name.c_str(), colour);
     }
     w.tableEnd();
     w.tableStyle(1);
@@ -200,11 +202,15 @@ void blocks(DL_Dxf& dxf, MemoryWriter& w) {
 }
 
 void outline(DL_Dxf& dxf, MemoryWriter& w, const CutTemplate& t) {
-    dxf.writePolyline(
-        w, DL_PolylineData(static_cast<int>(t.outline.size()), 0, 0, t.closed ? kClosed : kOpen),
-        onLayer(outlineLayer(t)));
+    dxf.writePolyline(w,
+                      DL_PolylineData(static_cast<int>(t.outline.size()), 0, 0,
+                                      t.closed ? kClosed : kOpen, t.elevation),
+                      onLayer(outlineLayer(t)));
+    if (w.isR2000() && t.elevation != 0.0) {
+        w.dxfReal(38, t.elevation);  // dxflib leaves an LWPOLYLINE's elevation out
+    }
     for (const CutPoint& p : t.outline) {
-        dxf.writeVertex(w, DL_VertexData(p.x, p.y, 0.0, 0.0));
+        dxf.writeVertex(w, DL_VertexData(p.x, p.y, t.elevation, 0.0));
     }
     dxf.writePolylineEnd(w);
 }

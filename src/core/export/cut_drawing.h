@@ -45,6 +45,10 @@ struct CutTemplate {
     std::vector<CutPoint> outline;
     std::string layer;  // the outline's layer, CUT when empty (a plate map names its heights)
     bool closed = true;
+    // A plate map's contour: the height its line stands at, and its layer's colour (an AutoCAD
+    // colour number, 0 for the writer's own).
+    double elevation = 0.0;
+    int colour = 0;
     std::vector<CutCircle> holes;
     std::vector<CutSegment> marks;
     std::vector<CutLabel> labels;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "document/number_format.h"
+#include "export/label_metrics.h"
 #include "ports/tick_mark.h"
 
 namespace quorvel {
@@ -31,6 +32,25 @@ std::pair<double, double> labelPoint(const ContourLine& line) {
         }
     }
     return best;
+}
+
+// A station named as the table names it: "LB 62 mm".
+std::string stationName(const PlateSurface::Station& station) {
+    return station.id + " " + formatGeneral(static_cast<float>(station.x), ".") + " mm";
+}
+
+constexpr double kStationLabelHeight = 2.0;
+constexpr double kStationLabelInset = 3.0;
+
+// AutoCAD colours of a level's own: the 24 hues of the colour wheel (10, 20, ... 240), seven
+// apart so neighbouring levels differ, then the same hues darker; 120 levels have a colour
+// each.
+int levelColour(const std::vector<double>& levels, double level) {
+    const auto index =
+        static_cast<int>(std::lower_bound(levels.begin(), levels.end(), level) - levels.begin());
+    const int hue = index * 7 % 24;
+    const int shade = index / 24 % 5;
+    return 10 + 10 * hue + 2 * shade;
 }
 
 }  // namespace
@@ -144,6 +164,12 @@ void drawPlateMap(DrawingSurface& s, const PlateMap& map, const MapPlacement& at
 CutDrawing plateMapDrawing(const PlateMap& map) {
     CutDrawing d;
     d.title = map.title;
+    std::vector<double> levels;
+    for (const ContourLine& line : map.contours) {
+        levels.push_back(line.level);
+    }
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     d.width = plateMapWidth(map);
     d.height = plateMapHeight(map);
     // y up as in CAD: the lower end at the bottom, the centre line in the middle.
@@ -158,10 +184,17 @@ CutDrawing plateMapDrawing(const PlateMap& map) {
         }
         return t;
     };
-    CutTemplate outline = ring(map.plate.outline().polygon(kOutlineStep), "OUTLINE");
+    const PlateOutline& rim = map.plate.outline();
+    CutTemplate outline = ring(rim.polygon(kOutlineStep), "OUTLINE");
+    outline.marks.push_back({point(rim.xMin(), 0.0), point(rim.xMax(), 0.0)});  // centre line
     for (const PlateSurface::Station& station : map.plate.stations()) {
-        outline.marks.push_back(
-            {point(station.x, -station.halfSpan), point(station.x, station.halfSpan)});
+        const double half = rim.halfWidth(station.x);
+        outline.marks.push_back({point(station.x, -half), point(station.x, half)});
+        const std::string name = stationName(station);
+        const double width = labelWidth(name, kStationLabelHeight);
+        // Inside the plate, above its line and clear of the outline on the right.
+        outline.labels.push_back({point(station.x + 1.0, half - kStationLabelInset - width / 2.0),
+                                  kStationLabelHeight, name, width});
     }
     if (map.plate.outline().derived()) {
         outline.labels.push_back({{d.width / 2.0, 4.0}, 2.5, kDerivedOutlineNote});
@@ -173,6 +206,8 @@ CutDrawing plateMapDrawing(const PlateMap& map) {
         std::replace(layer.begin(), layer.end(), '.', '_');
         CutTemplate contour = ring(line.points, layer);
         contour.closed = line.closed;
+        contour.elevation = line.level;
+        contour.colour = levelColour(levels, line.level);
         d.templates.push_back(std::move(contour));
     }
     return d;

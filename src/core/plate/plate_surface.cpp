@@ -83,6 +83,7 @@ std::optional<std::string> checkStation(const ArchingDocument& doc, int slot) {
 PlateSurface::Station stationOf(const CrossArchRow& row) {
     const StationArch arch = StationArch::fromRow(row);
     PlateSurface::Station s;
+    s.id = row.rowId;
     s.x = parseNumber(row.text(Column::ArchPosition));
     s.halfSpan = arch.halfSpan();
     s.thickness = arch.edgeThickness;

@@ -26,6 +26,7 @@ struct PlateBuild;
 class PlateSurface {
   public:
     struct Station {
+        std::string id;             // the row's id ("LB")
         double x = 0.0;             // Arch Pos
         double halfSpan = 0.0;      // rim to centre line
         double thickness = 0.0;     // the feet's height

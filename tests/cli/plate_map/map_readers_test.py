@@ -84,6 +84,39 @@ class MapFiles(unittest.TestCase):
                 ezdxf.readfile(self.write("half.dxf", "--interval", "0.5")).modelspace()}
         self.assertIn("CONTOUR_15_5", half)
 
+    def test_dxf_contours_stand_at_their_heights_in_colours_of_their_own(self):
+        try:
+            import ezdxf
+        except ImportError:
+            self.skipTest("python3-ezdxf is not installed")
+        doc = ezdxf.readfile(self.write("steps.dxf", "--interval", "0.5"))
+        space = doc.modelspace()
+        colours = {}
+        for e in space:
+            if e.dxf.layer.startswith("CONTOUR_"):
+                level = float(e.dxf.layer[len("CONTOUR_"):].replace("_", "."))
+                self.assertAlmostEqual(e.dxf.elevation, level, places=6)
+                colours[e.dxf.layer] = doc.layers.get(e.dxf.layer).color
+        self.assertGreater(len(colours), 20)
+        self.assertEqual(len(set(colours.values())), len(colours), colours)
+        self.assertNotIn(7, colours.values())
+        outline = [e for e in space if e.dxf.layer == "OUTLINE"][0]
+        xs = [p[0] for p in outline.get_points("xy")]
+        ys = [p[1] for p in outline.get_points("xy")]
+        centre = (min(xs) + max(xs)) / 2
+        marks = [e for e in space if e.dxf.layer == "MARKS"]
+        centre_line = [e for e in marks if abs(e.dxf.start.x - centre) < 1e-6 and
+                       abs(e.dxf.end.x - centre) < 1e-6]
+        self.assertEqual(len(centre_line), 1)
+        self.assertAlmostEqual(centre_line[0].dxf.start.y, min(ys), places=3)
+        self.assertAlmostEqual(centre_line[0].dxf.end.y, max(ys), places=3)
+        # The lower bout at 62 mm: 205 wide and 8 mm edges each side, from rim to rim.
+        lower_bout = [e for e in marks if abs(e.dxf.start.y - (min(ys) + 8 + 62)) < 1e-6]
+        self.assertEqual(len(lower_bout), 1)
+        self.assertAlmostEqual(lower_bout[0].dxf.end.x - lower_bout[0].dxf.start.x, 221, places=3)
+        names = {e.dxf.text for e in space if e.dxftype() == "TEXT" and e.dxf.layer == "LABELS"}
+        self.assertTrue({"LB 62 mm", "C-Bout 178 mm", "UB 290 mm"} <= names, names)
+
     def test_svg_is_one_sheet_at_true_size(self):
         with open(self.write("map.svg"), encoding="utf-8") as f:
             head = f.read(600)
