@@ -12,6 +12,7 @@ group=${1:-run}
 run_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libdxflib-dev libpolyclipping-dev
+    hershey-fonts-data
     fonts-liberation2 fonts-dejavu-core
 )
 package_packages=(dpkg-dev file)

@@ -215,6 +215,16 @@ void outline(DL_Dxf& dxf, MemoryWriter& w, const CutTemplate& t) {
     dxf.writePolylineEnd(w);
 }
 
+// An open polyline of engraving strokes.
+void stroke(DL_Dxf& dxf, MemoryWriter& w, const std::vector<CutPoint>& line) {
+    dxf.writePolyline(w, DL_PolylineData(static_cast<int>(line.size()), 0, 0, 0),
+                      onLayer(kLabelsLayer));
+    for (const CutPoint& p : line) {
+        dxf.writeVertex(w, DL_VertexData(p.x, p.y, 0.0, 0.0));
+    }
+    dxf.writePolylineEnd(w);
+}
+
 void entities(DL_Dxf& dxf, MemoryWriter& w, const CutDrawing& d) {
     w.sectionEntities();
     for (const CutTemplate& t : d.templates) {
@@ -236,6 +246,9 @@ void entities(DL_Dxf& dxf, MemoryWriter& w, const CutDrawing& d) {
                           DL_TextData(x, y, 0.0, x, y, 0.0, l.height, 1.0, 0, kLeft, 0,
                                       dxfText(l.text), kTextStyle, l.turned ? kQuarterTurn : 0.0),
                           onLayer(kLabelsLayer));
+        }
+        for (const std::vector<CutPoint>& line : t.engraving) {
+            stroke(dxf, w, line);
         }
     }
     w.sectionEnd();

@@ -19,6 +19,20 @@ std::string cardName(const CrossArchRow& row) {
     return row.rowName.empty() ? row.rowId : row.rowName;
 }
 
+// The printed label lines, the first naming the design and where the station stands, so a card
+// found in a drawer says what it is (one line: a seventh would meet the crown's tick).
+std::vector<std::string> cardLines(const ArchingDocument& doc, const CrossArchRow& row,
+                                   CrossArchMode mode) {
+    std::vector<std::string> lines = crossArchLabelLines(doc, row, mode);
+    const std::string& position = row.text(Column::ArchPosition);
+    const std::string& title = doc.text(Field::DesignTitle);
+    if (!lines.empty()) {
+        lines.front() = (title.empty() ? std::string() : title + ": ") + lines.front() +
+                        (position.empty() ? std::string() : " at " + position + " mm");
+    }
+    return lines;
+}
+
 CutPoint point(double x, double y) {
     return {x, y};
 }
@@ -72,7 +86,7 @@ CardProfile fullCard(const ArchingDocument& doc, const CrossArchRow& row) {
     const ArchPoint crown = a.archPoint(kCrossArchHalfTurn);
     card.marks = {point(0.0, 0.0), point(w / 2.0, crown.y), point(w, 0.0)};
     card.crown = crown.y;
-    card.labelLines = crossArchLabelLines(doc, row, CrossArchMode::Full);
+    card.labelLines = cardLines(doc, row, CrossArchMode::Full);
     card.labelCentreX = w / 2.0;
     card.centreLine = w / 2.0;
     return card;
@@ -88,7 +102,7 @@ CardProfile halfCard(const ArchingDocument& doc, const CrossArchRow& row) {
     const double centre = a.width() / 2.0;
     appendPoint(card.profile, point(centre, a.archPoint(kCrossArchHalfTurn).y));
     card.marks = {point(0.0, 0.0)};
-    card.labelLines = crossArchLabelLines(doc, row, CrossArchMode::Half);
+    card.labelLines = cardLines(doc, row, CrossArchMode::Half);
     const double rim = card.profile.front().x;
     card.labelCentreX = (rim + centre) / 2.0;
     return card;

@@ -8,6 +8,7 @@
 
 #include "export/cut_svg.h"
 #include "export/label_metrics.h"
+#include "export/stroke_font.h"
 
 namespace quorvel {
 namespace {
@@ -41,12 +42,15 @@ constexpr double kPitchPerHeight = 1.5;
 constexpr double kMarginPerHeight = 0.75;
 
 // Where the labels may stand: the band of the card's depth, which spans the whole card.
+using WidthOf = double (*)(const std::string&, double);
+
 struct LabelBand {
     double low = 0.0;
     double high = 0.0;
     double left = 0.0;
     double right = 0.0;
     bool fromTop = true;
+    WidthOf widthOf = labelWidth;  // how wide a line comes out: the font's, or the strokes'
 };
 
 // The block's height and width at capital height h, margins included.
@@ -54,10 +58,10 @@ double blockHeight(std::size_t lines, double h) {
     return h * (kPitchPerHeight * static_cast<double>(lines - 1) + 1.0 + 2.0 * kMarginPerHeight);
 }
 
-double blockWidth(const std::vector<std::string>& lines, double h) {
+double blockWidth(const std::vector<std::string>& lines, double h, WidthOf widthOf) {
     double widest = 0.0;
     for (const std::string& line : lines) {
-        widest = std::max(widest, labelWidth(line, h));
+        widest = std::max(widest, widthOf(line, h));
     }
     return widest + 2.0 * kMarginPerHeight * h;
 }
@@ -66,7 +70,7 @@ double blockWidth(const std::vector<std::string>& lines, double h) {
 // even the least label height does not fit.
 double fittingHeight(const std::vector<std::string>& lines, const LabelBand& band, double asked) {
     const double tall = blockHeight(lines.size(), asked);
-    const double wide = blockWidth(lines, asked);
+    const double wide = blockWidth(lines, asked, band.widthOf);
     const double scale =
         std::min({1.0, (band.high - band.low) / tall, (band.right - band.left) / wide});
     return asked * scale >= kMinLabelHeight * (1.0 - 1e-9)
@@ -79,7 +83,7 @@ std::vector<std::string> linesThatFit(const std::vector<std::string>& lines,
                                       const LabelBand& band) {
     std::vector<std::string> kept;
     for (const std::string& line : lines) {
-        if (blockWidth({line}, kMinLabelHeight) <= band.right - band.left) {
+        if (blockWidth({line}, kMinLabelHeight, band.widthOf) <= band.right - band.left) {
             kept.push_back(line);
         }
     }
@@ -93,14 +97,14 @@ std::vector<CutLabel> placeLines(const std::vector<std::string>& lines, const La
                                  double height, double centreX) {
     const double pitch = kPitchPerHeight * height;
     const double margin = kMarginPerHeight * height;
-    const double half = (blockWidth(lines, height) - 2.0 * margin) / 2.0;
+    const double half = (blockWidth(lines, height, band.widthOf) - 2.0 * margin) / 2.0;
     const double x = std::clamp(centreX, band.left + margin + half, band.right - margin - half);
     const auto n = static_cast<double>(lines.size());
     // Baseline of the top line.
     double y = band.fromTop ? band.high - margin - height : band.low + margin + (n - 1.0) * pitch;
     std::vector<CutLabel> labels;
     for (const std::string& line : lines) {
-        labels.push_back({{x, y}, height, line, labelWidth(line, height)});
+        labels.push_back({{x, y}, height, line, band.widthOf(line, height)});
         y -= pitch;
     }
     return labels;
@@ -162,6 +166,9 @@ void translateTemplate(CutTemplate& t, double dx, double dy) {
     for (CutCircle& c : t.holes) {
         move(c.centre);
     }
+    for (std::vector<CutPoint>& line : t.engraving) {
+        std::for_each(line.begin(), line.end(), move);
+    }
     t.solidLow += dy;
     t.solidHigh += dy;
 }
@@ -207,7 +214,12 @@ CutTemplate closeCard(const CardProfile& card, const CutOptions& options,
     for (const CutPoint& p : card.marks) {
         t.marks.push_back({p, {p.x, p.y + tick}});
     }
-    LabelBand band{gauge ? top : edge, gauge ? edge : feet, e.minX, e.maxX, gauge};
+    LabelBand band{gauge ? top : edge,
+                   gauge ? edge : feet,
+                   e.minX,
+                   e.maxX,
+                   gauge,
+                   options.strokes ? strokeWidth : labelWidth};
     if (notched) {
         (gauge ? band.high : band.low) += inward * kNotchDepth;
     }

@@ -52,6 +52,8 @@ struct CutTemplate {
     std::vector<CutCircle> holes;
     std::vector<CutSegment> marks;
     std::vector<CutLabel> labels;
+    // The labels as single-stroke lines to engrave, open polylines on LABELS.
+    std::vector<std::vector<CutPoint>> engraving;
     // What a piece of the card is labelled after ("LB" for the lower bout), and the band of
     // solid card along its straight edge (the depth), where a joint can be cut.
     std::string shortName;

@@ -102,6 +102,13 @@ void labels(const CutDrawing& d, const SvgText& t, std::string& out) {
                    " font-size=\"" + cutNumber(l.height * kEmPerCapital) + "\">" + escaped(l.text) +
                    "</text>\n";
         }
+        for (const std::vector<CutPoint>& line : tpl.engraving) {
+            std::string path;
+            for (const CutPoint& p : line) {
+                path += (path.empty() ? "M" : " L") + t.point(p);
+            }
+            out += "<path fill=\"none\" d=\"" + path + "\"/>\n";
+        }
     }
     out += "</g>\n";
 }

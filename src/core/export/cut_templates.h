@@ -32,6 +32,8 @@ struct CutOptions {
     // kMinLabelHeight, and leaves out the lines that do not fit even so.
     double labelHeight = kDefaultLabelHeight;
     bool labels = true;
+    // Labels measured for single-stroke lettering (engraveLabels draws them) instead of a font.
+    bool strokes = false;
     // A V into the straight edge at the centre line of each full cross-arch card.
     bool notch = false;
     // A hanging hole of this diameter in the straight edge's left corner; none when 0.

@@ -50,10 +50,11 @@ struct Options {
     QCommandLineOption sheet{"sheet", "Lay the templates out on sheets of W x H mm.", "WxH"};
     QCommandLineOption gap{"gap", "Space between templates on a sheet, in millimetres.", "MM"};
     QCommandLineOption each{"each", "One file a template."};
+    QCommandLineOption text{"text", "Labels as text or strokes.", "FORM"};
 
     // The options of the cut files for machines, which only export takes.
     std::vector<const QCommandLineOption*> machineOptions() const {
-        return {&kerf, &notch, &hole, &sheet, &gap, &each};
+        return {&kerf, &notch, &hole, &sheet, &gap, &each, &text};
     }
     QCommandLineOption measured{"measured", "Measured arches to show.", "FILE"};
     QCommandLineOption station{"station", "The station to fit.", "ID"};
@@ -292,6 +293,13 @@ QString readCutValues(const QCommandLineParser& parser, const Options& o, Comman
     }
     r.cut.labels = !parser.isSet(o.noLabels);
     r.cut.notch = parser.isSet(o.notch);
+    if (parser.isSet(o.text)) {
+        const QString form = parser.value(o.text);
+        if (form != "text" && form != "strokes") {
+            return "--text is text or strokes";
+        }
+        r.cut.strokes = form == "strokes";
+    }
     if (parser.isSet(o.kerf)) {
         bool ok = false;
         r.kerf = parser.value(o.kerf).trimmed().toDouble(&ok);

@@ -4,8 +4,10 @@
 #include "cli/command_files.h"
 #include "cli/command_output.h"
 #include "dxf/cut_file.h"
+#include "export/stroke_font.h"
 #include "kerf/kerf_offset.h"
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -41,9 +43,12 @@ int runExport(const ArchingDocument& doc, const CommandRequest& r) {
         return 1;
     }
     const CutDrawing drawing = r.kerf > 0.0 ? withKerf(*result.drawing, r.kerf) : *result.drawing;
-    const auto files = cutFiles(drawing, r);
+    auto files = cutFiles(drawing, r);
     if (!files) {
         return 1;
+    }
+    if (r.cut.strokes) {
+        std::for_each(files->begin(), files->end(), engraveLabels);
     }
     const std::vector<std::string> names = commandOutputs(r, static_cast<int>(files->size()));
     if (const auto refusal = commandInputs(r).refusal(names)) {

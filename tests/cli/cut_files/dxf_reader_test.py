@@ -14,7 +14,7 @@ except ImportError:
     sys.exit(support.SKIP)
 
 try:
-    from shapely.geometry import Polygon
+    from shapely.geometry import Point, Polygon
 except ImportError:
     Polygon = None
 
@@ -124,9 +124,23 @@ class DxfReadBack(support.ScratchTest):
             self.assertEqual(text.dxf.get("valign", 0), 0)
         # The lower-bout name sits about the centre line (x = 110.5) of its card.
         name = texts[0]
-        self.assertEqual(name.dxf.text, "Lower bout")
-        self.assertLess(name.dxf.insert[0], 110.5 - 5)
-        self.assertGreater(name.dxf.insert[0], 110.5 - 15)
+        self.assertEqual(name.dxf.text, "Sample: Lower bout at 62 mm")
+        self.assertLess(name.dxf.insert[0], 110.5 - 15)
+        self.assertGreater(name.dxf.insert[0], 110.5 - 30)
+
+    @unittest.skipIf(Polygon is None, "python3-shapely is not installed")
+    def test_strokes_leave_no_text_and_stay_inside_their_cards(self):
+        for option in ([], ["--dxf", "r12"]):
+            with self.subTest(option=option):
+                doc = self.read("cross", support.WORKED_EXAMPLE, "--text", "strokes", *option)
+                self.assertFalse([e for e in doc.modelspace() if e.dxftype() in ("TEXT", "MTEXT")])
+                cards = [Polygon(outline_points(e)) for e in self.outlines(doc)]
+                strokes = [e for e in doc.modelspace() if e.dxf.layer == "LABELS"]
+                self.assertGreater(len(strokes), 100)
+                for s in strokes:
+                    self.assertFalse(is_closed(s))
+                    points = [Point(p) for p in outline_points(s)]
+                    self.assertTrue(any(all(card.contains(p) for p in points) for card in cards))
 
     def test_no_labels_and_warnings(self):
         doc = self.read("cross", support.WORKED_EXAMPLE, "--no-labels")

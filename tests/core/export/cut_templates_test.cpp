@@ -150,8 +150,10 @@ TEST_F(CutTemplatesTest, LabelsAreThePrintedLinesInsideTheCardsDepthBand) {
     EXPECT_TRUE(result.warnings.empty());
     for (int i = 0; i < doc.rowCount(); ++i) {
         const CutTemplate& t = result.drawing->templates[static_cast<std::size_t>(i)];
-        const std::vector<std::string> lines =
-            crossArchLabelLines(doc, doc.row(i), CrossArchMode::Full);
+        // The printed lines, the first naming the design and the station's position.
+        std::vector<std::string> lines = crossArchLabelLines(doc, doc.row(i), CrossArchMode::Full);
+        lines.front() =
+            "Sample: " + lines.front() + " at " + doc.row(i).text(Column::ArchPosition) + " mm";
         ASSERT_EQ(t.labels.size(), lines.size());
         const Box b = boxOf(t.outline);
         const Box band{b.minX, b.maxX, b.maxY - 25.0, b.maxY};
@@ -178,7 +180,7 @@ TEST_F(CutTemplatesTest, LabelsShrinkToTheirCardOrAreLeftOutWithAWarning) {
         {"asked larger, shrunk to the band", 25.0, 6.0, "205", false, 6},
         {"shallow card keeps the lines that fit", 10.0, 2.0, "205", false, 2},
         {"thinnest card keeps one line", kMinTemplateDepth, 2.0, "205", false, 1},
-        {"narrow arch keeps the lines narrow enough", 25.0, 2.0, "5", false, 1},
+        {"narrow arch", 25.0, 2.0, "5", false, 0},
         {"narrow half arch", 25.0, 2.0, "5", true, 0},
     };
     for (const Case& c : cases) {
