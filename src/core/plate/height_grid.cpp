@@ -2,6 +2,7 @@
 #include "plate/height_grid.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -34,21 +35,45 @@ HeightGrid sampleHeights(const PlateSurface& plate, double step) {
     return g;
 }
 
-std::string heightGridCsv(const HeightGrid& grid) {
-    std::string text = "x_mm,y_mm,z_mm\n";
-    text.reserve(grid.z.size() * 24);
-    char line[96];
+namespace {
+
+// One node's line, numbers by std::to_chars (no locale, no format string to parse).
+std::size_t csvLine(char* out, std::size_t size, double x, double y, double z) {
+    char* p = out;
+    char* const end = out + size;
+    p = std::to_chars(p, end, x, std::chars_format::fixed, 3).ptr;
+    *p++ = ',';
+    p = std::to_chars(p, end, y, std::chars_format::fixed, 3).ptr;
+    *p++ = ',';
+    p = std::to_chars(p, end, z, std::chars_format::fixed, 4).ptr;
+    *p++ = '\n';
+    return static_cast<std::size_t>(p - out);
+}
+
+constexpr const char* kCsvHeader = "x_mm,y_mm,z_mm\n";
+constexpr std::size_t kLineRoom = 96;
+
+template <typename Emit>
+void eachCsvLine(const HeightGrid& grid, Emit&& emit) {
+    char line[kLineRoom];
     for (int i = 0; i < grid.nx; ++i) {
         for (int j = 0; j < grid.ny; ++j) {
-            if (!grid.inside[grid.index(i, j)]) {
-                continue;
+            if (grid.inside[grid.index(i, j)]) {
+                emit(line, csvLine(line, sizeof line - 1, grid.x(i), grid.y(j),
+                                   grid.z[grid.index(i, j)]));
             }
-            std::snprintf(line, sizeof line, "%.3f,%.3f,%.4f\n", grid.x(i), grid.y(j),
-                          grid.z[grid.index(i, j)]);
-            text += line;
         }
     }
-    return text;
+}
+
+}  // namespace
+
+bool writeHeightGridCsv(std::FILE* file, const HeightGrid& grid) {
+    bool ok = std::fputs(kCsvHeader, file) >= 0;
+    eachCsvLine(grid, [&](const char* line, std::size_t n) {
+        ok = ok && std::fwrite(line, 1, n, file) == n;
+    });
+    return ok;
 }
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ struct HeightGrid {
 
 HeightGrid sampleHeights(const PlateSurface& plate, double step);
 
-// "x_mm,y_mm,z_mm" and one inside node a line.
-std::string heightGridCsv(const HeightGrid& grid);
+// "x_mm,y_mm,z_mm" and one inside node a line, written to the file as it is made; false when
+// the file did not take it all.
+bool writeHeightGridCsv(std::FILE* file, const HeightGrid& grid);
 
 }  // namespace quorvel

@@ -56,7 +56,7 @@ int levelColour(const std::vector<double>& levels, double level) {
 }  // namespace
 
 PlateMapBuild buildPlateMap(const ArchingDocument& doc, double interval,
-                            std::optional<PlateOutline> outline) {
+                            std::optional<PlateOutline> outline, MapContours contours) {
     PlateMapBuild result;
     PlateBuild built = PlateSurface::build(doc, std::move(outline));
     result.warnings = built.warnings;
@@ -65,7 +65,9 @@ PlateMapBuild buildPlateMap(const ArchingDocument& doc, double interval,
         return result;
     }
     PlateMap map{std::move(*built.surface), interval, {}, doc.text(Field::DesignTitle)};
-    map.contours = traceContours(map.plate, kContourGridStep, interval);
+    if (contours == MapContours::Traced) {
+        map.contours = traceContours(map.plate, kContourGridStep, interval);
+    }
     result.map = std::move(map);
     return result;
 }

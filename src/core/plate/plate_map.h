@@ -46,8 +46,12 @@ struct PlateMapBuild {
     std::vector<std::string> warnings;  // shown without stopping
 };
 
+// Whether the map's contours are traced: a height grid or a solid never draws them.
+enum class MapContours { Traced, Skipped };
+
 PlateMapBuild buildPlateMap(const ArchingDocument& doc, double interval,
-                            std::optional<PlateOutline> outline = {});
+                            std::optional<PlateOutline> outline = {},
+                            MapContours contours = MapContours::Traced);
 
 // The map's extent on a surface at 1:1, margins included: upright the plate's width across and
 // its length up; turned, the other way round.

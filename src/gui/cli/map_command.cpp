@@ -20,11 +20,13 @@ int runMap(const ArchingDocument& doc, const CommandRequest& r) {
         }
         outline = std::move(read.outline);
     }
-    const PlateMapBuild built = buildPlateMap(doc, r.interval, std::move(outline));
+    const auto format = fileFormatOf(r.output);
+    const bool drawn = format != FileFormat::Csv && format != FileFormat::Stl;
+    const PlateMapBuild built = buildPlateMap(doc, r.interval, std::move(outline),
+                                              drawn ? MapContours::Traced : MapContours::Skipped);
     if (!reportBuild(built.warnings, built.message, built.map.has_value())) {
         return 1;
     }
-    const auto format = fileFormatOf(r.output);
     if (format == FileFormat::Csv || format == FileFormat::Stl) {
         if (const auto why = heightGridRefusal(built.map->plate, r.gridStep)) {
             std::cerr << *why << '\n';

@@ -43,7 +43,8 @@ void writePlateMapOutput(const QString& path, const PlateMap& map, const PlateMa
     const std::string file = path.toStdString();
     const std::optional<FileFormat> format = fileFormatOf(path);
     if (format == FileFormat::Csv) {
-        writeFileAtomically(file, heightGridCsv(sampleHeights(map.plate, output.gridStep)));
+        const HeightGrid grid = sampleHeights(map.plate, output.gridStep);
+        writeFileAtomically(file, [&](std::FILE* out) { return writeHeightGridCsv(out, grid); });
     } else if (format == FileFormat::Stl) {
         const auto solid = plateSolid(sampleHeights(map.plate, output.gridStep));
         writeFileAtomically(file, binaryStl(solid, "Quorvel plate " + map.title + ", mm"));
