@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "export/cut_card.h"
 #include "plate/contours.h"
 #include "plate/height_grid.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr double kVolumeStep = 1.0;
 constexpr double kMostVolumeSamples = 4e5;
 // The chart's grid: a violin's at 0.5 mm, and no plate more than this many nodes.
-constexpr double kMostGridNodes = 2e6;
+constexpr double kMostGridNodes = 1.5e6;
 
 double volumeStep(const PlateSurface& plate) {
     const double area = (plate.xMax() - plate.xMin()) * 2.0 * plate.outline().widest();
@@ -37,6 +38,14 @@ GraduationBuild buildGraduatedDesign(const ArchingDocument& doc, const Graduatio
         result.message = built.message;
         return result;
     }
+    const PlateSurface& surface = *built.surface;
+    // What no template may exceed, no plate to hollow may either: the work grows with its area.
+    if (!withinTemplateSize(surface.xMax() - surface.xMin()) ||
+        !withinTemplateSize(2.0 * surface.outline().widest()) ||
+        !withinTemplateSize(surface.highest())) {
+        result.message = kTooLargeMessage;
+        return result;
+    }
     GraduatedDesign d;
     d.plate = std::make_unique<PlateSurface>(std::move(*built.surface));
     d.field = std::make_unique<ThicknessField>(*d.plate, graduation);
@@ -53,6 +62,21 @@ GraduationBuild buildGraduatedDesign(const ArchingDocument& doc, const Graduatio
     d.grams = plateWeight(d.volume, graduation.density);
     result.design = std::move(d);
     return result;
+}
+
+std::optional<std::string> graduationGridRefusal(const GraduatedDesign& design, double step) {
+    const PlateSurface& plate = *design.plate;
+    const double area = (plate.xMax() - plate.xMin()) * 2.0 * plate.outline().widest();
+    const double points = area / (step * step);
+    if (points <= kMostGridNodes) {
+        return std::nullopt;
+    }
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "A grid of %g mm makes %.1f million points on this plate; choose a grid of at "
+                  "least %.2f mm",
+                  step, points / 1e6, std::ceil(std::sqrt(area / kMostGridNodes) * 100.0) / 100.0);
+    return text;
 }
 
 std::string weightText(const Graduation& graduation, double grams) {

@@ -37,6 +37,10 @@ struct GraduationBuild {
 GraduationBuild buildGraduatedDesign(const ArchingDocument& doc, const Graduation& graduation,
                                      std::optional<PlateOutline> outline = {});
 
+// Why the table or the solid on a grid of `step` would be too large for this plate (the number
+// of points, and the finest grid it takes); nothing when it is not.
+std::optional<std::string> graduationGridRefusal(const GraduatedDesign& design, double step);
+
 // "Top: 63 g at 0.40 g/cm3".
 std::string weightText(const Graduation& graduation, double grams);
 

@@ -11,6 +11,7 @@
 #include "graduation/inside_print.h"
 #include "graduation/inside_templates.h"
 #include "plate/outline_file.h"
+#include "surfaces/file_export.h"
 #include "surfaces/graduation_output.h"
 
 namespace quorvel {
@@ -45,6 +46,13 @@ int runGraduation(const ArchingDocument& doc, const CommandRequest& r) {
     const std::optional<GraduatedDesign> design = graduatedDesignFor(doc, r);
     if (!design) {
         return 1;
+    }
+    const std::optional<FileFormat> format = fileFormatOf(r.output);
+    if (format == FileFormat::Csv || format == FileFormat::Stl) {
+        if (const auto why = graduationGridRefusal(*design, r.gridStep)) {
+            std::cerr << *why << '\n';
+            return 1;
+        }
     }
     std::cout << weightText(design->graduation(), design->grams) << " (volume "
               << static_cast<long long>(design->volume / 100.0 + 0.5) / 10.0 << " cm3)\n";

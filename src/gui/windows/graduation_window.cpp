@@ -21,6 +21,7 @@
 #include "document/platform.h"
 #include "document/program_files.h"
 #include "plate/plate_map_print.h"
+#include "surfaces/file_export.h"
 #include "surfaces/graduation_output.h"
 #include "windows/dialog_window.h"
 #include "windows/plate_map_view.h"
@@ -391,6 +392,13 @@ void GraduationWindow::exportChart() {
         dialogs_.message(kCannotSave + quoted(*path) +
                          " is not a .pdf, .svg, .dxf, .csv or .stl file name.");
         return;
+    }
+    const std::optional<FileFormat> format = fileFormatOf(file);
+    if (format == FileFormat::Csv || format == FileFormat::Stl) {
+        if (const auto why = graduationGridRefusal(*design_, 1.0)) {
+            dialogs_.message(*why);
+            return;
+        }
     }
     const std::optional<PrinterSheet> sheet = dialogs_.lastPrinterSheet();
     const PaperSize paper = sheet && sheet->paper ? *sheet->paper : PaperSize::Letter;

@@ -111,6 +111,22 @@ class GraduationFiles(unittest.TestCase):
             f.write("plate=back\ndensity=0.65\ncentre=4.6\n")
         self.assertEqual(outputs("graduated"), plain)
 
+    def test_a_plate_too_large_is_refused_before_any_work(self):
+        with open(self.design, "rb") as f:
+            text = f.read()
+        with open(self.design, "wb") as f:
+            f.write(text.replace(b'"205"', b'"1e9"', 1))
+        for name in ("big.stl", "big.pdf"):
+            out = os.path.join(self.dir, name)
+            run = run_quorvel("graduation", self.design, "-o", out)
+            self.assertEqual(run.returncode, 1)
+            self.assertIn("larger than 3000 mm", run.stderr)
+            self.assertFalse(os.path.exists(out))
+        run = run_quorvel("graduation", os.path.join(FIXTURES, "cello.arh"), "-o",
+                          os.path.join(self.dir, "fine.stl"), "--grid", "0.25")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("million points on this plate; choose a grid of at least", run.stderr)
+
     def test_inside_templates_are_closed_cards_on_the_inside(self):
         try:
             import ezdxf
