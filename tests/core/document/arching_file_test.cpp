@@ -557,6 +557,17 @@ TEST(ArchingFile, InaccessibleFileEndsTheReadSilently) {
     EXPECT_EQ(doc.row(0).text(Column::ArchPosition), "7");
 }
 
+// The error writing the design to `path` ends in, or nothing when it was written.
+std::optional<ErrorNumber> failedWrite(const ArchingDocument& doc, const std::string& path,
+                                       const std::string& title) {
+    try {
+        writeArchingFile(doc, path, title);
+    } catch (const FileError& error) {
+        return error.number();
+    }
+    return std::nullopt;
+}
+
 TEST(ArchingFile, FailedWriteLeavesTheOldFileWhole) {
     TempFolder folder;
     const std::string path = folder.file("keep.arh");
@@ -611,33 +622,21 @@ TEST(ArchingFile, FailedWriteLeavesTheOldFileWhole) {
 
     // A file marked read-only is not replaced behind its owner's back.
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
-    try {
-        writeArchingFile(doc, path, "Other");
-        ADD_FAILURE() << "a read-only file was replaced";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.number(), ErrorNumber::PermissionDenied);
-    }
+    EXPECT_EQ(failedWrite(doc, path, "Other"), ErrorNumber::PermissionDenied)
+        << "a read-only file was replaced";
     EXPECT_EQ(readBytes(path), old);
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
 
     // A folder under a regular file does not exist.
-    try {
-        writeArchingFile(doc, path + "/sub.arh", "Sample");
-        ADD_FAILURE() << "written under a regular file";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.number(), ErrorNumber::PathNotFound);
-    }
+    EXPECT_EQ(failedWrite(doc, path + "/sub.arh", "Sample"), ErrorNumber::PathNotFound)
+        << "written under a regular file";
 
     if (!test::readOnlyFoldersHold()) {
         GTEST_SKIP() << "this process writes into a read-only folder";
     }
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    try {
-        writeArchingFile(doc, path, "Other");
-        ADD_FAILURE() << "written into a read-only folder";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.number(), ErrorNumber::PermissionDenied);
-    }
+    EXPECT_EQ(failedWrite(doc, path, "Other"), ErrorNumber::PermissionDenied)
+        << "written into a read-only folder";
     EXPECT_EQ(readBytes(path), old);
 }
 
