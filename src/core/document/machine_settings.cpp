@@ -98,7 +98,8 @@ MachineSettings parseMachineSettings(const std::string& text) {
         rest.remove_prefix(3);  // a byte-order mark an editor may have added
     }
     while (!rest.empty()) {
-        const auto end = rest.find('\n');
+        // A carriage return ends a line too: no value holds one, so every value writes back.
+        const auto end = rest.find_first_of("\r\n");
         const std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         const auto equals = line.find('=');

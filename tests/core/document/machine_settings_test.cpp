@@ -123,3 +123,16 @@ TEST(MachineSettings, ADamagedFileAtStartUpSaysNothing) {
 
 }  // namespace
 }  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// A value holding a lone carriage return was read whole but written blank.
+TEST(MachineSettingsText, ACarriageReturnEndsItsLineSoEveryValueWritesBack) {
+    const MachineSettings read = parseMachineSettings("measured_arches_file=/a.csv\r_x\n");
+    EXPECT_EQ(read.measuredArchesFile, "/a.csv");
+    EXPECT_EQ(parseMachineSettings(formatMachineSettings(read)), read);
+}
+
+}  // namespace
+}  // namespace quorvel
