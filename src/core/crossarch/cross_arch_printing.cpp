@@ -219,6 +219,7 @@ struct RowPlan {
     SheetGrid grid;
     SizeMm drawing;  // what the row's drawing sees as its page
     std::vector<SheetJoint> joints;
+    bool crowded = false;  // it would run into the title or a row below it on the first page
 };
 
 // What a trim line keeps clear of: the row's texts and its ticks, which a cut would spoil.
@@ -236,8 +237,26 @@ std::vector<RectMm> uncuttable(const MeasuringSurface& measured) {
 // downward), goes onto sheets of its own where it is placed whole.
 bool needsSheets(const RowPlan& plan) {
     constexpr double kTolerance = 1e-4;  // single-precision coordinates
-    return plan.grid.tiled() || plan.bounds.top < -kTolerance ||
+    return plan.crowded || plan.grid.tiled() || plan.bounds.top < -kTolerance ||
            plan.bounds.bottom() > plan.drawing.height + kTolerance;
+}
+
+// Bottom-up, a row that would run into a row staying below it, or into the title, moves onto
+// the stacked sheets too: an arch taller than its band would cross its neighbour's labels.
+void markCrowded(std::vector<RowPlan>& plans, double titleBottom) {
+    std::vector<RectMm> staying;
+    for (RowPlan& plan : plans) {
+        if (needsSheets(plan)) {
+            continue;
+        }
+        plan.crowded = plan.bounds.top < titleBottom ||
+                       std::any_of(staying.begin(), staying.end(), [&plan](const RectMm& below) {
+                           return plan.bounds.intersects(below);
+                       });
+        if (!plan.crowded) {
+            staying.push_back(plan.bounds);
+        }
+    }
 }
 
 bool stays(const RowPlan& plan) {
@@ -360,6 +379,7 @@ struct PagePlan {
 template <typename PrintRow>
 PagePlan planPage(const Page& page, PrintRow printRow, GridAlign align) {
     PagePlan plan{planRows(page, printRow, align), {}};
+    markCrowded(plan.rows, kTitleTop + page.s.lineHeightAt(kTitlePoints));
     plan.stacks = stackRows(page, plan.rows);
     for (Stack& stack : plan.stacks) {
         planStack(page, printRow, stack, align);

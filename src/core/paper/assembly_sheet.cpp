@@ -69,7 +69,13 @@ void drawPart(DrawingSurface& s, const AssemblyPart& part, const RectMm& place) 
         for (int c = 0; c < part.grid.columns; ++c) {
             const RectMm box = map(part.grid.sheetArea(r, c));
             drawBox(s, box);
-            const std::string caption = sheetCaption(part, r, c);
+            // Within the sheet's own part of its box, where the next sheet's box does not lie.
+            const double room =
+                box.width * (1.0 - part.grid.overlap / part.grid.printable.width) - 2.0;
+            std::string caption = sheetCaption(part, r, c);
+            if (s.textWidth(caption) > room) {
+                caption = std::to_string(part.firstSheet + r * part.grid.columns + c);
+            }
             s.setCurrentX(box.left + 1.0);
             s.setCurrentY(box.top + 1.0);
             s.print(caption);

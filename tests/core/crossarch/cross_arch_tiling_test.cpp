@@ -233,6 +233,24 @@ TEST(CrossArchTiling, TallAndDownwardArchesStayOnTheirSheets) {
                 ASSERT_EQ(printed.outcome, CommandOutcome::Completed);
                 ASSERT_GT(printed.sheets.size(), 1u);
                 expectInside(printed.sheets, paper);
+                // No text runs into another (each text's body an em high, as the label lines
+                // of a row stand 3 mm apart): a tall row leaves its band for sheets of its own.
+                for (const Sheet& sheet : printed.sheets) {
+                    std::vector<RectMm> boxes;
+                    for (const RecordedCall& c : sheet) {
+                        if (c.op == RecordedCall::Op::Text) {
+                            const RectMm box{c.x1, c.y1,
+                                             RecordingSurface::charWidth(c.points) *
+                                                 static_cast<double>(c.text.size()),
+                                             c.points * kMmPerInch / 72.0};
+                            for (const RectMm& other : boxes) {
+                                EXPECT_FALSE(box.intersects(other)) << c.text;
+                            }
+                            boxes.push_back({box.left + 1e-6, box.top + 1e-6, box.width - 2e-6,
+                                             box.height - 2e-6});
+                        }
+                    }
+                }
                 const RectMm area = printableArea(paper);
                 RecordingSurface metrics(area.width, area.height);
                 EXPECT_EQ(static_cast<std::size_t>(
