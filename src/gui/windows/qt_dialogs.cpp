@@ -191,6 +191,10 @@ std::unique_ptr<QPrinter> QtDialogs::openingPrinter() const {
     if (lastPageSize_) {
         printer->setPageSize(*lastPageSize_);
     }
+    // A print to a file goes to the file chosen last until another is chosen.
+    if (!lastOutputFile_.isEmpty()) {
+        printer->setOutputFileName(lastOutputFile_);
+    }
     return printer;
 }
 
@@ -216,6 +220,7 @@ std::unique_ptr<DrawingSurface> QtDialogs::choosePrinter() {
     lastPageSize_ = printer->pageLayout().pageSize();
     lastSheet_ = printerSheetOf(*printer);
     const QString file = printer->outputFileName();
+    lastOutputFile_ = file;
     lastTarget_ =
         (file.isEmpty() ? printer->printerName() : QFileInfo(file).fileName()).toStdString();
     return makePrinterSurface(std::move(printer));

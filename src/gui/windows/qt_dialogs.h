@@ -48,6 +48,7 @@ class QtDialogs final : public Dialogs {
     mutable std::optional<PrinterSheet> defaultSheet_;
     mutable std::unique_ptr<DrawingSurface> metrics_;
     std::string lastTarget_;
+    QString lastOutputFile_;
 };
 
 // The path chosen in a file dialog, with the extension of the chosen filter ("*.arh") added
