@@ -38,8 +38,15 @@ MEMORY_KB_SOUND = 200 * 1024
 MEASURED = "station,y_mm,height_mm\nLB,-50,10\nLB,0,15\nLB,50,10\n"
 
 
+# A sanitizer build reserves terabytes of address space for its shadow memory at start, so no
+# address-space limit can hold there, and its own bookkeeping swells every run's memory: there
+# the runs are held to their time and their exit alone.
+SANITIZED = os.environ.get("QUORVEL_SANITIZED") == "1"
+
+
 def limit_memory():
-    resource.setrlimit(resource.RLIMIT_AS, (MEMORY_BYTES, MEMORY_BYTES))
+    if not SANITIZED:
+        resource.setrlimit(resource.RLIMIT_AS, (MEMORY_BYTES, MEMORY_BYTES))
 
 
 class HostileDesigns(unittest.TestCase):
@@ -98,7 +105,8 @@ class HostileDesigns(unittest.TestCase):
         self.assertEqual(faults, [])
         # The largest of the runs, each a process of its own.
         peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-        self.assertLess(peak, MEMORY_KB_SOUND, "a run took more than 200 MB")
+        if not SANITIZED:
+            self.assertLess(peak, MEMORY_KB_SOUND, "a run took more than 200 MB")
 
 
 if __name__ == "__main__":
