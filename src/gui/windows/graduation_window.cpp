@@ -342,12 +342,7 @@ void GraduationWindow::paintThickness(QPainter& painter, const MapPlacement& at,
 }
 
 void GraduationWindow::refresh() {
-    if (stale_) {
-        rebuild();
-    }
-    if (!design_) {
-        dialogs_.message(stopMessage_);
-    }
+    haveDesign();
 }
 
 bool GraduationWindow::haveDesign() {
