@@ -25,10 +25,12 @@ try_xvfb_displays() {
         if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then
             continue
         fi
+        # -noreset: by default the server resets when its last client leaves (the readiness
+        # check's xdpyinfo, say), and a program connecting during that reset is refused.
         if [ -n "$turn" ]; then
-            Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp >"$log" 2>&1 {turn}>&- &
+            Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp -noreset >"$log" 2>&1 {turn}>&- &
         else
-            Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp >"$log" 2>&1 &
+            Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp -noreset >"$log" 2>&1 &
         fi
         xvfb_pid=$!
         for _ in $(seq 1 50); do
