@@ -28,6 +28,14 @@ HeightField surfaceField(const PlateSurface& plate) {
     return [&plate](double x, double y) { return plate.height(x, y); };
 }
 
+HeightField continuedSurfaceField(const PlateSurface& plate) {
+    return [&plate](double x, double y) {
+        const double along = std::clamp(x, plate.xMin(), plate.xMax());
+        const double half = plate.outline().halfWidth(along);
+        return plate.height(along, std::clamp(y, -half, half));
+    };
+}
+
 MeshGrid sampleMeshGrid(const HeightField& field, const PlateOutline& region, double step,
                         int block) {
     MeshGrid g;

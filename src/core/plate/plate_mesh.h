@@ -17,6 +17,9 @@ namespace quorvel {
 using HeightField = std::function<double(double x, double y)>;
 
 HeightField surfaceField(const PlateSurface& plate);
+// The surface inside the outline; past it, the rim's height at the nearest point across (or at
+// the plate's end), so a surface grown past the outline runs on level from the rim.
+HeightField continuedSurfaceField(const PlateSurface& plate);
 
 // A vertex of the mesh. Two triangles that share a vertex give it the same key; a grid node's
 // key is its index (0 or more), a point where the outline crosses an edge of the grid has a key

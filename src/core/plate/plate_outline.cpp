@@ -94,4 +94,32 @@ std::vector<std::pair<double, double>> PlateOutline::polygon(double step) const 
     return ring;
 }
 
+PlateOutline PlateOutline::grown(double margin, double step) const {
+    if (margin <= 0.0) {
+        return *this;
+    }
+    const double from = xMin() - margin;
+    const int count = std::max(2, static_cast<int>(std::ceil((xMax() + margin - from) / step)));
+    const double along = (xMax() + margin - from) / count;
+    // Each point's half-width is the highest any disc round the rim reaches there; the discs
+    // are taken at the rim's points every tenth of the margin or step, whichever is finer.
+    const double fine = std::min(step, margin) / 10.0;
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i <= count; ++i) {
+        const double x = from + along * i;
+        double half = 0.0;
+        const double lo = std::max(xMin(), x - margin);
+        const double hi = std::min(xMax(), x + margin);
+        const int discs = static_cast<int>(std::ceil((hi - lo) / fine));
+        for (int k = 0; k <= discs && hi >= lo; ++k) {
+            const double at = discs > 0 ? lo + (hi - lo) * k / discs : lo;
+            const double dx = x - at;
+            half =
+                std::max(half, halfWidth(at) + std::sqrt(std::max(0.0, margin * margin - dx * dx)));
+        }
+        points.emplace_back(x, i == 0 || i == count ? 0.0 : half);
+    }
+    return throughPoints(std::move(points), derived_);
+}
+
 }  // namespace quorvel

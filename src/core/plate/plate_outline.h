@@ -25,6 +25,9 @@ class PlateOutline {
     bool derived() const { return derived_; }
     // The closed outline as a polygon, lower end first, counter-clockwise, in steps of `step`.
     std::vector<std::pair<double, double>> polygon(double step) const;
+    // The region within `margin` of this one (every point of it grown by a disc), sampled every
+    // `step` along.
+    PlateOutline grown(double margin, double step) const;
 
   private:
     std::vector<double> xs_;

@@ -292,6 +292,7 @@ std::string commandLineUsage() {
            "      out the 100 mm check bars\n"
            "  quorvel map DESIGN.arh -o OUT.pdf|OUT.svg|OUT.dxf|OUT.csv|OUT.stl [--interval MM]\n"
            "                       [--grid MM] [--outline OUTLINE.svg|OUTLINE.dxf]\n"
+           "                       [--margin MM] [--max-triangles N] (the STL's)\n"
            "  quorvel show DESIGN.arh\n"
            "  quorvel presets\n"
            "      lists the designs of real instruments shipped with the program, with sources\n"

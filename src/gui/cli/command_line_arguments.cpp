@@ -6,6 +6,7 @@
 #include "graduation/graduated_design.h"
 #include "graduation/graduation_table.h"
 #include "plate/height_grid.h"
+#include "plate/plate_solid.h"
 #include "surfaces/plate_map_output.h"
 
 #include <QCommandLineOption>
@@ -64,6 +65,8 @@ struct Options {
     QCommandLineOption noCheckBar{"no-check-bar", "Print no check bars."};
     QCommandLineOption interval{"interval", "Contour interval in millimetres.", "MM"};
     QCommandLineOption grid{"grid", "Height grid step in millimetres.", "MM"};
+    QCommandLineOption margin{"margin", "How far the solid's surface runs past the outline.", "MM"};
+    QCommandLineOption maxTriangles{"max-triangles", "The most facets of the solid.", "N"};
     QCommandLineOption outline{"outline", "The plate's outline drawing (.svg or .dxf).", "FILE"};
     QCommandLineOption paper{"paper", "Paper: letter, legal, tabloid, a4 or a3.", "P"};
     QCommandLineOption preset{"preset", "The preset to write.", "ID"};
@@ -112,6 +115,10 @@ QString misplacedFitOption(const QCommandLineParser& parser, const Options& o,
         !(parser.isSet(o.outline) && r.kind == Kind::Inside)) {
         return "--interval, --grid and --outline are for map and graduation";
     }
+    if ((parser.isSet(o.margin) || parser.isSet(o.maxTriangles)) &&
+        (r.action != Action::Map || fileFormatOf(parser.value(o.output)) != FileFormat::Stl)) {
+        return "--margin and --max-triangles are for map with an .stl output";
+    }
     if ((parser.isSet(o.station) || parser.isSet(o.alsoSize)) && r.action != Action::Fit) {
         return "--station and --also-size are for fit";
     }
@@ -152,7 +159,7 @@ QString misplacedDesignOption(const QCommandLineParser& parser, const Options& o
     for (const QCommandLineOption* option :
          {&o.half, &o.lineWidth, &o.paper, &o.size, &o.yScale, &o.depth, &o.form, &o.dxf,
           &o.measured, &o.station, &o.alsoSize, &o.correction, &o.noCheckBar, &o.interval, &o.grid,
-          &o.outline}) {
+          &o.outline, &o.margin, &o.maxTriangles}) {
         if (parser.isSet(*option)) {
             return "--" + option->names().back() + " is not for " + command;
         }
@@ -183,7 +190,7 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& o,
               &o.depth,       &o.form,         &o.dxf,       &o.labelHeight, &o.noLabels,
               &o.measured,    &o.station,      &o.alsoSize,  &o.correction,  &o.noCheckBar,
               &o.interval,    &o.grid,         &o.outline,   &o.preset,      &o.lengthFactor,
-              &o.widthFactor, &o.heightFactor, &o.toLength}) {
+              &o.widthFactor, &o.heightFactor, &o.toLength,  &o.margin,      &o.maxTriangles}) {
             if (parser.isSet(*option)) {
                 return "--" + option->names().back() + " needs a command";
             }
@@ -376,6 +383,22 @@ QString readMapValues(const QCommandLineParser& parser, const Options& o, Comman
         }
         r.gridStep = step;
     }
+    if (parser.isSet(o.margin)) {
+        bool ok = false;
+        const double margin = parser.value(o.margin).trimmed().toDouble(&ok);
+        if (!ok || !(margin >= 0.0) || margin > kMaxSolidMargin) {
+            return "--margin needs millimetres from 0 to 50";
+        }
+        r.margin = margin;
+    }
+    if (parser.isSet(o.maxTriangles)) {
+        bool ok = false;
+        const qulonglong most = parser.value(o.maxTriangles).trimmed().toULongLong(&ok);
+        if (!ok || most < 1 || most > kMaxSolidFacets) {
+            return "--max-triangles needs a whole number from 1 to 100000000";
+        }
+        r.maxFacets = static_cast<std::size_t>(most);
+    }
     r.outline = parser.value(o.outline);
     r.output = parser.value(o.output);
     if (r.output.isEmpty()) {
@@ -402,6 +425,22 @@ QString readGraduationValues(const QCommandLineParser& parser, const Options& o,
             return "--grid needs millimetres from 0.25 to 50 for graduation";
         }
         r.gridStep = step;
+    }
+    if (parser.isSet(o.margin)) {
+        bool ok = false;
+        const double margin = parser.value(o.margin).trimmed().toDouble(&ok);
+        if (!ok || !(margin >= 0.0) || margin > kMaxSolidMargin) {
+            return "--margin needs millimetres from 0 to 50";
+        }
+        r.margin = margin;
+    }
+    if (parser.isSet(o.maxTriangles)) {
+        bool ok = false;
+        const qulonglong most = parser.value(o.maxTriangles).trimmed().toULongLong(&ok);
+        if (!ok || most < 1 || most > kMaxSolidFacets) {
+            return "--max-triangles needs a whole number from 1 to 100000000";
+        }
+        r.maxFacets = static_cast<std::size_t>(most);
     }
     r.outline = parser.value(o.outline);
     r.output = parser.value(o.output);
@@ -634,7 +673,7 @@ ParsedArguments parseCommandArguments(const QStringList& arguments) {
                        o.noLabels,     o.measured, o.station,   o.alsoSize,     o.correction,
                        o.noCheckBar,   o.interval, o.grid,      o.outline,      o.home,
                        o.help,         o.version,  o.preset,    o.lengthFactor, o.widthFactor,
-                       o.heightFactor, o.toLength});
+                       o.heightFactor, o.toLength, o.margin,    o.maxTriangles});
     for (const QCommandLineOption* option : o.machineOptions()) {
         parser.addOption(*option);
     }

@@ -59,7 +59,9 @@ struct CommandRequest {
     double interval = 1.0;  // map: the contour interval
     double gridStep = 1.0;  // map: the CSV and STL grid
     QString outline;        // map: the maker's outline drawing, empty for the derived one
-    QString preset;         // new: --preset ID
+    double margin = 0.0;    // map: how far the STL's surface runs past the outline
+    std::optional<std::size_t> maxFacets;  // map: the STL's most facets, if given
+    QString preset;                        // new: --preset ID
     // scale: the factors given (each checked against the bounds) and --to-length MM
     std::optional<double> lengthFactor;
     std::optional<double> widthFactor;

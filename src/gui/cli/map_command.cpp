@@ -33,10 +33,20 @@ int runMap(const ArchingDocument& doc, const CommandRequest& r) {
             return 1;
         }
     }
-    return writeReportingFailure([&] {
-        writePlateMapOutput(r.output, *built.map,
-                            PlateMapOutput{r.paper, r.gridStep, doc.machineSettings()});
+    PlateMapWritten written;
+    const int failed = writeReportingFailure([&] {
+        written = writePlateMapOutput(r.output, *built.map,
+                                      PlateMapOutput{r.paper, r.gridStep, doc.machineSettings()},
+                                      SolidRequest{r.gridStep, r.margin, r.maxFacets});
     });
+    if (!written.refusal.empty()) {
+        std::cerr << written.refusal << '\n';
+        return 1;
+    }
+    if (!written.summary.empty()) {
+        std::cout << written.summary << '\n';
+    }
+    return failed;
 }
 
 }  // namespace quorvel

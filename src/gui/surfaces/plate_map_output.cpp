@@ -1,6 +1,8 @@
 // Writing the plate map in the form its file name asks for.
 #include "surfaces/plate_map_output.h"
 
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -32,6 +34,24 @@ void writePdf(const QString& path, const PlateMap& map, const PlateMapOutput& ou
     }
 }
 
+// The solid fitted to its facets, straight into the file.
+PlateMapWritten writeStl(const std::string& file, const PlateMap& map, SolidRequest request) {
+    const MapSolid fitted = fitMapSolid(map.plate, request);
+    if (!fitted.solid) {
+        return {fitted.message, {}};
+    }
+    const PlateSolid& solid = *fitted.solid;
+    writeFileAtomically(file, [&](std::FILE* out) {
+        return writeBinaryStl(out, solid, "Quorvel plate " + map.title + ", mm");
+    });
+    char summary[160];
+    std::snprintf(summary, sizeof summary,
+                  "Solid: %zu facets; its top lies within %.3f mm of the surface at every point "
+                  "of the %g mm grid",
+                  solid.facets(), std::ceil(solid.deviation() * 1000.0) / 1000.0, solid.step());
+    return {{}, summary};
+}
+
 }  // namespace
 
 bool isPlateMapOutput(const QString& path) {
@@ -39,15 +59,16 @@ bool isPlateMapOutput(const QString& path) {
     return format && format != FileFormat::Bmp && format != FileFormat::Png;
 }
 
-void writePlateMapOutput(const QString& path, const PlateMap& map, const PlateMapOutput& output) {
+PlateMapWritten writePlateMapOutput(const QString& path, const PlateMap& map,
+                                    const PlateMapOutput& output, SolidRequest solid) {
     const std::string file = path.toStdString();
     const std::optional<FileFormat> format = fileFormatOf(path);
     if (format == FileFormat::Csv) {
         const HeightGrid grid = sampleHeights(map.plate, output.gridStep);
         writeFileAtomically(file, [&](std::FILE* out) { return writeHeightGridCsv(out, grid); });
     } else if (format == FileFormat::Stl) {
-        const auto solid = plateSolid(sampleHeights(map.plate, output.gridStep));
-        writeFileAtomically(file, binaryStl(solid, "Quorvel plate " + map.title + ", mm"));
+        solid.step = output.gridStep;
+        return writeStl(file, map, solid);
     } else if (format == FileFormat::Dxf) {
         writeCutFile(file, plateMapDrawing(map), DxfVersion::R2000);
     } else if (format == FileFormat::Pdf) {
@@ -55,6 +76,7 @@ void writePlateMapOutput(const QString& path, const PlateMap& map, const PlateMa
     } else {
         writePlateMapFile(path, map);
     }
+    return {};
 }
 
 }  // namespace quorvel

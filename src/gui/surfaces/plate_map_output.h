@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "document/machine_settings.h"
 #include "plate/plate_map.h"
+#include "plate/plate_solid.h"
 #include "ports/drawing_surface.h"
 
 namespace quorvel {
@@ -17,10 +19,19 @@ struct PlateMapOutput {
     MachineSettings machine;              // a PDF's printer correction and check bars
 };
 
+// What writing the map said: why nothing was written, or what the file holds where the
+// command line tells it (the solid's facets and how near it keeps to the surface).
+struct PlateMapWritten {
+    std::string refusal;
+    std::string summary;
+};
+
 // The endings the map is written as: pdf, svg, dxf, csv or stl.
 bool isPlateMapOutput(const QString& path);
 
 // Throws FileError when the file cannot be written; nothing is left behind then.
-void writePlateMapOutput(const QString& path, const PlateMap& map, const PlateMapOutput& output);
+// `solid` shapes an STL (its grid is the output's); the window takes the defaults.
+PlateMapWritten writePlateMapOutput(const QString& path, const PlateMap& map,
+                                    const PlateMapOutput& output, SolidRequest solid = {});
 
 }  // namespace quorvel

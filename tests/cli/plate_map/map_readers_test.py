@@ -1,5 +1,6 @@
 """The plate map's files read by programs that are not Quorvel: the STL by admesh (closed,
-outward, its volume that of the height grid), the DXF by ezdxf (units, closed polylines, a layer
+outward, its volume that of the height grid) and numpy (its base the outline's area, its top
+within the deviation it prints), the DXF by ezdxf (units, closed polylines, a layer
 for each height), the CSV and the SVG's size in millimetres."""
 import csv
 import os
@@ -43,9 +44,8 @@ class MapFiles(unittest.TestCase):
         self.assertTrue(all(z >= 0 for z in heights))
         return sum(heights) * step * step
 
-    @unittest.skipIf(shutil.which("admesh") is None, "admesh is not installed")
-    def test_solid_is_watertight_and_holds_the_grids_volume(self):
-        stl = self.write("plate.stl")
+    def admesh(self, stl):
+        """admesh's report: one part, every edge met, nothing it had to mend; its volume."""
         report = subprocess.run(["admesh", stl], capture_output=True, check=True).stdout.decode(
             "utf-8", errors="replace")
         for field in ("Facets with 1 disconnected edge", "Facets with 2 disconnected edges",
@@ -55,8 +55,100 @@ class MapFiles(unittest.TestCase):
             self.assertIsNotNone(counts, field)
             self.assertEqual(counts.group(1), "0", field)
         self.assertIn("Number of parts       :     1", report)
-        volume = float(re.search(r"Volume\s*:\s*([\d.]+)", report).group(1))
+        return float(re.search(r"Volume\s*:\s*([\d.]+)", report).group(1))
+
+    def facets(self, stl):
+        import numpy
+        with open(stl, "rb") as f:
+            f.seek(80)
+            count = int.from_bytes(f.read(4), "little")
+            rows = numpy.frombuffer(f.read(), dtype=numpy.dtype(
+                [("normal", "<f4", 3), ("v", "<f4", (3, 3)), ("attr", "<u2")]))
+        self.assertEqual(len(rows), count)
+        return rows["v"].astype(float)
+
+    def outline_area(self, *options):
+        import ezdxf
+        from shapely.geometry import Polygon
+        doc = ezdxf.readfile(self.write("outline.dxf", *options))
+        outline = [e for e in doc.modelspace() if e.dxf.layer == "OUTLINE"][0]
+        return Polygon(list(outline.get_points("xy"))).area
+
+    @unittest.skipIf(shutil.which("admesh") is None, "admesh is not installed")
+    def test_solid_stands_on_the_outline_and_keeps_within_the_deviation_it_prints(self):
+        try:
+            import numpy
+            from shapely.geometry import Polygon  # noqa: F401
+            import ezdxf  # noqa: F401
+        except ImportError:
+            self.skipTest("python3-numpy, python3-shapely or python3-ezdxf is not installed")
+        stl = os.path.join(self.dir, "plate.stl")
+        run = run_quorvel("map", DESIGN, "-o", stl)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        said = re.fullmatch(r"Solid: (\d+) facets; its top lies within ([\d.]+) mm of the "
+                            r"surface at every point of the 1 mm grid\n", run.stdout)
+        self.assertIsNotNone(said, run.stdout)
+        deviation = float(said.group(2))
+        volume = self.admesh(stl)
         self.assertAlmostEqual(volume / self.grid_integral(1.0), 1.0, delta=0.01)
+        v = self.facets(stl)
+        self.assertEqual(len(v), int(said.group(1)))
+        self.assertLess(len(v), 50000)
+        # The base's area is the outline's: the walls stand on the rim, not a grid step inside.
+        cross = numpy.cross(v[:, 1, :2] - v[:, 0, :2], v[:, 2, :2] - v[:, 0, :2]) / 2
+        base = v[:, :, 2].max(axis=1) == 0
+        self.assertAlmostEqual(-cross[base].sum() / self.outline_area(), 1.0, delta=0.002)
+        # Every point of the height grid against the top's triangle over it.
+        with open(self.write("heights.csv"), newline="") as f:
+            grid = numpy.array([[float(x) for x in r] for r in list(csv.reader(f))[1:]])
+        top = v[cross > 1e-9]
+        found = numpy.zeros(len(grid), dtype=bool)
+        worst = 0.0
+        for (ax, ay, az), (bx, by, bz), (cx, cy, cz) in top:
+            near = numpy.nonzero((grid[:, 0] >= min(ax, bx, cx) - 2e-3) &
+                                 (grid[:, 0] <= max(ax, bx, cx) + 2e-3) &
+                                 (grid[:, 1] >= min(ay, by, cy) - 2e-3) &
+                                 (grid[:, 1] <= max(ay, by, cy) + 2e-3))[0]
+            if len(near) == 0:
+                continue
+            x, y = grid[near, 0], grid[near, 1]
+            area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax)
+            wa = ((cx - bx) * (y - by) - (cy - by) * (x - bx)) / area
+            wb = ((ax - cx) * (y - cy) - (ay - cy) * (x - cx)) / area
+            wc = 1 - wa - wb
+            # A grid point on the outline itself lies a micrometre outside the top's edge.
+            inside = (wa > -2e-3) & (wb > -2e-3) & (wc > -2e-3)
+            z = wa * az + wb * bz + wc * cz
+            if inside.any():
+                worst = max(worst, numpy.abs(z[inside] - grid[near[inside], 2]).max())
+                found[near[inside]] = True
+        self.assertTrue(found.all(), grid[~found][:5])
+        self.assertLessEqual(worst, deviation + 2e-4)
+        self.assertGreater(worst, deviation / 2)
+
+    @unittest.skipIf(shutil.which("admesh") is None, "admesh is not installed")
+    def test_solid_runs_past_the_outline_by_its_margin_and_to_its_facets(self):
+        try:
+            import numpy
+        except ImportError:
+            self.skipTest("python3-numpy is not installed")
+        wide = self.write("wide.stl", "--margin", "5", "--max-triangles", "40000")
+        self.admesh(wide)
+        v = self.facets(wide)
+        self.assertLessEqual(len(v), 40000)
+        plain = self.facets(self.write("plain.stl", "--max-triangles", "40000"))
+        for axis in (0, 1):
+            grown = v[:, :, axis].max() - v[:, :, axis].min()
+            self.assertAlmostEqual(grown - (plain[:, :, axis].max() - plain[:, :, axis].min()),
+                                   10, delta=0.05)
+        for words, says in (((), "more than the 100 allowed"), (("--margin", "-1"), "--margin")):
+            out = os.path.join(self.dir, "refused.stl")
+            run = run_quorvel("map", DESIGN, "-o", out, "--max-triangles", "100", *words)
+            self.assertNotEqual(run.returncode, 0)
+            self.assertIn(says, run.stderr)
+            self.assertFalse(os.path.exists(out))
+        run = run_quorvel("map", DESIGN, "-o", os.path.join(self.dir, "m.csv"), "--margin", "2")
+        self.assertIn("--margin and --max-triangles are for map with an .stl output", run.stderr)
 
     def test_dxf_has_units_closed_polylines_and_a_layer_per_height(self):
         try:

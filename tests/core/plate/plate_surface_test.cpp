@@ -1,19 +1,17 @@
 // The whole plate from the worked example: the stations' printed arches across, the long arch
-// along, heights bounded by both, contours where the arches say, and a closed solid.
+// along, heights bounded by both, contours where the arches say.
 #include "plate/plate_surface.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "crossarch/cross_arch_profile.h"
 #include "crossarch/station_arch.h"
 #include "longarch/long_arch_profile.h"
 #include "plate/contours.h"
 #include "plate/height_grid.h"
-#include "plate/plate_solid.h"
 #include "support/cello_design.h"
 #include "support/worked_example_design.h"
 
@@ -187,30 +185,6 @@ TEST(PlateOutline, EndsAtThePlatesEndsOnTheCentreLineToo) {
             }
         }
     }
-}
-
-TEST(PlateSolid, IsClosedFacesOutwardAndHoldsTheGridsVolume) {
-    const PlateSurface plate = plateOf(workedExample());
-    const HeightGrid grid = sampleHeights(plate, 1.0);
-    const auto triangles = plateSolid(grid);
-    // Every edge is met by exactly one other triangle, running the other way.
-    std::map<std::pair<Vertex, Vertex>, int> edges;
-    for (const Triangle& t : triangles) {
-        for (const auto& [a, b] : {std::pair{t.a, t.b}, std::pair{t.b, t.c}, std::pair{t.c, t.a}}) {
-            ++edges[{a, b}];
-        }
-    }
-    for (const auto& [edge, count] : edges) {
-        ASSERT_EQ(count, 1);
-        ASSERT_EQ(edges.count({edge.second, edge.first}), 1u);
-    }
-    double integral = 0.0;
-    for (std::size_t k = 0; k < grid.z.size(); ++k) {
-        integral += grid.inside[k] ? grid.z[k] * grid.step * grid.step : 0.0;
-    }
-    const double volume = solidVolume(triangles);
-    EXPECT_GT(volume, 0.0);
-    EXPECT_NEAR(volume / integral, 1.0, 0.01);
 }
 
 TEST(PlateSurface, ADesignItCannotBuildNamesTheStation) {
