@@ -16,7 +16,9 @@ namespace {
 
 using namespace crossarch_steps;
 
-constexpr float kEdgeStepScreen = 0.01f;  // the edge loop's step; u moves 0.02 mm of plate a sample
+// The screen samples an edge zone every 0.02 mm of plate, half as often as paper: enough for
+// its pixels.
+constexpr float kScreenEdgeSpread = 2.0f;
 constexpr Pen kPicturePen = Pen::dots(2);
 
 void drawTitle(const ArchingDocument& doc, DrawingSurface& s) {
@@ -66,8 +68,7 @@ void drawFullRow(DrawingSurface& s, const ArchingDocument& doc, const CrossArchR
     const float xL = single(s.scaleWidth() / 2.0 - static_cast<double>(m) * w / 2.0);
     const float xR = single(static_cast<double>(xL) + static_cast<double>(m) * w);
     moveTo(s, xL, y0);
-    for (float c : stepSequence(0.0f, -a.edgeLength() / 2.0f, -kEdgeStepScreen)) {
-        const float u = -2.0f * c;
+    for (float u : edgeZoneSamples(a, EdgeSide::Left, 0.0f, kScreenEdgeSpread).offsets) {
         s.lineTo(single(xL - static_cast<double>(m) * u),
                  single(y0 - static_cast<double>(m) * a.edgeRise(u)));
     }
@@ -88,8 +89,7 @@ void drawFullRow(DrawingSurface& s, const ArchingDocument& doc, const CrossArchR
     }
     drawTick(s, s.currentX(), y0, Stroke::Downward);
     const float halfW = w / 2.0f;
-    for (float c : stepSequence(halfW, halfW + a.edgeLength() / 2.0f, kEdgeStepScreen)) {
-        const float u = 2.0f * (c - halfW);
+    for (float u : edgeZoneSamples(a, EdgeSide::Right, halfW, kScreenEdgeSpread).offsets) {
         s.lineTo(single(xL + static_cast<double>(m) * (static_cast<double>(w) + u)),
                  single(y0 - static_cast<double>(m) * a.edgeRise(u)));
     }
@@ -117,16 +117,14 @@ void drawHalfRow(DrawingSurface& s, const ArchingDocument& doc, const CrossArchR
     printAt(s, cx, y0 - 10.0f, row.rowName);
     printAt(s, cx, y0 - 7.0f, shapeLabel(row));
     moveTo(s, cx, y0);
-    const float quarterW = a.width() / 4.0f;
-    const float lastC = quarterW + a.edgeLength() / 2.0f;
-    const auto edge = stepSequence(quarterW, lastC, kEdgeStepScreen);
-    for (float c : edge) {
-        const float u = 2.0f * (c - quarterW);
+    const EdgeZoneSamples edge =
+        edgeZoneSamples(a, EdgeSide::Right, a.width() / 4.0f, kScreenEdgeSpread);
+    for (float u : edge.offsets) {
         s.lineTo(single(2.0 + static_cast<double>(m) * (static_cast<double>(halfW) + u)),
                  single(y0 - static_cast<double>(m) * a.edgeRise(u)));
     }
     // The baseline runs to where the edge loop stopped, one step beyond its last sample.
-    const float uEnd = 2.0f * (valueAfterSequence(edge, quarterW, kEdgeStepScreen) - quarterW);
+    const float uEnd = edge.offsetAfter;
     s.line(2.0, y0, single(2.0 + static_cast<double>(m) * (static_cast<double>(halfW) + uEnd)), y0);
     const double footOffset = static_cast<double>(m) * halfW;
     drawMeasuredPoints(

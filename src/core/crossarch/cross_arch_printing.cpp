@@ -27,7 +27,6 @@ namespace {
 
 using namespace crossarch_steps;
 
-constexpr float kEdgeStepPaper = 0.01f;
 constexpr double kTitlePoints = 10.0;
 constexpr double kLabelPoints = 7.8;
 constexpr double kTitleTop = 1.0;
@@ -141,8 +140,7 @@ float printFullRow(const Page& page, const CrossArchRow& row, float y0) {
     const double p = page.scale;
     const float x0 = single(s.scaleWidth() / 2.0 - w / 2.0);
     moveTo(s, x0, y0);
-    for (float c : stepSequence(0.0f, -a.edgeLength(), -kEdgeStepPaper)) {
-        const float u = -c;
+    for (float u : edgeZoneSamples(a, EdgeSide::Left, 0.0f, kPaperEdgeSpread).offsets) {
         s.lineTo(single(x0 - static_cast<double>(u)),
                  single(y0 - static_cast<double>(a.edgeRise(u))));
     }
@@ -155,8 +153,7 @@ float printFullRow(const Page& page, const CrossArchRow& row, float y0) {
         s.lineTo(single(x0 + p * pt.x), single(y0 - p * pt.y));
     }
     drawTick(s, s.currentX(), s.currentY(), Stroke::Downward);
-    for (float c : stepSequence(w, w + a.edgeLength(), kEdgeStepPaper)) {
-        const float u = c - w;
+    for (float u : edgeZoneSamples(a, EdgeSide::Right, w, kPaperEdgeSpread).offsets) {
         s.lineTo(single(static_cast<double>(x0) + w + u),
                  single(y0 - static_cast<double>(a.edgeRise(u))));
     }
@@ -174,8 +171,8 @@ float printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
     const double p = page.scale;
     moveTo(s, 0.0, y0);
     // From the rim inward: the first segment is the rim's vertical line.
-    for (float c : stepSequence(0.0f, e, kEdgeStepPaper)) {
-        s.lineTo(c, single(y0 - static_cast<double>(a.edgeRise(e - c))));
+    for (float x : edgeZoneSamples(a, EdgeSide::Right, 0.0f, kPaperEdgeSpread).offsets) {
+        s.lineTo(x, single(y0 - static_cast<double>(a.edgeRise(e - x))));
     }
     const float xf = single(s.currentX());
     const double yBeforeTick = s.currentY();

@@ -4,14 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "document/parse_number.h"
-
 namespace quorvel {
 namespace {
-
-float parsed(const CrossArchRow& row, Column c) {
-    return static_cast<float>(parseNumber(row.text(c)));
-}
 
 bool withinBound(float value, float last, float step) {
     return step > 0.0f ? value <= last : value >= last;
@@ -81,19 +75,15 @@ float valueAfterSequence(const std::vector<float>& sequence, float first, float 
     return sequence.empty() ? first : sequence.back() + step;
 }
 
+CrossArchProfile::CrossArchProfile(const StationArch& arch)
+    : width_(static_cast<float>(arch.archWidth)),
+      edgeLength_(static_cast<float>(arch.edgeLength)),
+      edgeHeight_(static_cast<float>(arch.edgeHeight)),
+      shapeFactor_(static_cast<float>(arch.shapeFactor)),
+      archRadius_(static_cast<float>(arch.archRadius())) {}
+
 CrossArchProfile::CrossArchProfile(const CrossArchRow& row)
-    : width_(parsed(row, Column::ArchWidth)),
-      edgeLength_(parsed(row, Column::EdgeLength)),
-      edgeHeight_(parsed(row, Column::EdgeHeight)),
-      shapeFactor_(parsed(row, Column::ShapeFactor)),
-      archRadius_(static_cast<float>((parseNumber(row.text(Column::ArchHeight)) -
-                                      parseNumber(row.text(Column::EdgeThickness))) *
-                                     0.5)) {
-    // A zero edge length would divide by zero in the edge zone; it collapses to one sample.
-    if (edgeLength_ == 0.0f) {
-        edgeLength_ = 0.001f;
-    }
-}
+    : CrossArchProfile(StationArch::fromRow(row)) {}
 
 ArchPoint CrossArchProfile::archPoint(float theta) const noexcept {
     const double t = theta;
@@ -114,8 +104,28 @@ float CrossArchProfile::edgeRise(float u) const noexcept {
     return static_cast<float>(edgeHeight_ * ratio * ratio);
 }
 
+EdgeZoneSamples edgeZoneSamples(const CrossArchProfile& a, EdgeSide side, float start,
+                                float spread) {
+    const float length = a.edgeLength() / spread;
+    const bool left = side == EdgeSide::Left;
+    const float step = left ? -kEdgeStep : kEdgeStep;
+    const std::vector<float> counter =
+        stepSequence(start, left ? start - length : start + length, step);
+    const auto offset = [&](float c) {
+        const float moved = spread * (c - start);
+        return left ? -moved : moved;
+    };
+    EdgeZoneSamples samples;
+    samples.offsets.reserve(counter.size());
+    for (float c : counter) {
+        samples.offsets.push_back(offset(c));
+    }
+    samples.offsetAfter = offset(valueAfterSequence(counter, start, step));
+    return samples;
+}
+
 bool isApexSample(float theta) noexcept {
-    return std::fabs(static_cast<double>(theta) - 3.1416) < 0.005;
+    return std::fabs(static_cast<double>(theta) - kArchHalfTurn) < 0.005;
 }
 
 std::optional<std::string> checkCrossArchRows(const ArchingDocument& doc, bool allFive) {

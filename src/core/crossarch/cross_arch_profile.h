@@ -1,5 +1,6 @@
-// The profile of one cross arch in plate millimetres, its single-precision sampling and the
-// empty-field check that runs before cross arches are drawn or printed.
+// A station's arch as the printer, the screen and the cut templates sample it: at single
+// precision, in plate millimetres; and the empty-field check that runs before cross arches are
+// drawn or printed.
 #pragma once
 
 #include <cstddef>
@@ -7,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "crossarch/station_arch.h"
 #include "document/arching_document.h"
 
 namespace quorvel {
 
-// The arch's own constant for a full turn: it divides and bounds the sweep, so x(6.2832) = W.
-inline constexpr float kCrossArchTurn = 6.2832f;
-inline constexpr float kCrossArchHalfTurn = 3.1416f;
+// The turn at single precision: it divides and bounds the sweep.
+inline constexpr float kCrossArchTurn = static_cast<float>(kArchTurn);
+inline constexpr float kCrossArchHalfTurn = kCrossArchTurn / 2.0f;
 inline constexpr float kArchStep = 0.01f;
+// Every edge-zone loop moves its counter by this much a sample.
+inline constexpr float kEdgeStep = 0.01f;
+// Plate millimetres of edge zone a printed (or cut) sample moves per millimetre of its counter.
+inline constexpr float kPaperEdgeSpread = 1.0f;
 
 // Longest sequence stepSequence hands out. A typed edge length of kilometres would otherwise
 // ask for a sweep of hundreds of millions of samples; no real plate comes near this.
@@ -53,6 +59,7 @@ const std::vector<ArchSample>& archSamples(ArchSweep sweep);
 
 class CrossArchProfile {
   public:
+    explicit CrossArchProfile(const StationArch& arch);
     explicit CrossArchProfile(const CrossArchRow& row);
 
     float width() const noexcept { return width_; }
@@ -76,6 +83,23 @@ class CrossArchProfile {
     float shapeFactor_;
     float archRadius_;
 };
+
+enum class EdgeSide {
+    Left,   // the counter runs down from its start, outward from the left foot
+    Right,  // the counter runs up from its start, outward from the right foot
+};
+
+struct EdgeZoneSamples {
+    std::vector<float> offsets;  // u of each sample, outward from the foot
+    float offsetAfter = 0.0f;    // u where the counter stood when the loop stopped
+};
+
+// An edge zone as a counting loop samples it: the counter starts at `start` and moves kEdgeStep
+// a sample (stepSequence) until it passes edge length / spread; each sample lies `spread` times
+// the counter's distance from its start out from the foot. The rounding of each counter value is
+// part of the drawn shape, which is why the loops start where they do.
+EdgeZoneSamples edgeZoneSamples(const CrossArchProfile& a, EdgeSide side, float start,
+                                float spread);
 
 // The whole-arch sample that carries the apex tick.
 bool isApexSample(float theta) noexcept;

@@ -9,10 +9,6 @@
 namespace quorvel {
 namespace {
 
-// The arch's own constant for a full turn, as the drawings use it.
-constexpr double kTurn = 6.2832;
-constexpr double kHalfTurn = kTurn / 2.0;
-
 double valueOf(const CrossArchRow& row, Column c) {
     return parseNumber(row.text(c));
 }
@@ -23,15 +19,15 @@ double valueOf(const CrossArchRow& row, Column c) {
 // finer than any printed or cut line, so a step that close ends the search.
 double thetaAt(const StationArch& a, double r, double x) {
     double low = 0.0;
-    double high = kHalfTurn;
-    double theta = kHalfTurn * x / (a.archWidth / 2.0);
+    double high = kArchHalfTurn;
+    double theta = kArchHalfTurn * x / (a.archWidth / 2.0);
     for (int i = 0; i < 60; ++i) {
-        const double f = a.archWidth * theta / kTurn - a.shapeFactor * r * std::sin(theta) - x;
+        const double f = a.archWidth * theta / kArchTurn - a.shapeFactor * r * std::sin(theta) - x;
         if (std::abs(f) < 1e-10) {
             break;
         }
         (f > 0.0 ? high : low) = theta;
-        const double slope = a.archWidth / kTurn - a.shapeFactor * r * std::cos(theta);
+        const double slope = a.archWidth / kArchTurn - a.shapeFactor * r * std::cos(theta);
         const double next = slope > 0.0 ? theta - f / slope : -1.0;
         theta = next > low && next < high ? next : (low + high) / 2.0;
     }
@@ -48,8 +44,8 @@ StationArch StationArch::fromRow(const CrossArchRow& row) {
     a.edgeHeight = valueOf(row, Column::EdgeHeight);
     a.edgeThickness = valueOf(row, Column::EdgeThickness);
     a.shapeFactor = valueOf(row, Column::ShapeFactor);
-    if (a.edgeLength == 0.0) {
-        a.edgeLength = 0.001;  // as the profile takes it: no division by zero
+    if (static_cast<float>(a.edgeLength) == 0.0f) {
+        a.edgeLength = 0.001;
     }
     return a;
 }
@@ -61,7 +57,7 @@ double StationArch::heightAt(double y) const {
         const double u = (fromCentre - half) / edgeLength;
         return edgeThickness + edgeHeight * u * u;
     }
-    const double r = (archHeight - edgeThickness) / 2.0;
+    const double r = archRadius();
     const double theta = thetaAt(*this, r, half - fromCentre);
     return edgeThickness + r * (1.0 - std::cos(theta));
 }

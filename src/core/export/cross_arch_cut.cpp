@@ -12,9 +12,6 @@
 namespace quorvel {
 namespace {
 
-// The printer's step along the edge zone, in plate millimetres.
-constexpr float kEdgeStep = 0.01f;
-
 std::string cardName(const CrossArchRow& row) {
     return row.rowName.empty() ? row.rowId : row.rowName;
 }
@@ -41,12 +38,12 @@ CutPoint point(double x, double y) {
 // foot outward, reversed, with the rim itself where the loop stops short of it.
 void leftEdgeZone(const CrossArchProfile& a, std::vector<CutPoint>& out) {
     std::vector<CutPoint> zone;
-    const std::vector<float> steps = stepSequence(0.0f, -a.edgeLength(), -kEdgeStep);
-    for (float c : steps) {
-        const float u = -c;
+    const std::vector<float> offsets =
+        edgeZoneSamples(a, EdgeSide::Left, 0.0f, kPaperEdgeSpread).offsets;
+    for (float u : offsets) {
         zone.push_back(point(-static_cast<double>(u), a.edgeRise(u)));
     }
-    if (!steps.empty() && -steps.back() < a.edgeLength()) {
+    if (!offsets.empty() && offsets.back() < a.edgeLength()) {
         zone.push_back(point(-static_cast<double>(a.edgeLength()), a.edgeRise(a.edgeLength())));
     }
     for (auto it = zone.rbegin(); it != zone.rend(); ++it) {
@@ -57,12 +54,12 @@ void leftEdgeZone(const CrossArchProfile& a, std::vector<CutPoint>& out) {
 // The right edge zone from the foot (x = W) out to the rim, as the printer samples it.
 void rightEdgeZone(const CrossArchProfile& a, std::vector<CutPoint>& out) {
     const float w = a.width();
-    const std::vector<float> steps = stepSequence(w, w + a.edgeLength(), kEdgeStep);
-    for (float c : steps) {
-        const float u = c - w;
+    const std::vector<float> offsets =
+        edgeZoneSamples(a, EdgeSide::Right, w, kPaperEdgeSpread).offsets;
+    for (float u : offsets) {
         appendPoint(out, point(static_cast<double>(w) + u, a.edgeRise(u)));
     }
-    if (!steps.empty() && steps.back() - w < a.edgeLength()) {
+    if (!offsets.empty() && offsets.back() < a.edgeLength()) {
         appendPoint(out,
                     point(static_cast<double>(w) + a.edgeLength(), a.edgeRise(a.edgeLength())));
     }

@@ -110,13 +110,30 @@ TEST(CrossArchProfile, ReadsTheRowAndKeepsOnlyTheArchRadius) {
     EXPECT_EQ(a.shapeFactor(), 1.0f);
     EXPECT_EQ(a.archRadius(), 6.25f);
     EXPECT_EQ(a.archRise(), 12.5f);
-    // H < t hangs the arch below the baseline; an empty or zero edge length becomes 0.001.
+    // H < t hangs the arch below the baseline.
     const CrossArchProfile b(rowOf("3", "100", "", "1", "4", "1"));
     EXPECT_EQ(b.archRadius(), -0.5f);
-    EXPECT_EQ(b.edgeLength(), 0.001f);
     EXPECT_EQ(b.edgeRise(0.0f), 0.0f);
-    EXPECT_EQ(CrossArchProfile(rowOf("3", "100", "0", "1", "4", "1")).edgeLength(), 0.001f);
-    EXPECT_EQ(CrossArchProfile(rowOf("3", "100", "-2", "1", "4", "1")).edgeLength(), -2.0f);
+}
+
+TEST(StationArch, AZeroEdgeLengthIsOneSampleWideForEveryReader) {
+    const struct {
+        const char* text;
+        double length;
+    } cases[] = {
+        {"", 0.001},   {"0", 0.001},
+        {"-0", 0.001}, {"1e-50", 0.001},  // 0 at single precision: the printer would divide by it
+        {"-2", -2.0},  {"1e-30", 1e-30},
+    };
+    for (const auto& c : cases) {
+        const CrossArchRow row = rowOf("16.5", "205", c.text, "1.5", "4", "1");
+        const StationArch arch = StationArch::fromRow(row);
+        const CrossArchProfile profile(row);
+        EXPECT_EQ(arch.edgeLength, c.length) << c.text;
+        EXPECT_EQ(profile.edgeLength(), static_cast<float>(c.length)) << c.text;
+        EXPECT_TRUE(std::isfinite(profile.edgeRise(profile.edgeLength()))) << c.text;
+        EXPECT_TRUE(std::isfinite(arch.heightAt(arch.halfSpan()))) << c.text;
+    }
 }
 
 TEST(CrossArchProfile, ArchRunsFootApexFoot) {
@@ -159,6 +176,45 @@ TEST(CrossArchProfile, EdgeZoneIsAParabolaFromFootToRim) {
     EXPECT_EQ(a.edgeRise(0.0f), 0.0f);
     EXPECT_FLOAT_EQ(a.edgeRise(4.0f), 0.375f);
     EXPECT_FLOAT_EQ(a.edgeRise(8.0f), 1.5f);
+}
+
+TEST(EdgeZoneSamples, CounterStepsMakeTheSamplesOfEachZone) {
+    const CrossArchProfile a(rowOf("16.5", "205", "6", "1.5", "4", "1"));
+    const struct {
+        const char* name;
+        EdgeSide side;
+        float start;
+        float spread;
+        std::size_t count;
+        float spacing;
+    } cases[] = {
+        // 6 mm of counter in 0.01 steps: the summed steps fall short of 6, so the rim is missed.
+        {"paper, left foot", EdgeSide::Left, 0.0f, kPaperEdgeSpread, 600, 0.01f},
+        {"paper, from the rim inward", EdgeSide::Right, 0.0f, kPaperEdgeSpread, 600, 0.01f},
+        {"screen, half the counter, twice the spread", EdgeSide::Left, 0.0f, 2.0f, 301, 0.02f},
+        // Far from 0 the counter's rounding moves the samples by up to a few thousandths.
+        {"paper, right foot at 205", EdgeSide::Right, 205.0f, kPaperEdgeSpread, 601, 0.01f},
+    };
+    for (const auto& c : cases) {
+        const EdgeZoneSamples z = edgeZoneSamples(a, c.side, c.start, c.spread);
+        ASSERT_EQ(z.offsets.size(), c.count) << c.name;
+        EXPECT_EQ(z.offsets.front(), 0.0f) << c.name;
+        for (std::size_t i = 1; i < z.offsets.size(); ++i) {
+            ASSERT_NEAR(z.offsets[i] - z.offsets[i - 1], c.spacing, 4e-3) << c.name << " " << i;
+        }
+        // Every sample lies in the zone; the loop stops one sample beyond the last.
+        EXPECT_LE(z.offsets.back(), 6.0f) << c.name;
+        EXPECT_GT(z.offsets.back(), 6.0f - c.spacing - 4e-3f) << c.name;
+        EXPECT_NEAR(z.offsetAfter, z.offsets.back() + c.spacing, 4e-3) << c.name;
+        EXPECT_GT(z.offsetAfter, 6.0f) << c.name;
+    }
+    // A negative edge length has no zone on either side; the loop stops where it started.
+    const CrossArchProfile inward(rowOf("16.5", "205", "-2", "1.5", "4", "1"));
+    for (EdgeSide side : {EdgeSide::Left, EdgeSide::Right}) {
+        const EdgeZoneSamples z = edgeZoneSamples(inward, side, 205.0f, kPaperEdgeSpread);
+        EXPECT_TRUE(z.offsets.empty());
+        EXPECT_EQ(z.offsetAfter, 0.0f);
+    }
 }
 
 struct CheckCase {
