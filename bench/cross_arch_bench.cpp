@@ -38,13 +38,12 @@ void BM_SixCrossArchProfilesSampled(benchmark::State& state) {
                 ArchPoint p = a.archPoint(sample);
                 benchmark::DoNotOptimize(p);
             }
-            for (float c : stepSequence(0.0f, -a.edgeLength() / 2.0f, -0.01f)) {
-                float z = a.edgeRise(-2.0f * c);
-                benchmark::DoNotOptimize(z);
-            }
-            for (float c : stepSequence(0.0f, a.edgeLength() / 2.0f, 0.01f)) {
-                float z = a.edgeRise(2.0f * c);
-                benchmark::DoNotOptimize(z);
+            for (EdgeSide side : {EdgeSide::Left, EdgeSide::Right}) {
+                const float start = side == EdgeSide::Left ? 0.0f : a.width() / 2.0f;
+                for (float u : edgeZoneSamples(a, side, start, 2.0f).offsets) {
+                    float z = a.edgeRise(u);
+                    benchmark::DoNotOptimize(z);
+                }
             }
         }
     }
