@@ -129,6 +129,7 @@ TEST_F(HostileInput, OutputThatIsNotAFileIsRefusedAndLeftAlone) {
         {".dxf", {"export", "cross", kDesign}},
         {".csv", {"map", kDesign}},
         {".stl", {"map", kDesign}},
+        {"-heights.png", {"map", kDesign}},
         {".arh", {"fit", kDesign, measured}},
     };
     bool devicesMade = true;

@@ -1,6 +1,8 @@
 // Building and writing the plate's solid.
 #include "plate/plate_solid.h"
 
+#include "document/number_format.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -66,12 +68,6 @@ class CountingSink final : public MeshSink {
     std::size_t triangles = 0;
     std::size_t edges = 0;
 };
-
-std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
 
 }  // namespace
 
@@ -313,7 +309,7 @@ MapSolid fitMapSolid(const PlateSurface& plate, const SolidRequest& request) {
     PlateSolid solid(continuedSurfaceField(plate), region, request.step);
     const std::size_t fewest = solid.fewestFacets();
     if (request.maxFacets && *request.maxFacets < fewest) {
-        result.message = "A solid on a grid of " + number(request.step) + " mm takes at least " +
+        result.message = "A solid on a grid of " + shortValueText(request.step, 3) + " mm takes at least " +
                          std::to_string(fewest) + " facets to follow the outline, more than the " +
                          std::to_string(*request.maxFacets) +
                          " allowed; allow that many or choose a coarser grid";

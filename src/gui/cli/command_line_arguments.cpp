@@ -404,7 +404,9 @@ QString readMapValues(const QCommandLineParser& parser, const Options& o, Comman
     if (r.output.isEmpty()) {
         return "an output file is needed (-o FILE)";
     }
-    return isPlateMapOutput(r.output) ? QString() : "map writes .pdf, .svg, .dxf, .csv or .stl";
+    return isPlateMapOutput(r.output) || fileFormatOf(r.output) == FileFormat::Png
+               ? QString()
+               : "map writes .pdf, .svg, .dxf, .csv, .stl or .png";
 }
 
 // The graduation's chart interval, its table's and solid's grid, and its output.

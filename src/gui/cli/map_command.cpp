@@ -21,13 +21,14 @@ int runMap(const ArchingDocument& doc, const CommandRequest& r) {
         outline = std::move(read.outline);
     }
     const auto format = fileFormatOf(r.output);
-    const bool drawn = format != FileFormat::Csv && format != FileFormat::Stl;
+    const bool grid =
+        format == FileFormat::Csv || format == FileFormat::Stl || format == FileFormat::Png;
     const PlateMapBuild built = buildPlateMap(doc, r.interval, std::move(outline),
-                                              drawn ? MapContours::Traced : MapContours::Skipped);
+                                              grid ? MapContours::Skipped : MapContours::Traced);
     if (!reportBuild(built.warnings, built.message, built.map.has_value())) {
         return 1;
     }
-    if (format == FileFormat::Csv || format == FileFormat::Stl) {
+    if (grid) {
         if (const auto why = heightGridRefusal(built.map->plate, r.gridStep)) {
             std::cerr << *why << '\n';
             return 1;

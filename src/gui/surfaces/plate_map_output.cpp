@@ -2,14 +2,15 @@
 #include "surfaces/plate_map_output.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "document/atomic_file.h"
 #include "document/file_error.h"
+#include "document/number_format.h"
 #include "dxf/cut_file.h"
 #include "plate/height_grid.h"
+#include "plate/height_map.h"
 #include "plate/plate_map_print.h"
 #include "plate/plate_solid.h"
 #include "ports/headless_dialogs.h"
@@ -44,12 +45,11 @@ PlateMapWritten writeStl(const std::string& file, const PlateMap& map, SolidRequ
     writeFileAtomically(file, [&](std::FILE* out) {
         return writeBinaryStl(out, solid, "Quorvel plate " + map.title + ", mm");
     });
-    char summary[160];
-    std::snprintf(summary, sizeof summary,
-                  "Solid: %zu facets; its top lies within %.3f mm of the surface at every point "
-                  "of the %g mm grid",
-                  solid.facets(), std::ceil(solid.deviation() * 1000.0) / 1000.0, solid.step());
-    return {{}, summary};
+    return {{},
+            "Solid: " + std::to_string(solid.facets()) + " facets; its top lies within " +
+                shortValueText(std::ceil(solid.deviation() * 1000.0) / 1000.0, 3) +
+                " mm of the surface at every point of the " + shortValueText(solid.step(), 3) +
+                " mm grid"};
 }
 
 }  // namespace
@@ -69,6 +69,11 @@ PlateMapWritten writePlateMapOutput(const QString& path, const PlateMap& map,
     } else if (format == FileFormat::Stl) {
         solid.step = output.gridStep;
         return writeStl(file, map, solid);
+    } else if (format == FileFormat::Png) {
+        const HeightMapLayout layout = heightMapLayout(map.plate, output.gridStep);
+        writeFileAtomically(
+            file, [&](std::FILE* out) { return writeHeightMapPng(out, map.plate, layout); });
+        return {{}, heightMapSummary(layout)};
     } else if (format == FileFormat::Dxf) {
         writeCutFile(file, plateMapDrawing(map), DxfVersion::R2000);
     } else if (format == FileFormat::Pdf) {

@@ -1,6 +1,6 @@
 // The plate map's outputs by the file's ending, for the map window and the command line alike:
 // the map as a page file (PDF, SVG), its contours as polylines (DXF), the height grid (CSV) or
-// the solid (STL).
+// the solid (STL), or the height map (PNG).
 #pragma once
 
 #include <QString>
@@ -26,7 +26,8 @@ struct PlateMapWritten {
     std::string summary;
 };
 
-// The endings the map is written as: pdf, svg, dxf, csv or stl.
+// The endings the map is written as: pdf, svg, dxf, csv or stl (and, from the command line, a
+// png height map).
 bool isPlateMapOutput(const QString& path);
 
 // Throws FileError when the file cannot be written; nothing is left behind then.

@@ -29,7 +29,8 @@ COMMANDS = [
     ["draw", "cross", "{d}", "-o", "{o}.png"], ["draw", "long", "{d}", "-o", "{o}.png"],
     ["export", "cross", "{d}", "-o", "{o}.dxf"], ["export", "long", "{d}", "-o", "{o}.svg"],
     ["map", "{d}", "-o", "{o}.pdf"], ["map", "{d}", "-o", "{o}.csv"],
-    ["map", "{d}", "-o", "{o}.stl"], ["fit", "{d}", "{m}"], ["show", "{d}"],
+    ["map", "{d}", "-o", "{o}.stl"], ["map", "{d}", "-o", "{o}.png"], ["fit", "{d}", "{m}"],
+    ["show", "{d}"],
 ]
 # Far beyond any sound run; a hang or runaway allocation crosses them.
 HANG_SECONDS = 60

@@ -1,6 +1,6 @@
 """The plate map's files read by programs that are not Quorvel: the STL by admesh (closed,
 outward, its volume that of the height grid) and numpy (its base the outline's area, its top
-within the deviation it prints), the DXF by ezdxf (units, closed polylines, a layer
+within the deviation it prints), the height map PNG by ImageMagick, the DXF by ezdxf (units, closed polylines, a layer
 for each height), the CSV and the SVG's size in millimetres."""
 import csv
 import os
@@ -149,6 +149,55 @@ class MapFiles(unittest.TestCase):
             self.assertFalse(os.path.exists(out))
         run = run_quorvel("map", DESIGN, "-o", os.path.join(self.dir, "m.csv"), "--margin", "2")
         self.assertIn("--margin and --max-triangles are for map with an .stl output", run.stderr)
+
+    @unittest.skipIf(shutil.which("identify") is None, "ImageMagick is not installed")
+    def test_height_map_is_16_bit_grey_one_pixel_a_step_its_values_as_it_says(self):
+        try:
+            import numpy
+        except ImportError:
+            self.skipTest("python3-numpy is not installed")
+        png = os.path.join(self.dir, "heights.png")
+        run = run_quorvel("map", DESIGN, "-o", png, "--grid", "0.5")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        said = re.fullmatch(r"Height map: (\d+) x (\d+) pixels of 0.5 mm; 0 is ([\d.]+) mm and "
+                            r"65535 is ([\d.]+) mm, outside the outline 0\n", run.stdout)
+        self.assertIsNotNone(said, run.stdout)
+        width, height = int(said.group(1)), int(said.group(2))
+        lowest, highest = float(said.group(3)), float(said.group(4))
+        info = subprocess.run(["identify", "-verbose", png], capture_output=True, text=True,
+                              check=True).stdout
+        self.assertIn("Geometry: %dx%d+0+0" % (width, height), info)
+        self.assertIn("Depth: 16-bit", info)
+        self.assertIn("Colorspace: Gray", info)
+        self.assertIn("Pixel size: 0.5 mm", info)
+        self.assertIn("Height range: 0 is %s mm, 65535 is %s mm" % (said.group(3), said.group(4)),
+                      info)
+        self.assertIn("Resolution: 20x20", info)  # pixels a centimetre
+        # The violin's 221 mm by 372 mm, at two pixels a millimetre.
+        self.assertTrue(442 <= width <= 446 and 744 <= height <= 746, (width, height))
+        raw = subprocess.run(["convert", png, "-depth", "16", "-endian", "MSB", "gray:-"],
+                             capture_output=True, check=True).stdout
+        grey = numpy.frombuffer(raw, dtype=">u2").reshape(height, width).astype(float)
+        with open(self.write("heights.csv", "--grid", "0.5"), newline="") as f:
+            grid = numpy.array([[float(x) for x in r] for r in list(csv.reader(f))[1:]])
+        # The lowest row holding any of the plate is the grid's first row inside the outline.
+        bottom = numpy.nonzero(grey.max(axis=1) > 0)[0].max()
+        self.assertGreaterEqual(bottom, height - 3)
+        rows = numpy.rint(bottom - (grid[:, 0] - grid[:, 0].min()) / 0.5).astype(int)
+        columns = numpy.rint(grid[:, 1] / 0.5 + (width - 1) / 2).astype(int)
+        expected = (grid[:, 2] - lowest) / (highest - lowest) * 65535
+        # The CSV's heights are rounded to 0.1 micrometre.
+        self.assertLessEqual(numpy.abs(grey[rows, columns] - expected).max(), 1.0)
+        inside = numpy.zeros_like(grey, dtype=bool)
+        inside[rows, columns] = True
+        self.assertEqual(grey[~inside].max(), 0)
+        # The brightest pixel stands on the centre line where the long arch is highest.
+        row, column = numpy.unravel_index(numpy.argmax(grey), grey.shape)
+        top = grid[numpy.argmax(grid[:, 2])]
+        self.assertEqual(column, (width - 1) // 2)
+        self.assertEqual(top[1], 0.0)
+        self.assertEqual(row, rows[numpy.argmax(grid[:, 2])])
+        self.assertEqual(grey.max(), 65535)
 
     def test_dxf_has_units_closed_polylines_and_a_layer_per_height(self):
         try:
