@@ -72,12 +72,12 @@ HeightMapLayout heightMapLayout(const PlateSurface& plate, double step) {
 
 bool writeHeightMapPng(std::FILE* file, const PlateSurface& plate, const HeightMapLayout& layout) {
     const double range = std::max(layout.highest - layout.lowest, 1e-9);
-    GreyPngWriter png(file, layout.width, layout.height, 1000.0 / layout.step,
-                      {{"Software", "Quorvel"},
-                       {"Pixel size", millimetres(layout.step)},
-                       {"Height range", "0 is " + millimetres(layout.lowest) + ", 65535 is " +
-                                            millimetres(layout.highest) +
-                                            "; outside the outline 0"}});
+    GreyPngWriter png(
+        file, layout.width, layout.height, 1000.0 / layout.step,
+        {{"Software", "Quorvel"},
+         {"Pixel size", millimetres(layout.step)},
+         {"Height range", "0 is " + millimetres(layout.lowest) + ", 65535 is " +
+                              millimetres(layout.highest) + "; outside the outline 0"}});
     std::vector<double> z;
     std::vector<std::uint16_t> grey(static_cast<std::size_t>(layout.width));
     for (int r = 0; r < layout.height; ++r) {

@@ -309,8 +309,9 @@ MapSolid fitMapSolid(const PlateSurface& plate, const SolidRequest& request) {
     PlateSolid solid(continuedSurfaceField(plate), region, request.step);
     const std::size_t fewest = solid.fewestFacets();
     if (request.maxFacets && *request.maxFacets < fewest) {
-        result.message = "A solid on a grid of " + shortValueText(request.step, 3) + " mm takes at least " +
-                         std::to_string(fewest) + " facets to follow the outline, more than the " +
+        result.message = "A solid on a grid of " + shortValueText(request.step, 3) +
+                         " mm takes at least " + std::to_string(fewest) +
+                         " facets to follow the outline, more than the " +
                          std::to_string(*request.maxFacets) +
                          " allowed; allow that many or choose a coarser grid";
         return result;
