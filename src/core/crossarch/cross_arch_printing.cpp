@@ -37,11 +37,22 @@ constexpr double kLabelShift = 3.0;
 // Between the title and a tile's label under it.
 constexpr double kLabelLead = 0.5;
 
+// Where a full row's labels stand: beside its right foot, or over its apex where beside they
+// would meet the curve or make the row wider than the sheet.
+enum class LabelSpot { Beside, Above };
+
 // What every row of the page needs besides its own values.
 struct Page {
     DrawingSurface& s;
     const ArchingDocument& doc;
     float scale;  // printerScaleFactor, applied to the arch curve alone
+    LabelSpot spot = LabelSpot::Beside;
+};
+
+// Where a row's labels were printed: their left, and the baseline they were printed from.
+struct LabelsAt {
+    float x;
+    float y0;
 };
 
 float printerScale(const ArchingDocument& doc) {
@@ -93,11 +104,16 @@ void printTitle(const Page& page) {
 }
 
 // The label lines stand 3 mm apart, the first 23 mm above the baseline.
+constexpr float kFirstLabelAbove = 23.0f;
+constexpr float kLabelPitch = 3.0f;
+// Between the labels over an apex and the apex tick's top.
+constexpr double kOverApex = 1.5;
+
 void printLabels(DrawingSurface& s, double x, float y0, const std::vector<std::string>& lines) {
-    float above = 23.0f;
+    float above = kFirstLabelAbove;
     for (const std::string& line : lines) {
         printAt(s, x, single(y0 - static_cast<double>(above)), line);
-        above -= 3.0f;
+        above -= kLabelPitch;
     }
 }
 
@@ -105,7 +121,7 @@ void printLabels(DrawingSurface& s, double x, float y0, const std::vector<std::s
 bool labelsClear(const DrawingSurface& s, const std::vector<PointMm>& curve, double x, float y0,
                  const std::vector<std::string>& lines) {
     const double height = s.lineHeightAt(kLabelPoints);
-    float above = 23.0f;
+    float above = kFirstLabelAbove;
     for (const std::string& line : lines) {
         const RectMm box{x - kLabelRoom, single(y0 - static_cast<double>(above)) - kLabelRoom,
                          s.textWidthAt(line, kLabelPoints) + 2 * kLabelRoom,
@@ -115,7 +131,7 @@ bool labelsClear(const DrawingSurface& s, const std::vector<PointMm>& curve, dou
                 return false;
             }
         }
-        above -= 3.0f;
+        above -= kLabelPitch;
     }
     return true;
 }
@@ -131,9 +147,24 @@ void printDeviation(DrawingSurface& s, const ArchingDocument& doc, const CrossAr
     }
 }
 
+// The baseline from which printLabels puts the last of n lines' bottom at `bottom`, and the
+// left that centres lines of that width on x.
+LabelsAt labelsOver(const DrawingSurface& s, const std::vector<std::string>& lines, double x,
+                    double bottom) {
+    double width = 0.0;
+    for (const std::string& line : lines) {
+        width = std::max(width, s.textWidthAt(line, kLabelPoints));
+    }
+    const double lastTop = bottom - s.lineHeightAt(kLabelPoints);
+    const double n = static_cast<double>(lines.size());
+    return {single(x - width / 2.0),
+            single(lastTop + static_cast<double>(kFirstLabelAbove) -
+                   static_cast<double>(kLabelPitch) * std::max(0.0, n - 1.0))};
+}
+
 // The row's template: edge zones, arch, ticks, labels and measured points. Returns where its
-// labels begin.
-float printFullRow(const Page& page, const CrossArchRow& row, float y0) {
+// labels stand.
+LabelsAt printFullRow(const Page& page, const CrossArchRow& row, float y0) {
     DrawingSurface& s = page.s;
     const CrossArchProfile a(row);
     const float w = a.width();
@@ -145,26 +176,38 @@ float printFullRow(const Page& page, const CrossArchRow& row, float y0) {
                  single(y0 - static_cast<double>(a.edgeRise(u))));
     }
     drawTick(s, x0, y0, Stroke::Downward);
+    std::vector<PointMm> curve;
+    PointMm apex{x0, y0};
     for (const ArchSample& sample : archSamples(ArchSweep::Whole)) {
         const ArchPoint pt = a.archPoint(sample);
         if (isApexSample(sample.theta)) {
+            apex = {s.currentX(), s.currentY()};
             drawTick(s, s.currentX(), s.currentY(), Stroke::Upward);
         }
         s.lineTo(single(x0 + p * pt.x), single(y0 - p * pt.y));
+        curve.push_back({s.currentX(), s.currentY()});
     }
     drawTick(s, s.currentX(), s.currentY(), Stroke::Downward);
     for (float u : edgeZoneSamples(a, EdgeSide::Right, w, kPaperEdgeSpread).offsets) {
         s.lineTo(single(static_cast<double>(x0) + w + u),
                  single(y0 - static_cast<double>(a.edgeRise(u))));
     }
-    const float xL = single(s.currentX() - 6.0);
-    printLabels(s, xL, y0, crossArchLabelLines(page.doc, row, CrossArchMode::Full));
+    const std::vector<std::string> lines = crossArchLabelLines(page.doc, row, CrossArchMode::Full);
+    LabelsAt at{single(s.currentX() - 6.0), y0};
+    if (page.spot == LabelSpot::Above || !labelsClear(s, curve, at.x, y0, lines)) {
+        double top = apex.y - static_cast<double>(kTick);
+        for (const PointMm& pt : curve) {
+            top = std::min(top, pt.y);
+        }
+        at = labelsOver(s, lines, apex.x, top - kOverApex);
+    }
+    printLabels(s, at.x, at.y0, lines);
     drawMeasuredPoints(s, page.doc, row,
                        {x0, static_cast<double>(x0) + w, y0, p, 1.0, OverlayFrame::Side::Whole});
-    return xL;
+    return at;
 }
 
-float printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
+LabelsAt printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
     DrawingSurface& s = page.s;
     const CrossArchProfile a(row);
     const float e = a.edgeLength();
@@ -194,7 +237,7 @@ float printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
     printLabels(s, xL, y0, lines);
     drawMeasuredPoints(s, page.doc, row,
                        {xf, xf + p * a.width(), y0, p, 1.0, OverlayFrame::Side::LeftHalf});
-    return xL;
+    return {xL, y0};
 }
 
 // Baselines bottom-up: row 0 2 mm above the bottom, each next one a band of SH / N higher.
@@ -216,7 +259,8 @@ struct RowPlan {
     SheetGrid grid;
     SizeMm drawing;  // what the row's drawing sees as its page
     std::vector<SheetJoint> joints;
-    bool crowded = false;  // it would run into the title or a row below it on the first page
+    bool crowded = false;       // it would run into the title or a row below it on the first page
+    std::vector<RectMm> texts;  // the texts' boxes, which the trim lines leave out
 };
 
 // What a trim line keeps clear of: the row's texts and its ticks, which a cut would spoil.
@@ -267,7 +311,7 @@ RowPlan planRow(const Page& page, PrintRow printRow, const CrossArchRow& row, fl
     MeasuringSurface measure(page.s, sheet, MeasuringSurface::Keep::EveryBox);
     measure.setFontSize(FontSize{kLabelPoints});
     printRow(Page{measure, page.doc, page.scale}, row, y0);
-    RowPlan plan{measure.bounds().value_or(RectMm{}), {}, sheet, {}};
+    RowPlan plan{measure.bounds().value_or(RectMm{}), {}, sheet, {}, false, {}};
     // Only the width is tiled: every row keeps the height of its band.
     const RectMm across{plan.bounds.left, 0.0, plan.bounds.width, sheet.height};
     plan.grid = planSheetGrid(across, sheet, align);
@@ -352,7 +396,7 @@ void planStack(const Page& page, PrintRow printRow, Stack& stack, GridAlign alig
                  stack.baselines[k]);
     }
     RowPlan& plan = stack.plan;
-    plan = RowPlan{measure.bounds().value_or(RectMm{}), {}, sheet, {}};
+    plan = RowPlan{measure.bounds().value_or(RectMm{}), {}, sheet, {}, false, {}};
     const double top = stackTop(page);
     // A row taller than the sheet below its header is tiled down as well, the header's room
     // kept above it.
@@ -365,6 +409,7 @@ void planStack(const Page& page, PrintRow printRow, Stack& stack, GridAlign alig
         plan.drawing.width = std::max(sheet.width, plan.grid.coverage().right());
     }
     plan.joints = plan.grid.joints(uncuttable(measure), measure.boxes());
+    plan.texts = measure.textBoxes();
 }
 
 // Every row and where it goes: the first page's rows in their bands, the stacks of tiled rows.
@@ -416,16 +461,17 @@ struct Tile {
 template <typename PrintRow>
 void printRowOnSheet(const Page& page, PrintRow printRow, const RowPlan& plan, Tile tile,
                      const CrossArchRow& row, float y0) {
-    SheetWindow window(page.s, plan.grid, tile.row, tile.column, plan.drawing);
+    SheetWindow window(page.s, plan.grid, tile.row, tile.column, plan.drawing, plan.joints);
     const Page onSheet{window, page.doc, page.scale};
-    printDeviation(window, page.doc, row, printRow(onSheet, row, y0), y0);
+    const LabelsAt at = printRow(onSheet, row, y0);
+    printDeviation(window, page.doc, row, at.x, at.y0);
 }
 
 // The crosses and the trim lines of one tile of the plan.
 void printJointMarks(const Page& page, const RowPlan& plan, Tile tile) {
-    SheetWindow window(page.s, plan.grid, tile.row, tile.column, plan.drawing);
+    SheetWindow window(page.s, plan.grid, tile.row, tile.column, plan.drawing, plan.joints);
     drawJointMarks(window, plan.joints);
-    drawTrimLines(window, plan.grid, plan.joints, tile.row, tile.column);
+    drawTrimLines(window, plan.grid, plan.joints, tile.row, tile.column, plan.texts);
 }
 
 // The first page: the title and every row that is not tiled, in its band.
@@ -436,8 +482,8 @@ void printFirstPage(const Page& page, PrintRow printRow, const std::vector<RowPl
     const std::vector<float> y0 = baselines(page.s, page.doc.rowCount());
     for (int i = 0; i < page.doc.rowCount(); ++i) {
         if (stays(plans[i])) {
-            printDeviation(page.s, page.doc, page.doc.row(i),
-                           printRow(page, page.doc.row(i), y0[i]), y0[i]);
+            const LabelsAt at = printRow(page, page.doc.row(i), y0[i]);
+            printDeviation(page.s, page.doc, page.doc.row(i), at.x, at.y0);
         } else if (!needsSheets(plans[i])) {
             printRowOnSheet(page, printRow, plans[i], Tile{}, page.doc.row(i), y0[i]);
         }

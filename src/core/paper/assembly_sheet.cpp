@@ -2,6 +2,7 @@
 #include "paper/assembly_sheet.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "paper/sheet_marks.h"
 
@@ -57,6 +58,31 @@ std::string sheetCaption(const AssemblyPart& part, int row, int column) {
     return caption;
 }
 
+// Where a sheet's caption goes in the free part of its box: at its top-left, moved past the
+// drawing's box where that box's left or top edge would run through it; nothing when it then
+// does not fit or an edge still runs through it.
+std::optional<PointMm> captionPlace(const DrawingSurface& s, const RectMm& free,
+                                    const RectMm& drawn, const std::string& caption) {
+    constexpr double kRoom = 0.5;
+    const double w = s.textWidth(caption);
+    const double h = s.lineHeightAt(kNumberPoints);
+    const auto through = [](double edge, double from, double length) {
+        return edge > from - kRoom && edge < from + length + kRoom;
+    };
+    PointMm at{free.left, free.top};
+    if (through(drawn.left, at.x, w)) {
+        at.x = drawn.left + 1.0;
+    }
+    if (through(drawn.top, at.y, h)) {
+        at.y = drawn.top + 1.0;
+    }
+    const bool fits = at.x + w <= free.right() && at.y + h <= free.bottom();
+    if (!fits || through(drawn.right(), at.x, w) || through(drawn.bottom(), at.y, h)) {
+        return std::nullopt;
+    }
+    return at;
+}
+
 // The part's map, scaled into the given place.
 void drawPart(DrawingSurface& s, const AssemblyPart& part, const RectMm& place) {
     const RectMm all = part.grid.coverage();
@@ -65,19 +91,25 @@ void drawPart(DrawingSurface& s, const AssemblyPart& part, const RectMm& place) 
         return RectMm{place.left + (r.left - all.left) * scale,
                       place.top + (r.top - all.top) * scale, r.width * scale, r.height * scale};
     };
+    const RectMm drawn = map(part.drawing);
     for (int r = 0; r < part.grid.rows; ++r) {
         for (int c = 0; c < part.grid.columns; ++c) {
             const RectMm box = map(part.grid.sheetArea(r, c));
             drawBox(s, box);
-            // Within the sheet's own part of its box, where the next sheet's box does not lie.
-            const double room =
-                box.width * (1.0 - part.grid.overlap / part.grid.printable.width) - 2.0;
+            // Within the sheet's own part of its box, where no neighbour's box lies.
+            const RectMm own = ownPart(part.grid, r, c);
+            const RectMm free{box.left + own.left * scale + 1.0, box.top + own.top * scale + 1.0,
+                              own.width * scale - 2.0, own.height * scale - 2.0};
+            const std::string number = std::to_string(part.firstSheet + r * part.grid.columns + c);
             std::string caption = sheetCaption(part, r, c);
-            if (s.textWidth(caption) > room) {
-                caption = std::to_string(part.firstSheet + r * part.grid.columns + c);
+            std::optional<PointMm> place = captionPlace(s, free, drawn, caption);
+            if (!place) {
+                caption = number;
+                place = captionPlace(s, free, drawn, caption);
             }
-            s.setCurrentX(box.left + 1.0);
-            s.setCurrentY(box.top + 1.0);
+            const PointMm at = place.value_or(PointMm{free.left, free.top});
+            s.setCurrentX(at.x);
+            s.setCurrentY(at.y);
             s.print(caption);
         }
     }

@@ -82,6 +82,27 @@ double crossAlong(double start, double length, double share, double trim, bool v
 
 }  // namespace
 
+RectMm shownPart(const SheetGrid& grid, const std::vector<SheetJoint>& joints, int row,
+                 int column) {
+    constexpr double kUnbounded = 1e12;
+    // The trim of the joint after (r, c) along one side, or its overlap's middle.
+    const auto trimAfter = [&](int r, int c, bool beside) {
+        for (const SheetJoint& j : joints) {
+            if (j.row == r && j.column == c && j.besideNext == beside) {
+                return j.trim;
+            }
+        }
+        const RectMm next = beside ? grid.sheetArea(r, c + 1) : grid.sheetArea(r + 1, c);
+        const RectMm self = grid.sheetArea(r, c);
+        return beside ? (next.left + self.right()) / 2.0 : (next.top + self.bottom()) / 2.0;
+    };
+    const double left = column > 0 ? trimAfter(row, column - 1, true) : -kUnbounded;
+    const double right = column + 1 < grid.columns ? trimAfter(row, column, true) : kUnbounded;
+    const double top = row > 0 ? trimAfter(row - 1, column, false) : -kUnbounded;
+    const double bottom = row + 1 < grid.rows ? trimAfter(row, column, false) : kUnbounded;
+    return {left, top, right - left, bottom - top};
+}
+
 int sheetsAlong(double length, double printableLength, double overlap) {
     if (!(length > printableLength + kFitTolerance)) {
         return 1;

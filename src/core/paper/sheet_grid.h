@@ -60,6 +60,11 @@ struct SheetGrid {
                                    const std::vector<RectMm>& drawn = {}) const;
 };
 
+// The part of the drawing sheet (row, column) shows once the sheets are trimmed along the joints'
+// trim lines and laid together (the middle of an overlap where no joint is given); unbounded
+// where no sheet joins. Every point of the drawing is shown by one sheet.
+RectMm shownPart(const SheetGrid& grid, const std::vector<SheetJoint>& joints, int row, int column);
+
 // Sheets needed along one side: 1 when the length fits the printable length.
 int sheetsAlong(double length, double printableLength, double overlap = kSheetOverlapMm);
 

@@ -27,12 +27,41 @@ void printLines(DrawingSurface& s, const std::vector<std::string>& lines, double
     }
 }
 
+// The segment from a to b less the parts inside the boxes (each a little grown).
+void lineOutside(DrawingSurface& s, PointMm a, PointMm b, const std::vector<RectMm>& boxes) {
+    constexpr double kRoom = 0.3;
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    std::vector<std::pair<double, double>> inside;  // along the segment, 0 .. length
+    for (const RectMm& box : boxes) {
+        const RectMm room{box.left - kRoom, box.top - kRoom, box.width + 2 * kRoom,
+                          box.height + 2 * kRoom};
+        double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+        if (clipSegment(room, x1, y1, x2, y2)) {
+            inside.emplace_back(std::hypot(x1 - a.x, y1 - a.y), std::hypot(x2 - a.x, y2 - a.y));
+        }
+    }
+    std::sort(inside.begin(), inside.end());
+    const auto draw = [&](double from, double to) {
+        if (to - from > 1e-9) {
+            s.line(a.x + (b.x - a.x) * from / length, a.y + (b.y - a.y) * from / length,
+                   a.x + (b.x - a.x) * to / length, a.y + (b.y - a.y) * to / length);
+        }
+    };
+    double from = 0.0;
+    for (const auto& [in, out] : inside) {
+        draw(from, std::min(in, length));
+        from = std::max(from, out);
+    }
+    draw(from, length);
+}
+
 // A dashed segment from (x1, y1) to (x2, y2), a dash at each end: the gaps are stretched a
-// little so that the dashes fill the length exactly.
-void drawDashed(DrawingSurface& s, double x1, double y1, double x2, double y2) {
+// little so that the dashes fill the length exactly. No dash runs through the boxes given.
+void drawDashed(DrawingSurface& s, double x1, double y1, double x2, double y2,
+                const std::vector<RectMm>& leaveOut) {
     const double length = std::hypot(x2 - x1, y2 - y1);
     if (length <= kDashMm) {
-        s.line(x1, y1, x2, y2);
+        lineOutside(s, {x1, y1}, {x2, y2}, leaveOut);
         return;
     }
     const double ux = (x2 - x1) / length;
@@ -41,7 +70,8 @@ void drawDashed(DrawingSurface& s, double x1, double y1, double x2, double y2) {
     const double period = (length - kDashMm) / gaps;
     for (int k = 0; k <= gaps; ++k) {
         const double at = k * period;
-        s.line(x1 + ux * at, y1 + uy * at, x1 + ux * (at + kDashMm), y1 + uy * (at + kDashMm));
+        lineOutside(s, {x1 + ux * at, y1 + uy * at},
+                    {x1 + ux * (at + kDashMm), y1 + uy * (at + kDashMm)}, leaveOut);
     }
 }
 
@@ -194,17 +224,18 @@ void drawJointMarks(DrawingSurface& drawing, const std::vector<SheetJoint>& join
 }
 
 void drawTrimLines(DrawingSurface& window, const SheetGrid& grid,
-                   const std::vector<SheetJoint>& joints, int row, int column) {
+                   const std::vector<SheetJoint>& joints, int row, int column,
+                   const std::vector<RectMm>& texts) {
     const RectMm sheet = grid.sheetArea(row, column);
     for (const SheetJoint& j : joints) {
         if (j.topRow() != row || j.topColumn() != column) {
             continue;
         }
         if (j.besideNext) {
-            drawDashed(window, j.trim, sheet.top, j.trim, sheet.bottom());
+            drawDashed(window, j.trim, sheet.top, j.trim, sheet.bottom(), texts);
             drawScissors(window, {j.trim, sheet.top + kScissorsAlong}, {0.0, 1.0}, {1.0, 0.0});
         } else {
-            drawDashed(window, sheet.left, j.trim, sheet.right(), j.trim);
+            drawDashed(window, sheet.left, j.trim, sheet.right(), j.trim, texts);
             drawScissors(window, {sheet.left + kScissorsAlong, j.trim}, {1.0, 0.0}, {0.0, 1.0});
         }
     }

@@ -41,9 +41,12 @@ void drawJointMarks(DrawingSurface& drawing, const std::vector<SheetJoint>& join
 
 // The trim lines of the sheet (row, column) of the grid, drawn through its window in drawing
 // coordinates: a dashed line along each joint where this sheet goes on top, through the joint's
-// crosses from edge to edge of the sheet, with a scissors mark near its start.
+// crosses from edge to edge of the sheet, with a scissors mark near its start. The dashes leave
+// out the texts given (drawing coordinates): one the cut runs through stands on both sheets
+// and reads whole once they are laid together.
 void drawTrimLines(DrawingSurface& window, const SheetGrid& grid,
-                   const std::vector<SheetJoint>& joints, int row, int column);
+                   const std::vector<SheetJoint>& joints, int row, int column,
+                   const std::vector<RectMm>& texts = {});
 
 // The part of sheet (row, column) that no neighbouring sheet repeats, in the sheet's own
 // coordinates (its printable area's top-left at 0, 0).

@@ -2,6 +2,7 @@
 #include "paper/sheet_window.h"
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
 namespace quorvel {
@@ -16,13 +17,14 @@ double overlapArea(const RectMm& a, const RectMm& b) {
 }  // namespace
 
 SheetWindow::SheetWindow(DrawingSurface& sheet, const SheetGrid& grid, int row, int column,
-                         SizeMm drawingSize)
+                         SizeMm drawingSize, std::vector<SheetJoint> joints)
     : sheet_(sheet),
       grid_(grid),
       row_(row),
       column_(column),
       area_(grid.sheetArea(row, column)),
-      drawingSize_(drawingSize) {
+      drawingSize_(drawingSize),
+      joints_(std::move(joints)) {
     setFontSize(sheet.fontSize());
     setPen(sheet.pen());
     setColour(sheet.colour());
@@ -40,7 +42,11 @@ void SheetWindow::deviceText(double x, double y, const std::string& text) {
     const RectMm box{x, y, measureText(text, points), lineHeight(points)};
     double left = x;
     double top = y;
-    if (!area_.contains(box)) {
+    if (area_.contains(box)) {
+        if (!showsWhole(box)) {
+            return;
+        }
+    } else {
         if (!holdsMostOf(box)) {
             return;
         }
@@ -71,6 +77,33 @@ bool SheetWindow::holdsMostOf(const RectMm& box) const {
         }
     }
     return bestRow == row_ && bestColumn == column_;
+}
+
+bool SheetWindow::showsWhole(const RectMm& box) const {
+    // Shown by one sheet alone: printed there only. Across a trim line: printed on every sheet
+    // that holds it whole and shows part of it, each showing its part once they are laid.
+    const auto shows = [&](int r, int c) {
+        return shownPart(grid_, joints_, r, c).intersects(box);
+    };
+    const auto holds = [&](int r, int c) { return grid_.sheetArea(r, c).contains(box); };
+    bool allHold = true;
+    for (int r = 0; r < grid_.rows; ++r) {
+        for (int c = 0; c < grid_.columns; ++c) {
+            allHold = allHold && (!shows(r, c) || holds(r, c));
+        }
+    }
+    if (allHold) {
+        return shows(row_, column_);
+    }
+    // Some sheet that shows part of it cuts it at its edge: the first sheet holding it whole.
+    for (int r = 0; r < grid_.rows; ++r) {
+        for (int c = 0; c < grid_.columns; ++c) {
+            if (holds(r, c)) {
+                return r == row_ && c == column_;
+            }
+        }
+    }
+    return false;
 }
 
 double SheetWindow::measureText(const std::string& text, double points) const {

@@ -2,6 +2,8 @@
 // this sheet shows reaches the sheet, moved to the sheet's printable area and cut at its edges.
 #pragma once
 
+#include <vector>
+
 #include "paper/sheet_grid.h"
 #include "ports/drawing_surface.h"
 
@@ -10,17 +12,20 @@ namespace quorvel {
 class SheetWindow final : public DrawingSurface {
   public:
     // sheet must outlive the window; drawingSize is what scaleWidth and scaleHeight report to
-    // the routine. Pen, font and colour settings go on to the sheet.
+    // the routine; the joints' trim lines say which sheet shows what the sheets repeat. Pen,
+    // font and colour settings go on to the sheet.
     SheetWindow(DrawingSurface& sheet, const SheetGrid& grid, int row, int column,
-                SizeMm drawingSize);
+                SizeMm drawingSize, std::vector<SheetJoint> joints = {});
 
   protected:
     double deviceWidth() const override { return drawingSize_.width; }
     double deviceHeight() const override { return drawingSize_.height; }
     void deviceClear() override {}
     void deviceLine(double x1, double y1, double x2, double y2) override;
-    // A text goes on every sheet that holds all of it; one that no sheet holds whole goes on
-    // the sheet holding most of it, moved inside that sheet.
+    // A text goes on one sheet: of those that hold all of it, the one that shows its middle
+    // once the sheets are trimmed and laid together (a text in an overlap printed on both would
+    // stand twice); one that no sheet holds whole goes on the sheet holding most of it, moved
+    // inside that sheet.
     void deviceText(double x, double y, const std::string& text) override;
     double measureText(const std::string& text, double points) const override;
     double lineHeight(double points) const override;
@@ -28,6 +33,7 @@ class SheetWindow final : public DrawingSurface {
 
   private:
     bool holdsMostOf(const RectMm& box) const;
+    bool showsWhole(const RectMm& box) const;
 
     DrawingSurface& sheet_;
     SheetGrid grid_;
@@ -35,6 +41,7 @@ class SheetWindow final : public DrawingSurface {
     int column_;
     RectMm area_;
     SizeMm drawingSize_;
+    std::vector<SheetJoint> joints_;
 };
 
 }  // namespace quorvel

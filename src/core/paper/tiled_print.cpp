@@ -2,6 +2,7 @@
 #include "paper/tiled_print.h"
 
 #include "paper/assembly_sheet.h"
+#include "paper/measuring_surface.h"
 #include "paper/sheet_marks.h"
 #include "paper/sheet_window.h"
 #include "paper/tracing_surface.h"
@@ -21,7 +22,11 @@ void printTiled(DrawingSurface& printer, const std::string& name, SizeMm size, d
                 const DrawingRoutine& draw) {
     const SheetGrid grid = tiledSheetGrid(size, printer.scaleWidth(), printer.scaleHeight());
     const int sheets = tiledSheetCount(grid);
-    const std::vector<SheetJoint> joints = grid.joints();
+    // The trim lines keep clear of the drawing's texts, the crosses of all it draws.
+    MeasuringSurface measure(printer, size, MeasuringSurface::Keep::EveryBox);
+    measure.setFontSize(printer.fontSize());
+    draw(measure);
+    const std::vector<SheetJoint> joints = grid.joints(measure.textBoxes(), measure.boxes());
     int number = 0;
     for (int row = 0; row < grid.rows; ++row) {
         for (int column = 0; column < grid.columns; ++column) {
@@ -30,11 +35,11 @@ void printTiled(DrawingSurface& printer, const std::string& name, SizeMm size, d
             }
             // Everything the sheet holds is traced, so its label finds a place clear of it.
             TracingSurface trace(printer);
-            SheetWindow window(trace, grid, row, column, size);
+            SheetWindow window(trace, grid, row, column, size, joints);
             draw(window);
             if (grid.tiled()) {
                 drawJointMarks(window, joints);
-                drawTrimLines(window, grid, joints, row, column);
+                drawTrimLines(window, grid, joints, row, column, measure.textBoxes());
                 printTileLabel(printer, tileLabel(name, grid, row, column, 1, sheets),
                                ownPart(grid, row, column), labelTop, trace.boxes());
             }

@@ -7,6 +7,7 @@
 
 #include "document/number_format.h"
 #include "export/label_metrics.h"
+#include "plate/map_labels.h"
 #include "ports/tick_mark.h"
 
 namespace quorvel {
@@ -20,18 +21,6 @@ std::string heightText(double level) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", level);
     return text;
-}
-
-// A contour's label stands where the line is nearest the centre line's right, clear of the
-// stations.
-std::pair<double, double> labelPoint(const ContourLine& line) {
-    auto best = line.points.front();
-    for (const auto& p : line.points) {
-        if (p.second > 0.0 && (best.second <= 0.0 || p.first > best.first)) {
-            best = p;
-        }
-    }
-    return best;
 }
 
 // A station named as the table names it: "LB 62 mm".
@@ -117,49 +106,117 @@ double MapPlacement::plateX(const PlateMap& map, double sy) const {
     return kMapMargin + map.plate.xMax() - (sy - top) / scale;
 }
 
+namespace {
+
+// The index of the point a contour's label stands nearest when it can: where the line is nearest
+// the centre line's right, clear of the stations.
+std::size_t preferredLabelPoint(const ContourLine& line) {
+    std::size_t best = 0;
+    for (std::size_t k = 0; k < line.points.size(); ++k) {
+        const auto& p = line.points[k];
+        const auto& b = line.points[best];
+        if (p.second > 0.0 && (b.second <= 0.0 || p.first > b.first)) {
+            best = k;
+        }
+    }
+    return best;
+}
+
+// A station's position moves outward at most this many half millimetres, within the margin.
+constexpr int kStationSlideSteps = 16;
+
+// A text's box where it is printed with its top-left at (x, y).
+RectMm textBox(const DrawingSurface& s, double x, double y, const std::string& text,
+               double points) {
+    return {x, y, s.textWidthAt(text, points), s.lineHeightAt(points)};
+}
+
+}  // namespace
+
 void drawPlateMap(DrawingSurface& s, const PlateMap& map, const MapPlacement& at) {
-    const auto moveTo = [&](double x, double y, double dx = 0.0, double dy = 0.0) {
-        const auto [sx, sy] = at.point(map, x, y);
-        s.setCurrentX(sx + dx);
-        s.setCurrentY(sy + dy);
+    const auto onSurface = [&](const std::vector<std::pair<double, double>>& points, bool closed) {
+        Polyline out;
+        for (std::size_t k = 0; k < points.size() + (closed && !points.empty() ? 1 : 0); ++k) {
+            const auto& p = points[k % points.size()];
+            const auto [sx, sy] = at.point(map, p.first, p.second);
+            out.push_back({sx, sy});
+        }
+        return out;
     };
-    const auto polyline = [&](const std::vector<std::pair<double, double>>& points, bool closed) {
+    const auto polyline = [&](const Polyline& points) {
         if (points.empty()) {
             return;
         }
-        moveTo(points.front().first, points.front().second);
-        for (std::size_t k = 1; k < points.size() + (closed ? 1 : 0); ++k) {
-            const auto& p = points[k % points.size()];
-            const auto [sx, sy] = at.point(map, p.first, p.second);
-            s.lineTo(sx, sy);
+        s.setCurrentX(points.front().x);
+        s.setCurrentY(points.front().y);
+        for (std::size_t k = 1; k < points.size(); ++k) {
+            s.lineTo(points[k].x, points[k].y);
         }
     };
-    polyline(map.plate.outline().polygon(kOutlineStep), true);
+    // The texts that stand where they are: the title and the note.
+    struct Fixed {
+        PointMm at;
+        std::string text;
+        double points;
+    };
+    std::vector<Fixed> fixed;
+    fixed.push_back({{at.left + at.scale * 2.0, at.top + at.scale * 1.0},
+                     map.title + "  -  contours every " + heightText(map.interval) + " mm",
+                     kTitlePoints});
+    if (map.plate.outline().derived()) {
+        fixed.push_back({{at.left + at.scale * 2.0, at.top + at.scale * 6.0},
+                         kDerivedOutlineNote,
+                         kLabelPoints});
+    }
+    std::vector<RectMm> keepOff;
+    for (const Fixed& f : fixed) {
+        keepOff.push_back(textBox(s, f.at.x, f.at.y, f.text, f.points));
+    }
+    // Each station's position beside the end of its line, moved out past the outline where the
+    // outline bulges over it.
+    std::vector<Polyline> obstacles{onSurface(map.plate.outline().polygon(kOutlineStep), true)};
+    std::vector<std::string> positions;
+    std::vector<MovableText> movable;
+    for (const PlateSurface::Station& station : map.plate.stations()) {
+        obstacles.push_back(
+            onSurface({{station.x, -station.halfSpan}, {station.x, station.halfSpan}}, false));
+        const auto [sx, sy] = at.point(map, station.x, station.halfSpan);
+        positions.push_back(formatGeneral(static_cast<float>(station.x), ".") + " mm");
+        const PointMm outward = map.lengthAcross ? PointMm{0.0, 0.5} : PointMm{0.5, 0.0};
+        movable.push_back({textBox(s, sx + 1.0, sy + (map.lengthAcross ? 0.5 : -1.2),
+                                   positions.back(), kLabelPoints),
+                           outward, kStationSlideSteps});
+    }
+    std::vector<LabelledLine> contours;
     for (const ContourLine& line : map.contours) {
-        polyline(line.points, line.closed);
+        contours.push_back({onSurface(line.points, line.closed), heightText(line.level),
+                            preferredLabelPoint(line)});
+    }
+    const PlacedLabels placed =
+        placeLineLabels(s, kLabelPoints, contours, obstacles, keepOff, movable);
+    polyline(obstacles.front());
+    for (const Polyline& line : placed.lines) {
+        polyline(line);
+    }
+    for (std::size_t k = 1; k < obstacles.size(); ++k) {
+        polyline(obstacles[k]);
     }
     s.setFontSize(FontSize{kLabelPoints});
-    for (const ContourLine& line : map.contours) {
-        const auto [x, y] = labelPoint(line);
-        moveTo(x, y, 0.5, -1.0);
-        s.print(heightText(line.level));
+    for (const MapLabel& label : placed.labels) {
+        s.setCurrentX(label.topLeft.x);
+        s.setCurrentY(label.topLeft.y);
+        s.print(label.text);
     }
-    for (const PlateSurface::Station& station : map.plate.stations()) {
-        const auto [x1, y1] = at.point(map, station.x, -station.halfSpan);
-        const auto [x2, y2] = at.point(map, station.x, station.halfSpan);
-        s.line(x1, y1, x2, y2);
-        moveTo(station.x, station.halfSpan, 1.0, map.lengthAcross ? 0.5 : -1.2);
-        s.print(formatGeneral(static_cast<float>(station.x), ".") + " mm");
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        s.setCurrentX(placed.moved[k].x);
+        s.setCurrentY(placed.moved[k].y);
+        s.print(positions[k]);
     }
-    s.setFontSize(FontSize{kTitlePoints});
-    s.setCurrentX(at.left + at.scale * 2.0);
-    s.setCurrentY(at.top + at.scale * 1.0);
-    s.print(map.title + "  -  contours every " + heightText(map.interval) + " mm");
-    if (map.plate.outline().derived()) {
-        s.setFontSize(FontSize{kLabelPoints});
-        s.setCurrentX(at.left + at.scale * 2.0);
-        s.setCurrentY(at.top + at.scale * 6.0);
-        s.print(kDerivedOutlineNote);
+    for (const Fixed& f : fixed) {
+        s.setFontSize(FontSize{f.points});
+        s.setCurrentX(f.at.x);
+        s.setCurrentY(f.at.y);
+        s.print(f.text);
     }
 }
 

@@ -49,7 +49,11 @@ TEST(SheetWindow, ATextGoesWhereItFitsWhole) {
         double secondX;
     } cases[] = {
         {"first only", 10, "abcde", true, false, 0},
-        {"in the overlap", 87, "abc", true, true, 2},
+        // Regression: a text in an overlap went on both sheets and stood twice once they were
+        // trimmed and laid; it goes on the sheet that shows it, on both only across the trim.
+        {"in the overlap, across its middle", 87, "abc", true, true, 2},
+        {"in the overlap, before its middle", 86, "ab", true, false, 0},
+        {"in the overlap, after its middle", 94, "ab", false, true, 9},
         {"across the join, mostly second", 84, "abcdefghijk", false, true, 0},
         {"across the join, mostly first", 75, "abcdefghijklmno", true, false, 0},
     };

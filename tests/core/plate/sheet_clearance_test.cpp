@@ -1,0 +1,141 @@
+// Every sheet of every print, on every paper: no text runs into another text, and no line of the
+// sheet (curves, ticks, contours, crosses, trim lines, check bars) runs through a text.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "crossarch/cross_arch_commands.h"
+#include "longarch/long_arch_commands.h"
+#include "paper/paper.h"
+#include "plate/plate_map_print.h"
+#include "support/cello_design.h"
+#include "support/recording_surface.h"
+#include "support/scripted_dialogs.h"
+#include "support/worked_example_design.h"
+
+namespace quorvel {
+namespace {
+
+using test::RecordedCall;
+using test::RecordingSurface;
+using Sheet = std::vector<RecordedCall>;
+
+// A text's body: its width by an em, the height its letters take (the lines of a row's label
+// stand closer than a whole line apart), drawn a hair smaller so that touching is no clash.
+RectMm textBody(const RecordedCall& c) {
+    constexpr double kHair = 0.02;
+    const double width = RecordingSurface::charWidth(c.points) * static_cast<double>(c.text.size());
+    return {c.x1 + kHair, c.y1 + kHair, width - 2 * kHair,
+            c.points * kMmPerInch / 72.0 - 2 * kHair};
+}
+
+// What clashes on the sheet, one description a clash.
+std::vector<std::string> clashes(const Sheet& sheet) {
+    std::vector<std::pair<RectMm, std::string>> texts;
+    for (const RecordedCall& c : sheet) {
+        if (c.op == RecordedCall::Op::Text) {
+            texts.emplace_back(textBody(c), c.text);
+        }
+    }
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t k = i + 1; k < texts.size(); ++k) {
+            if (texts[i].first.intersects(texts[k].first)) {
+                out.push_back("\"" + texts[i].second + "\" on \"" + texts[k].second + "\"");
+            }
+        }
+    }
+    for (const RecordedCall& c : sheet) {
+        if (c.op != RecordedCall::Op::Line) {
+            continue;
+        }
+        for (const auto& [box, text] : texts) {
+            double x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+            if (clipSegment(box, x1, y1, x2, y2)) {
+                std::ostringstream line;
+                line << "line (" << c.x1 << ", " << c.y1 << ")-(" << c.x2 << ", " << c.y2
+                     << ") through \"" << text << "\" at (" << box.left << ", " << box.top << ")";
+                out.push_back(line.str());
+            }
+        }
+    }
+    return out;
+}
+
+using Print = std::function<CommandOutcome(ArchingDocument&, test::ScriptedDialogs&)>;
+
+CommandOutcome printMap(ArchingDocument& doc, test::ScriptedDialogs& dialogs) {
+    PlateMapBuild built = buildPlateMap(doc, 1.0);
+    if (!built.map) {
+        ADD_FAILURE() << built.message;
+        return CommandOutcome::Stopped;
+    }
+    return printPlateMap(*built.map, doc.machineSettings(), dialogs);
+}
+
+CommandOutcome printCross(ArchingDocument& doc, test::ScriptedDialogs& dialogs,
+                          CrossArchMode mode) {
+    doc.setCrossArchMode(mode);
+    return printCrossArches(doc, dialogs);
+}
+
+struct Design {
+    const char* name;
+    std::function<void(ArchingDocument&)> load;
+};
+
+void tallDesign(ArchingDocument& doc) {
+    test::loadWorkedExample(doc);
+    for (int slot = 0; slot < doc.rowCount(); ++slot) {
+        doc.setRowText(slot, Column::ArchHeight, "60");
+    }
+}
+
+TEST(SheetClearance, NoTextRunsIntoATextOrALineOnAnySheetOfAnyPrint) {
+    const Design designs[] = {{"worked example", test::loadWorkedExample},
+                              {"cello", test::loadCelloPlate},
+                              {"tall", tallDesign}};
+    const std::pair<const char*, Print> prints[] = {
+        {"cross", [](ArchingDocument& d,
+                     test::ScriptedDialogs& g) { return printCross(d, g, CrossArchMode::Full); }},
+        {"half", [](ArchingDocument& d,
+                    test::ScriptedDialogs& g) { return printCross(d, g, CrossArchMode::Half); }},
+        {"long",
+         [](ArchingDocument& d, test::ScriptedDialogs& g) { return printLongArchCommand(d, g); }},
+        {"map", printMap},
+    };
+    for (const Design& design : designs) {
+        for (const auto& [printName, print] : prints) {
+            ArchingDocument doc;
+            design.load(doc);
+            for (PaperSize paper : {PaperSize::Letter, PaperSize::A4, PaperSize::A3}) {
+                SCOPED_TRACE(std::string(design.name) + ", " + printName + ", " +
+                             std::string(paperName(paper)));
+                test::ScriptedDialogs dialogs;
+                const RectMm area = printableArea(paper);
+                dialogs.printerWidthMm = area.width;
+                dialogs.printerHeightMm = area.height;
+                dialogs.printerPaper = paper;
+                if (print(doc, dialogs) != CommandOutcome::Completed || !dialogs.lastPrinter) {
+                    // A long arch the paper cannot hold is refused before it is drawn.
+                    EXPECT_STREQ(printName, "long");
+                    continue;
+                }
+                const std::vector<Sheet> sheets = dialogs.lastPrinter->sheets();
+                for (std::size_t s = 0; s < sheets.size(); ++s) {
+                    const std::vector<std::string> found = clashes(sheets[s]);
+                    for (std::size_t k = 0; k < found.size() && k < 5; ++k) {
+                        ADD_FAILURE() << "sheet " << s + 1 << ": " << found[k];
+                    }
+                    EXPECT_TRUE(found.empty()) << found.size() << " clashes on sheet " << s + 1;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvel
