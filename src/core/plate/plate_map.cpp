@@ -16,6 +16,9 @@ namespace {
 constexpr double kLabelPoints = 6.0;
 constexpr double kTitlePoints = 10.0;
 constexpr double kOutlineStep = 0.5;
+constexpr double kMarkHalf = 1.0;  // half a mark's cross, surface millimetres
+constexpr double kNoteTop = 6.0;
+constexpr double kNoteSpacing = 3.0;
 
 std::string heightText(double level) {
     char text[32];
@@ -163,14 +166,25 @@ void drawPlateMap(DrawingSurface& s, const PlateMap& map, const MapPlacement& at
     fixed.push_back({{at.left + at.scale * 2.0, at.top + at.scale * 1.0},
                      map.title + "  -  contours every " + heightText(map.interval) + " mm",
                      kTitlePoints});
+    std::vector<std::string> notes = map.notes;
     if (map.plate.outline().derived()) {
-        fixed.push_back({{at.left + at.scale * 2.0, at.top + at.scale * 6.0},
-                         kDerivedOutlineNote,
+        notes.insert(notes.begin(), kDerivedOutlineNote);
+    }
+    for (std::size_t k = 0; k < notes.size(); ++k) {
+        fixed.push_back({{at.left + at.scale * 2.0,
+                          at.top + at.scale * (kNoteTop + kNoteSpacing * static_cast<double>(k))},
+                         notes[k],
                          kLabelPoints});
     }
     std::vector<RectMm> keepOff;
     for (const Fixed& f : fixed) {
         keepOff.push_back(textBox(s, f.at.x, f.at.y, f.text, f.points));
+    }
+    for (const MapMark& mark : map.marks) {  // a mark's cross and its text
+        const auto [sx, sy] = at.point(map, mark.x, mark.y);
+        keepOff.push_back({sx - kMarkHalf, sy - kMarkHalf,
+                           2.0 * kMarkHalf + 0.4 + s.textWidthAt(mark.text, kLabelPoints),
+                           2.0 * kMarkHalf});
     }
     // Each station's position beside the end of its line, moved out past the outline where the
     // outline bulges over it.
@@ -211,6 +225,15 @@ void drawPlateMap(DrawingSurface& s, const PlateMap& map, const MapPlacement& at
         s.setCurrentX(placed.moved[k].x);
         s.setCurrentY(placed.moved[k].y);
         s.print(positions[k]);
+    }
+    for (const MapMark& mark : map.marks) {
+        const auto [sx, sy] = at.point(map, mark.x, mark.y);
+        constexpr double a = kMarkHalf;
+        s.line(sx - a, sy - a, sx + a, sy + a);
+        s.line(sx - a, sy + a, sx + a, sy - a);
+        s.setCurrentX(sx + a + 0.4);
+        s.setCurrentY(sy - 1.0);
+        s.print(mark.text);
     }
     for (const Fixed& f : fixed) {
         s.setFontSize(FontSize{f.points});

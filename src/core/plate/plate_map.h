@@ -30,6 +30,13 @@ inline constexpr double kMapBottomMargin = 4.0;
 
 inline constexpr const char* kDerivedOutlineNote = "Outline derived from the stations";
 
+// A point marked on the map with a short text beside it (a measured thickness's deviation).
+struct MapMark {
+    double x = 0.0;
+    double y = 0.0;
+    std::string text;
+};
+
 struct PlateMap {
     PlateSurface plate;
     double interval = kDefaultMapInterval;
@@ -38,6 +45,9 @@ struct PlateMap {
     // Upright, the lower end at the bottom as the plate lies on the bench; or turned a quarter
     // clockwise, the lower end at the left, where that takes fewer sheets of paper.
     bool lengthAcross = false;
+    // Marked points and lines said under the title; a plain map has none.
+    std::vector<MapMark> marks = {};
+    std::vector<std::string> notes = {};
 };
 
 struct PlateMapBuild {

@@ -9,7 +9,9 @@ OutputGuard commandInputs(const CommandRequest& r) {
     OutputGuard guard;
     guard.inputs.push_back({r.design.toStdString(), "design"});
     if (!r.measured.isEmpty()) {
-        guard.inputs.push_back({r.measured.toStdString(), "measured arches"});
+        const bool thicknesses = r.action == CommandRequest::Action::Graduation;
+        guard.inputs.push_back(
+            {r.measured.toStdString(), thicknesses ? "measured thicknesses" : "measured arches"});
     }
     using Action = CommandRequest::Action;
     if (r.action == Action::Graduation || r.kind == CommandRequest::Kind::Inside) {

@@ -123,9 +123,11 @@ QString misplacedFitOption(const QCommandLineParser& parser, const Options& o,
         return "--station and --also-size are for fit";
     }
     const bool overlay =
-        (r.action == Action::Print || r.action == Action::Draw) && r.kind == Kind::Cross;
+        ((r.action == Action::Print || r.action == Action::Draw) && r.kind == Kind::Cross) ||
+        r.action == Action::Graduation;
     if (parser.isSet(o.measured) && !overlay) {
-        return "--measured is for print cross and draw cross (fit takes the file itself)";
+        return "--measured is for print cross, draw cross and graduation (fit takes the file "
+               "itself)";
     }
     if (parser.isSet(o.half) && r.action == Action::Fit) {
         return "--half is for cross arches";
@@ -449,8 +451,14 @@ QString readGraduationValues(const QCommandLineParser& parser, const Options& o,
     if (r.output.isEmpty()) {
         return "an output file is needed (-o FILE)";
     }
-    return isPlateMapOutput(r.output) ? QString()
-                                      : "graduation writes .pdf, .svg, .dxf, .csv or .stl";
+    if (!isPlateMapOutput(r.output)) {
+        return "graduation writes .pdf, .svg, .dxf, .csv or .stl";
+    }
+    const std::optional<FileFormat> format = fileFormatOf(r.output.toStdString());
+    if (!r.measured.isEmpty() && format != FileFormat::Pdf && format != FileFormat::Svg) {
+        return "--measured shows on the chart's pages: graduation -o OUT.pdf or OUT.svg";
+    }
+    return {};
 }
 
 // A number, or nothing when the text is none.

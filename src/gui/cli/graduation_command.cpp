@@ -10,6 +10,7 @@
 #include "graduation/graduated_design.h"
 #include "graduation/inside_print.h"
 #include "graduation/inside_templates.h"
+#include "graduation/measured_thickness.h"
 #include "plate/outline_file.h"
 #include "surfaces/file_export.h"
 #include "surfaces/graduation_output.h"
@@ -40,6 +41,27 @@ std::optional<GraduatedDesign> graduatedDesignFor(const ArchingDocument& doc,
     return std::move(built.design);
 }
 
+// The measured thicknesses set against the plate, or nothing when there are none; false when
+// they stop the command (its message said).
+bool measuredAgainst(const GraduatedDesign& design, const CommandRequest& r,
+                     std::optional<ThicknessComparison>& measured) {
+    if (r.measured.isEmpty()) {
+        return true;
+    }
+    const MeasuredThicknessRead read = readMeasuredThicknessCsv(r.measured.toStdString());
+    if (!read.points) {
+        std::cerr << read.error << '\n';
+        return false;
+    }
+    ThicknessComparisonBuild compared = compareMeasuredThickness(design, *read.points);
+    if (!compared.comparison) {
+        std::cerr << compared.message << '\n';
+        return false;
+    }
+    measured = std::move(compared.comparison);
+    return true;
+}
+
 }  // namespace
 
 int runGraduation(const ArchingDocument& doc, const CommandRequest& r) {
@@ -54,11 +76,19 @@ int runGraduation(const ArchingDocument& doc, const CommandRequest& r) {
             return 1;
         }
     }
+    std::optional<ThicknessComparison> measured;
+    if (!measuredAgainst(*design, r, measured)) {
+        return 1;
+    }
     std::cout << weightText(design->graduation(), design->grams) << " (volume "
               << static_cast<long long>(design->volume / 100.0 + 0.5) / 10.0 << " cm3)\n";
+    if (measured) {
+        std::cout << measuredThicknessLine(*measured) << '\n';
+    }
     return writeReportingFailure([&] {
         writeGraduationOutput(r.output, *design, doc.text(Field::DesignTitle), r.interval,
-                              PlateMapOutput{r.paper, r.gridStep, doc.machineSettings()});
+                              PlateMapOutput{r.paper, r.gridStep, doc.machineSettings()},
+                              measured ? &*measured : nullptr);
     });
 }
 

@@ -9,8 +9,8 @@
 namespace quorvel {
 
 void writeGraduationOutput(const QString& path, const GraduatedDesign& design,
-                           const std::string& title, double interval,
-                           const PlateMapOutput& output) {
+                           const std::string& title, double interval, const PlateMapOutput& output,
+                           const ThicknessComparison* measured) {
     const std::string file = path.toStdString();
     const std::optional<FileFormat> format = fileFormatOf(path);
     if (format == FileFormat::Csv) {
@@ -21,7 +21,11 @@ void writeGraduationOutput(const QString& path, const GraduatedDesign& design,
         const std::vector<Triangle> solid = graduatedSolid(design.shape, output.gridStep);
         writeFileAtomically(file, binaryStl(solid, "Quorvel graduated plate " + title + ", mm"));
     } else {
-        writePlateMapOutput(path, thicknessChart(design, title, interval), output);
+        PlateMap chart = thicknessChart(design, title, interval);
+        if (measured) {
+            markMeasuredThickness(chart, *measured);
+        }
+        writePlateMapOutput(path, chart, output);
     }
 }
 

@@ -215,6 +215,9 @@ void GraduationWindow::buildControls() {
         return b;
     };
     QPushButton* help = button("graduationHelp", "&Help");
+    QPushButton* measured = button("measuredThickness", "&Measured...");
+    clearMeasured_ = button("clearMeasuredThickness", "C&lear measured");
+    clearMeasured_->setEnabled(false);
     buttons->addStretch(1);
     QPushButton* print = button("printGraduation", "&Print");
     QPushButton* exportButton = button("exportGraduation", "E&xport...");
@@ -240,6 +243,8 @@ void GraduationWindow::buildControls() {
             showHelp_();
         }
     });
+    connect(measured, &QPushButton::clicked, this, &GraduationWindow::loadMeasured);
+    connect(clearMeasured_, &QPushButton::clicked, this, &GraduationWindow::clearMeasured);
     connect(print, &QPushButton::clicked, this, &GraduationWindow::printChart);
     connect(exportButton, &QPushButton::clicked, this, &GraduationWindow::exportChart);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
@@ -302,15 +307,80 @@ void GraduationWindow::rebuild() {
     stale_ = false;
     pointer_->clear();
     if (!design_) {
-        status_->setText(QString::fromStdString(built.message));
+        comparison_.reset();
+        showStatus();
         view_->update();
         return;
     }
     chart_ = thicknessChart(*design_, doc_.text(Field::DesignTitle),
                             intervals_->currentData().toDouble());
     colours_ = thicknessGrid(*design_, kColourStep);
+    compareMeasured();
     view_->showMap(&*chart_);
-    status_->setText(QString::fromStdString(weightText(design_->graduation(), design_->grams)));
+    showStatus();
+}
+
+void GraduationWindow::compareMeasured() {
+    comparison_.reset();
+    measuredMessage_.clear();
+    if (!measuredPoints_ || !design_) {
+        return;
+    }
+    ThicknessComparisonBuild compared = compareMeasuredThickness(*design_, *measuredPoints_);
+    measuredMessage_ = compared.message;
+    comparison_ = std::move(compared.comparison);
+    if (comparison_ && chart_) {
+        markMeasuredThickness(*chart_, *comparison_);
+    }
+}
+
+void GraduationWindow::showStatus() {
+    if (!design_) {
+        status_->setText(QString::fromStdString(stopMessage_));
+        return;
+    }
+    std::string text = weightText(design_->graduation(), design_->grams);
+    if (comparison_) {
+        text += "\n" + measuredThicknessLine(*comparison_);
+    } else if (!measuredMessage_.empty()) {
+        text += "\n" + measuredMessage_;
+    }
+    status_->setText(QString::fromStdString(text));
+}
+
+void GraduationWindow::loadMeasured() {
+    if (!haveDesign()) {
+        return;
+    }
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.proposedPath = joinPath(archingFilesFolder(home_), "", nativePlatform());
+    request.filters = {{"Measured thicknesses (*.csv)", "*.csv"}, {"All files (*.*)", "*.*"}};
+    const std::optional<std::string> path = dialogs_.chooseFile(request);
+    if (!path) {
+        return;
+    }
+    MeasuredThicknessRead read = readMeasuredThicknessCsv(*path);
+    if (!read.points) {
+        dialogs_.message(read.error);
+        return;
+    }
+    const ThicknessComparisonBuild compared = compareMeasuredThickness(*design_, *read.points);
+    if (!compared.comparison) {
+        dialogs_.message(compared.message);
+        return;
+    }
+    measuredPoints_ = std::move(read.points);
+    clearMeasured_->setEnabled(true);
+    stale_ = true;
+    rebuild();
+}
+
+void GraduationWindow::clearMeasured() {
+    measuredPoints_.reset();
+    clearMeasured_->setEnabled(false);
+    stale_ = true;
+    rebuild();
 }
 
 void GraduationWindow::paintThickness(QPainter& painter, const MapPlacement& at,
@@ -400,7 +470,7 @@ void GraduationWindow::exportChart() {
     try {
         writeGraduationOutput(file, *design_, doc_.text(Field::DesignTitle),
                               intervals_->currentData().toDouble(),
-                              PlateMapOutput{paper, 1.0, doc_.machineSettings()});
+                              PlateMapOutput{paper, 1.0, doc_.machineSettings()}, measured());
     } catch (const FileError& error) {
         dialogs_.message(kCannotSave + quoted(*path) + " could not be written (" +
                          errorMessage(error) + ").");

@@ -13,11 +13,13 @@
 
 #include "document/arching_document.h"
 #include "graduation/graduated_design.h"
+#include "graduation/measured_thickness.h"
 #include "ports/dialogs.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTimer;
 
 namespace quorvel {
@@ -61,9 +63,14 @@ class GraduationWindow final : public QWidget {
     void useDefaults();
     void printChart();
     void exportChart();
+    // Thicknesses measured on the plate, asked for by file; a file that does not read, or a
+    // point outside the plate, is refused with its message and what was shown stays.
+    void loadMeasured();
+    void clearMeasured();
 
     const GraduatedDesign* design() const { return design_ ? &*design_ : nullptr; }
     const PlateMap* chart() const { return chart_ ? &*chart_ : nullptr; }
+    const ThicknessComparison* measured() const { return comparison_ ? &*comparison_ : nullptr; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -72,6 +79,8 @@ class GraduationWindow final : public QWidget {
     void buildControls();
     void showGraduation();
     void rebuild();
+    void compareMeasured();
+    void showStatus();
     bool haveDesign();
     void paintThickness(QPainter& painter, const MapPlacement& at, double pixelsPerMm) const;
 
@@ -89,10 +98,14 @@ class GraduationWindow final : public QWidget {
     PlateMapView* view_ = nullptr;
     QLabel* pointer_ = nullptr;
     QLabel* status_ = nullptr;
+    QPushButton* clearMeasured_ = nullptr;
     QTimer* rebuildTimer_ = nullptr;
     std::optional<GraduatedDesign> design_;
     std::optional<PlateMap> chart_;
     HeightGrid colours_;
+    std::optional<std::vector<MeasuredThickness>> measuredPoints_;
+    std::optional<ThicknessComparison> comparison_;
+    std::string measuredMessage_;  // why the points do not stand on this design
     std::string stopMessage_;
     bool stale_ = true;
 };

@@ -1,6 +1,7 @@
 """The graduation's files read by programs that are not Quorvel: the hollowed plate's STL by
 admesh (one closed part facing out, holding the volume the command reports), the chart's PDF by
-poppler, the inside templates' DXF by ezdxf, and the graduation file beside the design."""
+poppler, the inside templates' DXF by ezdxf, the graduation file beside the design, and the
+measured thicknesses marked on the chart's SVG and PDF."""
 import os
 import re
 import shutil
@@ -8,6 +9,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
 
 QUORVEL = sys.argv[1] if len(sys.argv) > 1 else "quorvel"
 FIXTURES = sys.argv[2] if len(sys.argv) > 2 else "."
@@ -76,6 +78,58 @@ class GraduationFiles(unittest.TestCase):
         pdf, _ = self.graduation("chart.pdf", "--paper", "a4")
         text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True).stdout
         self.assertIn(b"Top: 69 g at 0.40 g/cm3", text)
+
+    def measured_file(self, name, text):
+        path = os.path.join(self.dir, name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    def test_measured_thicknesses_mark_the_chart_with_their_deviations(self):
+        csv_file, _ = self.graduation("plate.csv", "--grid", "5")
+        with open(csv_file) as f:
+            rows = [line.strip().split(",") for line in f][1:]
+        offsets = {100: 0.3, 700: -0.2, 1500: 0.0}
+        lines = ["x_mm,y_mm,thickness_mm"]
+        for row, offset in offsets.items():
+            x, y, _, _, thickness = rows[row]
+            lines.append("%s,%s,%.4f" % (x, y, float(thickness) + offset))
+        measured = self.measured_file("measured.csv", "\n".join(lines) + "\n")
+        summary = "Measured thickness: largest 0.30 mm, rms 0.21 mm (3 points)"
+        svg, stdout = self.graduation("chart.svg", "--measured", measured)
+        self.assertIn(summary, stdout)
+        texts = ["".join(e.itertext()).strip() for e in ET.parse(svg).getroot().iter()
+                 if e.tag.endswith("text")]
+        for label in ("+0.30", "-0.20", "0.00", summary):
+            self.assertIn(label, texts)
+        if shutil.which("pdftotext") is not None:
+            pdf, _ = self.graduation("chart.pdf", "--measured", measured, "--paper", "a3")
+            text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True,
+                                  check=True).stdout.decode()
+            for label in ("+0.30", "-0.20", summary):
+                self.assertIn(label, text)
+
+    def test_measured_thicknesses_that_do_not_stand_are_refused_naming_the_line(self):
+        cases = [
+            ("x_mm,y_mm,thickness_mm\n100,0,3\n100,-20,2,5\n",
+             "Line 3 of the measured thicknesses: expected 3 fields (x_mm, y_mm, thickness_mm), "
+             "found 4"),
+            ("x_mm;y_mm;thickness_mm\n100;0;abc\n",
+             'Line 2 of the measured thicknesses: thickness_mm "abc" is not a number'),
+            ("x_mm,y_mm,thickness_mm\n100,0,3\n900,0,3\n",
+             "Line 3 of the measured thicknesses: x = 900.0 mm, y = 0.0 mm lies outside the "
+             "plate"),
+        ]
+        for text, message in cases:
+            measured = self.measured_file("bad.csv", text)
+            out = os.path.join(self.dir, "refused.pdf")
+            run = run_quorvel("graduation", self.design, "--measured", measured, "-o", out)
+            self.assertEqual(run.returncode, 1, text)
+            self.assertIn(message, run.stderr)
+            self.assertFalse(os.path.exists(out))
+        run = run_quorvel("graduation", self.design, "--measured", measured, "-o",
+                          os.path.join(self.dir, "table.csv"))
+        self.assertEqual(run.returncode, 2)  # the points show on the chart's pages only
 
     def test_graduation_file_beside_the_design_is_used_and_checked(self):
         with open(os.path.join(self.dir, "Sample.grad"), "w") as f:

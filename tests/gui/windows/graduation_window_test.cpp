@@ -101,5 +101,53 @@ TEST_F(GraduationWindowTest, ExportWritesTheChosenFileThroughTheSharedWriter) {
     EXPECT_EQ(helpShown, 1);
 }
 
+TEST_F(GraduationWindowTest, MeasuredThicknessesMarkTheChartAndABadFileChangesNothing) {
+    const auto write = [this](const char* name, const char* text) {
+        const std::string path = (folder.path() / name).string();
+        test::writeBytes(path, text);
+        return path;
+    };
+    QPushButton* load = child<QPushButton>("measuredThickness");
+    QPushButton* clear = child<QPushButton>("clearMeasuredThickness");
+    EXPECT_FALSE(clear->isEnabled());
+    dialogs.fileAnswers.push_back(write("good.csv", "x_mm,y_mm,thickness_mm\n62,50,3.0\n"));
+    load->click();
+    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_NE(window->measured(), nullptr);
+    const double before = window->measured()->points[0].deviation;
+    EXPECT_NEAR(before, 0.3, 0.01);  // 2.70 mm planned there
+    EXPECT_EQ(window->chart()->marks.size(), 1u);
+    EXPECT_TRUE(child<QLabel>("graduationStatus")->text().contains("Measured thickness: largest"));
+    EXPECT_TRUE(clear->isEnabled());
+
+    for (const auto& [name, text, message] :
+         {std::tuple{"bad.csv", "x_mm,y_mm,thickness_mm\n62,50,thick\n",
+                     "Line 2 of the measured thicknesses: thickness_mm \"thick\" is not a number "
+                     "in millimetres"},
+          std::tuple{"off.csv", "x_mm,y_mm,thickness_mm\n62,200,3\n",
+                     "Line 2 of the measured thicknesses: x = 62.0 mm, y = 200.0 mm lies outside "
+                     "the plate"}}) {
+        dialogs.messages.clear();
+        dialogs.fileAnswers.push_back(write(name, text));
+        load->click();
+        EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{message});
+        ASSERT_NE(window->measured(), nullptr) << name;  // what was shown stays
+        EXPECT_EQ(window->measured()->points[0].deviation, before) << name;
+    }
+
+    dialogs.messages.clear();
+    type("graduationBouts", "2,5");  // the plan moves, the points stay where they were taken
+    window->refresh();
+    ASSERT_NE(window->measured(), nullptr);
+    EXPECT_GT(window->measured()->points[0].deviation, before + 0.1);
+    EXPECT_EQ(window->chart()->marks.size(), 1u);
+
+    clear->click();
+    EXPECT_EQ(window->measured(), nullptr);
+    EXPECT_TRUE(window->chart()->marks.empty());
+    EXPECT_EQ(child<QLabel>("graduationStatus")->text().toStdString().find("Measured"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace quorvel
