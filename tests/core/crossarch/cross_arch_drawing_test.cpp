@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "core/crossarch/worked_example.h"
@@ -77,35 +78,37 @@ struct FullRowExpectation {
     double edge;
     double rise;
     double archRise;
-    double shape;
     const char* name;
     const char* shapeLabel;
 };
 
-double archXAt(const FullRowExpectation& row, double theta);
-
 void checkFullRow(const std::vector<RecordedCall>& lines, const std::vector<RecordedCall>& texts,
-                  double m, double y0, const FullRowExpectation& row) {
+                  double m, double y0, const FullRowExpectation& row, const CrossArchRow& design) {
     SCOPED_TRACE(row.name);
     const double xL = kSW / 2 - m * row.width / 2;
     const double xR = xL + m * row.width;
     const auto ticks = test::tickIndices(lines);
     ASSERT_EQ(ticks.size(), 3u);
-    // Left foot tick, then 314 arch samples up to the apex tick, then the other 315.
     EXPECT_NEAR(lines[ticks[0]].x1, xL, 1e-4);
     EXPECT_NEAR(test::tickCentreY(lines[ticks[0]]), y0, 1e-4);
-    EXPECT_EQ(ticks[1] - ticks[0] - 1, 314u);
-    EXPECT_EQ(ticks[2] - ticks[1] - 1, 315u);
-    // The arch starts on the foot; the apex tick stands on the sample before the apex.
+    // One vertex every hundredth of the turn from foot to foot, each on the designed arch.
+    EXPECT_EQ(ticks[2] - ticks[0] - 2, 629u);
+    EXPECT_LT(test::farthestFromDesign(lines, ticks[0] + 1, ticks[2], {xL, y0, m},
+                                       test::designedHeight(design)),
+              1e-3);
+    // The arch starts on the foot; the apex tick stands on the vertex just before the crown.
     EXPECT_NEAR(lines[ticks[0] + 1].x1, xL, 1e-4);
     EXPECT_NEAR(lines[ticks[0] + 1].y1, y0, 1e-4);
     EXPECT_DOUBLE_EQ(lines[ticks[1]].x1, lines[ticks[1] - 1].x2);
     EXPECT_DOUBLE_EQ(test::tickCentreY(lines[ticks[1]]), lines[ticks[1] - 1].y2);
-    EXPECT_NEAR(lines[ticks[1]].x1, kSW / 2, m * 1.1);
+    EXPECT_LT(lines[ticks[1]].x1, kSW / 2);
+    EXPECT_GT(lines[ticks[1]].x1, kSW / 2 - m * 1.0);
     EXPECT_NEAR(lines[ticks[1] + 1].y2, y0 - m * row.archRise, 1e-3);
-    // Right foot tick on the last arch sample, then the edge zone from the true foot.
+    // Right foot tick on the last arch vertex, a fraction of a millimetre short of the foot,
+    // then the edge zone from the true foot.
     EXPECT_DOUBLE_EQ(lines[ticks[2]].x1, lines[ticks[2] - 1].x2);
-    EXPECT_NEAR(lines[ticks[2]].x1, xL + m * archXAt(row, 6.28005), 1e-3);
+    EXPECT_LT(lines[ticks[2]].x1, xR);
+    EXPECT_GT(lines[ticks[2]].x1, xR - m * 0.2);
     EXPECT_NEAR(test::tickCentreY(lines[ticks[2]]), y0, 1e-4);
     EXPECT_NEAR(lines[ticks[2] + 1].x2, xR, 1e-3);
     EXPECT_NEAR(lines[ticks[2] + 1].y2, y0, 1e-4);
@@ -131,18 +134,13 @@ void checkFullRow(const std::vector<RecordedCall>& lines, const std::vector<Reco
     EXPECT_NEAR(texts[1].y1, y0 - 7, 1e-4);
 }
 
-// The arch's x at the last sample of a sweep, which stops short of the sweep's end.
-double archXAt(const FullRowExpectation& row, double theta) {
-    return row.width * theta / 6.2832 - row.shape * row.archRise / 2 * std::sin(theta);
-}
-
 const FullRowExpectation kWorkedRows[] = {
-    {205, 8, 1.5, 12.5, 1, "Lower bout", "Shape factor = 1"},
-    {170, 8, 1.5, 11, 1, "Lower Corner", "Shape factor = 1"},
-    {110, 7, 1.2, 9.5, 1.2, "C-bout", "Shape factor = 1.2"},
-    {155, 8, 1.5, 10.5, 1, "Upper Corner", "Shape factor = 1"},
-    {165, 8, 1.5, 10, 1, "Upper bout", "Shape factor = 1"},
-    {140, 8, 1.5, 10, 1, "Extra Arch", "Shape factor = 1"},
+    {205, 8, 1.5, 12.5, "Lower bout", "Shape factor = 1"},
+    {170, 8, 1.5, 11, "Lower Corner", "Shape factor = 1"},
+    {110, 7, 1.2, 9.5, "C-bout", "Shape factor = 1.2"},
+    {155, 8, 1.5, 10.5, "Upper Corner", "Shape factor = 1"},
+    {165, 8, 1.5, 10, "Upper bout", "Shape factor = 1"},
+    {140, 8, 1.5, 10, "Extra Arch", "Shape factor = 1"},
 };
 
 TEST_F(CrossArchDrawing, FullArchesRowByRow) {
@@ -161,7 +159,8 @@ TEST_F(CrossArchDrawing, FullArchesRowByRow) {
         ASSERT_EQ(texts.size(), 2u * n);
         const double m = 0.75 * kSW / 205;
         for (int i = 0; i < n; ++i) {
-            checkFullRow(rows[i], {texts[2 * i], texts[2 * i + 1]}, m, baseline(i), kWorkedRows[i]);
+            checkFullRow(rows[i], {texts[2 * i], texts[2 * i + 1]}, m, baseline(i), kWorkedRows[i],
+                         doc.row(i));
         }
         // Row 0 spans the middle three quarters of the picture.
         EXPECT_NEAR(rows[0][test::tickIndices(rows[0]).at(0)].x1, kSW / 8, 1e-4);
@@ -192,12 +191,18 @@ TEST_F(CrossArchDrawing, HalfArchesStandOnTheLeftLineAtTwiceTheScale) {
             const double y0 = baseline(i);
             const auto ticks = test::tickIndices(lines);
             ASSERT_EQ(ticks.size(), 1u);
-            ASSERT_EQ(ticks[0], 315u);
+            // From the crown on the left line down the right half, each vertex on the design,
+            // the foot tick on the last a fraction of a millimetre short of the foot.
             EXPECT_DOUBLE_EQ(lines[0].x1, 2.0);
             EXPECT_NEAR(lines[0].y1, y0 - m * row.archRise, 1e-4);
+            const double foot = 2 + m * row.width / 2;
+            EXPECT_LT(test::farthestFromDesign(lines, 0, ticks[0], {2 - m * row.width / 2, y0, m},
+                                               test::designedHeight(doc.row(i))),
+                      1e-3);
             const double cx = lines[ticks[0]].x1;
             EXPECT_DOUBLE_EQ(cx, lines[ticks[0] - 1].x2);
-            EXPECT_NEAR(cx, 2 + m * (archXAt(row, 6.28165) - row.width / 2), 1e-3);
+            EXPECT_LT(cx, foot);
+            EXPECT_GT(cx, foot - m * 0.2);
             EXPECT_NEAR(test::tickCentreY(lines[ticks[0]]), y0, 1e-4);
             EXPECT_EQ(texts[2 * i].text, row.name);
             EXPECT_EQ(texts[2 * i + 1].text, row.shapeLabel);
@@ -221,9 +226,23 @@ TEST_F(CrossArchDrawing, HalfArchesStandOnTheLeftLineAtTwiceTheScale) {
             EXPECT_GT(base.x2, rim.x2);
             EXPECT_LT(base.x2, rim.x2 + m * 0.0201);
         }
-        // The last sample stops a little short of the foot.
-        EXPECT_NEAR(rows[0][315].x1, 2 + 0.75 * kSW, 0.1);
     }
+}
+
+TEST_F(CrossArchDrawing, AShapeFactorOfZeroDrawsTheCosineArch) {
+    doc.setRowText(2, Column::ShapeFactor, "0");
+    ASSERT_EQ(draw(CrossArchMode::Full), CommandOutcome::Completed);
+    const auto lines = test::linesByRow(rec()).at(2);
+    const auto ticks = test::tickIndices(lines);
+    ASSERT_EQ(ticks.size(), 3u);
+    // The C-bout: 110 mm between the feet, 9.5 mm high.
+    const double m = 0.75 * kSW / 205;
+    const auto cosine = [](double x) {
+        return 9.5 / 2 * (1 - std::cos(2 * std::numbers::pi * x / 110));
+    };
+    EXPECT_LT(test::farthestFromDesign(lines, ticks[0] + 1, ticks[2],
+                                       {kSW / 2 - m * 110 / 2, baseline(2), m}, cosine),
+              1e-3);
 }
 
 TEST_F(CrossArchDrawing, EmptyFieldStopsAfterTheTitle) {

@@ -112,7 +112,14 @@ TEST_F(CrossArchPrinting, FullArchesAtFullSizeWithTheirLabels) {
             const auto ticks = test::tickIndices(rows[i]);
             ASSERT_EQ(ticks.size(), 3u);
             EXPECT_NEAR(test::tickCentreY(rows[i][ticks[0]]), baseline(i), 1e-4) << i;
-            EXPECT_EQ(ticks[2] - ticks[1] - 1, 315u);
+            // At full size, one vertex every hundredth of the turn, each on the designed arch.
+            EXPECT_EQ(ticks[2] - ticks[0] - 2, 629u) << i;
+            const double footX = rows[i][ticks[0]].x1;
+            EXPECT_LT(
+                test::farthestFromDesign(rows[i], ticks[0] + 1, ticks[2], {footX, baseline(i), 1.0},
+                                         test::designedHeight(doc.row(i))),
+                1e-3)
+                << i;
         }
         for (int i = 0; i < n; ++i) {
             const auto& lines = rows[i];
@@ -171,8 +178,11 @@ TEST_F(CrossArchPrinting, HalfArchesFromTheRimAtTheLeftMargin) {
         EXPECT_EQ(test::polylineBreak(lines, 1, ticks[0]), ticks[0]);
         EXPECT_DOUBLE_EQ(lines[ticks[0] + 1].y1, lines[ticks[0] - 1].y2);
         EXPECT_EQ(test::polylineBreak(lines, ticks[0] + 2, ticks[1]), ticks[1]);
-        // The left half's 315 samples, the apex tick on the last one, the baseline.
-        EXPECT_EQ(ticks[1] - ticks[0] - 1, 315u);
+        // The left half from the foot to the crown on the design, the apex tick on its last
+        // vertex, the baseline.
+        EXPECT_LT(test::farthestFromDesign(lines, ticks[0] + 1, ticks[1], {xf, y0, 1.0},
+                                           test::designedHeight(doc.row(i))),
+                  1e-3);
         EXPECT_DOUBLE_EQ(lines[ticks[1]].x1, lines[ticks[1] - 1].x2);
         EXPECT_NEAR(test::tickCentreY(lines[ticks[1]]), lines[ticks[1] - 1].y2, 1e-4);
         EXPECT_EQ(ticks[1] + 2, lines.size());
@@ -199,8 +209,9 @@ TEST_F(CrossArchPrinting, HalfArchesFromTheRimAtTheLeftMargin) {
     const auto ticks = test::tickIndices(lines);
     EXPECT_NEAR(lines[0].y2, kSH - 2 - 1.5, 0.01);
     EXPECT_NEAR(lines[ticks[0]].x1, 8, 0.01);
-    EXPECT_NEAR(lines[ticks[1]].x1,
-                lines[ticks[0]].x1 + 205 * 3.13999 / 6.2832 - 6.25 * std::sin(3.13999), 1e-3);
+    const double crown = lines[ticks[0]].x1 + 205.0 / 2;
+    EXPECT_LT(lines[ticks[1]].x1, crown);
+    EXPECT_GT(lines[ticks[1]].x1, crown - 0.5);
     EXPECT_NEAR(test::tickCentreY(lines[ticks[1]]), kSH - 2 - 12.5, 1e-3);
     const char* expected[] = {"Lower bout",    "Width = 205 (mm)", "Height = 12.5 (mm)",
                               "Edge = 8 (mm)", "Rise = 1.5 (mm)",  "Shape Factor = 1"};

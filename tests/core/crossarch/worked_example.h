@@ -1,11 +1,14 @@
 // The worked example's design set up field by field, and helpers to read recorded arches.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "crossarch/station_arch.h"
 #include "document/arching_document.h"
 #include "support/recording_surface.h"
 #include "support/worked_example_design.h"
@@ -51,6 +54,39 @@ inline std::size_t polylineBreak(const std::vector<RecordedCall>& lines, std::si
 
 inline double tickCentreY(const RecordedCall& line) {
     return (line.y1 + line.y2) / 2.0;
+}
+
+// Where a drawing puts a row: plate x (from the left foot) at footX + scale x, a height h above
+// the feet at y0 - scale h.
+struct ArchPlacement {
+    double footX;
+    double y0;
+    double scale;
+};
+
+// The largest vertical distance, in plate millimetres, of the end points of lines[from, to)
+// (ticks left out) from height(x), the height the design has at x.
+template <class Height>
+double farthestFromDesign(const std::vector<RecordedCall>& lines, std::size_t from, std::size_t to,
+                          const ArchPlacement& at, Height height) {
+    double farthest = 0.0;
+    for (std::size_t i = from; i < to; ++i) {
+        if (isTick(lines[i])) {
+            continue;
+        }
+        const double x = (lines[i].x2 - at.footX) / at.scale;
+        const double drawn = (at.y0 - lines[i].y2) / at.scale;
+        farthest = std::max(farthest, std::fabs(drawn - height(x)));
+    }
+    return farthest;
+}
+
+// The row's designed height above its feet at x from the left foot, by the double-precision
+// model the fit uses (it finds the curve's parameter for x by a search of its own).
+inline auto designedHeight(const CrossArchRow& row) {
+    return [arch = StationArch::fromRow(row)](double x) {
+        return arch.heightAt(x - arch.archWidth / 2.0) - arch.edgeThickness;
+    };
 }
 
 }  // namespace quorvel::test
