@@ -33,6 +33,71 @@ std::string stationName(const PlateSurface::Station& station) {
 
 constexpr double kStationLabelHeight = 2.0;
 constexpr double kStationLabelInset = 3.0;
+constexpr double kLabelClearance = 0.5;
+constexpr double kLabelSearchStep = 0.5;
+
+// A box in plate millimetres: x along, y across.
+struct PlateBox {
+    double x0, x1, y0, y1;
+};
+
+// Whether the segment from p to q passes through the box (Liang-Barsky).
+bool segmentMeetsBox(std::pair<double, double> p, std::pair<double, double> q, const PlateBox& b) {
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double dx = q.first - p.first;
+    const double dy = q.second - p.second;
+    const double ds[4] = {-dx, dx, -dy, dy};
+    const double gaps[4] = {p.first - b.x0, b.x1 - p.first, p.second - b.y0, b.y1 - p.second};
+    for (int k = 0; k < 4; ++k) {
+        if (ds[k] == 0.0) {
+            if (gaps[k] < 0.0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = gaps[k] / ds[k];
+        if (ds[k] < 0.0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool clearOfContours(const std::vector<ContourLine>& contours, const PlateBox& b) {
+    for (const ContourLine& line : contours) {
+        const std::size_t n = line.points.size();
+        for (std::size_t k = 0; k + 1 < n + (line.closed ? 1 : 0); ++k) {
+            if (segmentMeetsBox(line.points[k], line.points[(k + 1) % n], b)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Where a station's name stands in the DXF, as the y across of its middle: just above its
+// line, inside the plate right of the centre line as near the rim as it keeps clear of the
+// outline and of every contour; where no such place is, past the outline on the right.
+double stationLabelMiddle(const PlateMap& map, const PlateSurface::Station& station, double width) {
+    const PlateOutline& rim = map.plate.outline();
+    const double x0 = station.x + 1.0 - 0.3 * kStationLabelHeight - kLabelClearance;
+    const double x1 = station.x + 1.0 + 1.2 * kStationLabelHeight + kLabelClearance;
+    const double inner = std::min(rim.halfWidth(x0), rim.halfWidth(x1));
+    const double reach = width / 2.0 + kLabelClearance;
+    for (double middle = inner - kStationLabelInset - width / 2.0; middle - reach > 0.0;
+         middle -= kLabelSearchStep) {
+        if (clearOfContours(map.contours, {x0, x1, middle - reach, middle + reach})) {
+            return middle;
+        }
+    }
+    return std::max(rim.halfWidth(x0), rim.halfWidth(x1)) + 1.0 + reach;
+}
 
 // AutoCAD colours of a level's own: the 24 hues of the colour wheel (10, 20, ... 240), seven
 // apart so neighbouring levels differ, then the same hues darker; 120 levels have a colour
@@ -274,12 +339,16 @@ CutDrawing plateMapDrawing(const PlateMap& map) {
         outline.marks.push_back({point(station.x, -half), point(station.x, half)});
         const std::string name = stationName(station);
         const double width = labelWidth(name, kStationLabelHeight);
-        // Inside the plate, above its line and clear of the outline on the right.
-        outline.labels.push_back({point(station.x + 1.0, half - kStationLabelInset - width / 2.0),
+        outline.labels.push_back({point(station.x + 1.0, stationLabelMiddle(map, station, width)),
                                   kStationLabelHeight, name, width});
     }
     if (map.plate.outline().derived()) {
-        outline.labels.push_back({{d.width / 2.0, 4.0}, 2.5, kDerivedOutlineNote});
+        // In the margin above the plate's upper end, clear of the outline and every line.
+        const double height = 2.5;
+        outline.labels.push_back({{d.width / 2.0, d.height - kMapMargin / 2.0 - height / 2.0},
+                                  height,
+                                  kDerivedOutlineNote,
+                                  labelWidth(kDerivedOutlineNote, height)});
     }
     d.templates.push_back(std::move(outline));
     for (const ContourLine& line : map.contours) {

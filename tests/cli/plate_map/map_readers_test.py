@@ -258,6 +258,32 @@ class MapFiles(unittest.TestCase):
         names = {e.dxf.text for e in space if e.dxftype() == "TEXT" and e.dxf.layer == "LABELS"}
         self.assertTrue({"LB 62 mm", "C-Bout 178 mm", "UB 290 mm"} <= names, names)
 
+    def test_dxf_note_and_station_names_stand_clear_of_every_line(self):
+        try:
+            import ezdxf
+            from shapely.geometry import LineString, box
+        except ImportError:
+            self.skipTest("python3-ezdxf or python3-shapely is not installed")
+        for interval in ("0.5", "1"):
+            space = ezdxf.readfile(self.write("clear.dxf", "--interval", interval)).modelspace()
+            lines = []
+            for e in space:
+                if e.dxftype() == "LWPOLYLINE":
+                    points = list(e.get_points("xy"))
+                    lines.append(LineString(points + points[:1] if e.closed else points))
+                elif e.dxftype() == "LINE":
+                    lines.append(LineString([(e.dxf.start.x, e.dxf.start.y),
+                                             (e.dxf.end.x, e.dxf.end.y)]))
+            texts = [e for e in space if e.dxftype() == "TEXT"]
+            self.assertIn("Outline derived from the stations", [e.dxf.text for e in texts])
+            for e in texts:
+                # Left-aligned at its insertion point; a capital's height up, a generous
+                # width for each character.
+                x, y, h = e.dxf.insert.x, e.dxf.insert.y, e.dxf.height
+                area = box(x, y - 0.3 * h, x + 0.8 * h * len(e.dxf.text), y + 1.1 * h)
+                crossed = [line for line in lines if line.intersects(area)]
+                self.assertEqual(crossed, [], (interval, e.dxf.text))
+
     def test_svg_is_one_sheet_at_true_size(self):
         with open(self.write("map.svg"), encoding="utf-8") as f:
             head = f.read(600)
