@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "document/csv_text.h"
+#include "document/file_error.h"
 
 namespace quorvel {
 namespace {
@@ -33,6 +34,15 @@ std::optional<std::string> readPoint(std::string_view line, int number, char sep
     }
     arches.points.push_back({std::string(fields[0]), *y, *height, number});
     return std::nullopt;
+}
+
+// The format has no quoting: a comma would split the station, a line break end its line. A
+// semicolon file reads a station holding a comma, so the writer must look for them.
+const char* unstorablePart(const std::string& station) {
+    if (station.find(',') != std::string::npos) {
+        return "a comma";
+    }
+    return station.find('\n') != std::string::npos ? "a line break" : nullptr;
 }
 
 }  // namespace
@@ -112,6 +122,13 @@ MeasuredReadResult readMeasuredTable(const std::vector<MeasuredTableRow>& rows,
 }
 
 std::string formatMeasuredCsv(const MeasuredArches& arches) {
+    for (const auto& point : arches.points) {
+        if (const char* what = unstorablePart(point.station)) {
+            throw FileError(ErrorNumber::TypeMismatch,
+                            "Station \"" + point.station + "\" holds " + what +
+                                ", which a measured arches file cannot store");
+        }
+    }
     std::string text = "station,y_mm,height_mm\r\n";
     for (const auto& point : arches.points) {
         char y[32];

@@ -42,7 +42,8 @@ MeasuredReadResult readMeasuredCsv(const std::string& path);
 using MeasuredTableRow = std::array<std::string, 3>;
 MeasuredReadResult readMeasuredTable(const std::vector<MeasuredTableRow>& rows,
                                      const std::array<std::string, 3>& columnNames);
-// The text parseMeasuredCsv reads back to the same points, comma-separated.
+// The text parseMeasuredCsv reads back to the same points, comma-separated. Throws FileError
+// naming a station that holds a comma or a line break, which the format cannot store.
 std::string formatMeasuredCsv(const MeasuredArches& arches);
 
 }  // namespace quorvel

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "document/file_error.h"
+
 namespace quorvel {
 namespace {
 
@@ -77,6 +79,22 @@ TEST(MeasuredCsv, WrittenPointsReadBackExactly) {
         EXPECT_EQ(read.arches->points[i].y, arches.points[i].y);
         EXPECT_EQ(read.arches->points[i].height, arches.points[i].height);
     }
+}
+
+TEST(MeasuredCsv, AStationTheFormatCannotHoldIsRefusedWhenWritten) {
+    // A semicolon file's station holding a comma was written raw and read back as four fields.
+    const auto read = parseMeasuredCsv("station;y_mm;height_mm\nC-Bo,ut;-10,5;15,25\n");
+    ASSERT_TRUE(read.arches) << read.error;
+    try {
+        formatMeasuredCsv(*read.arches);
+        FAIL() << "written";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.description(),
+                  "Station \"C-Bo,ut\" holds a comma, which a measured arches file cannot store");
+    }
+    MeasuredArches typed;
+    typed.points = {{"LB", 0, 14, 0}, {"U\nB", 0, 14, 0}};
+    EXPECT_THROW(formatMeasuredCsv(typed), FileError);
 }
 
 TEST(MeasuredCsv, OnlyRegularFilesAreRead) {
