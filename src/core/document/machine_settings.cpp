@@ -25,6 +25,10 @@ constexpr const char* kMeasuredFile = "measured_arches_file";
 constexpr const char* kOutlineFile = "plate_outline_file";
 // One line for each recent design, the latest first.
 constexpr const char* kRecentFile = "recent_file";
+// One line for each window's place: window_place_help=120,80,760,900.
+constexpr std::string_view kWindowPlace = "window_place_";
+// A window larger than this is no window a screen shows.
+constexpr int kMaxWindowExtent = 100000;
 // A settings file is a few lines; anything larger is not one.
 constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
 
@@ -34,6 +38,39 @@ std::string_view trimmed(std::string_view s) {
         return {};
     }
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+bool validWindowName(std::string_view name) {
+    return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz_") == name.npos;
+}
+
+// Four whole numbers parted by commas; the size positive, nothing beyond a screen's reach.
+std::optional<WindowPlace> readWindowPlace(std::string_view text) {
+    int numbers[4] = {};
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) {
+            if (at == end || *at != ',') {
+                return std::nullopt;
+            }
+            ++at;
+        }
+        const auto [next, ec] = std::from_chars(at, end, numbers[i]);
+        if (ec != std::errc() || numbers[i] < -kMaxWindowExtent || numbers[i] > kMaxWindowExtent) {
+            return std::nullopt;
+        }
+        at = next;
+    }
+    if (at != end || numbers[2] <= 0 || numbers[3] <= 0) {
+        return std::nullopt;
+    }
+    return WindowPlace{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+std::string windowPlaceText(const WindowPlace& place) {
+    return std::to_string(place.x) + "," + std::to_string(place.y) + "," +
+           std::to_string(place.width) + "," + std::to_string(place.height);
 }
 
 void apply(MachineSettings& settings, std::string_view key, std::string_view value) {
@@ -53,6 +90,10 @@ void apply(MachineSettings& settings, std::string_view key, std::string_view val
     } else if (key == kRecentFile) {
         if (!value.empty()) {
             settings.recentFiles.emplace_back(value);
+        }
+    } else if (key.starts_with(kWindowPlace) && validWindowName(key.substr(kWindowPlace.size()))) {
+        if (const auto place = readWindowPlace(value)) {
+            settings.windowPlaces[std::string(key.substr(kWindowPlace.size()))] = *place;
         }
     } else {
         settings.otherEntries.emplace_back(key, value);
@@ -131,6 +172,11 @@ std::string formatMachineSettings(const MachineSettings& settings) {
     for (const std::string& path : settings.recentFiles) {
         add(kRecentFile, path);
     }
+    for (const auto& [name, place] : settings.windowPlaces) {
+        if (validWindowName(name)) {
+            add(std::string(kWindowPlace) + name, windowPlaceText(place));
+        }
+    }
     for (const auto& [key, value] : settings.otherEntries) {
         add(key, value);
     }
@@ -158,6 +204,18 @@ MachineSettings readMachineSettings(const std::string& path) {
 
 void writeMachineSettings(const std::string& path, const MachineSettings& settings) {
     writeFileAtomically(path, formatMachineSettings(settings));
+}
+
+bool rewriteMachineSettings(const std::string& path,
+                            const std::function<void(MachineSettings&)>& change) {
+    MachineSettings onDisk = readMachineSettings(path);
+    change(onDisk);
+    try {
+        writeMachineSettings(path, onDisk);
+    } catch (const FileError&) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace quorvel

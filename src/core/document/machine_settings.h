@@ -2,6 +2,8 @@
 // folder, UTF-8 key=value lines. The arching file never holds them.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,17 @@ namespace quorvel {
 inline constexpr double kMinPrinterCorrection = 0.9;
 inline constexpr double kMaxPrinterCorrection = 1.1;
 
+// Where the maker left one of the program's windows: its inner area (inside the caption and the
+// border) on the desktop, in the window system's pixels.
+struct WindowPlace {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const WindowPlace&) const = default;
+};
+
 struct MachineSettings {
     // Factors along the printed page's width (X) and height (Y), as the page is read.
     double printerCorrectionX = 1.0;
@@ -24,6 +37,8 @@ struct MachineSettings {
     std::string plateOutlineFile;
     // The designs saved or retrieved last, the latest first.
     std::vector<std::string> recentFiles;
+    // The windows' places, by the window's name ("help", "plate_map").
+    std::map<std::string, WindowPlace> windowPlaces;
     // Lines of a newer version, kept as they were so that writing loses nothing.
     std::vector<std::pair<std::string, std::string>> otherEntries;
 
@@ -49,5 +64,9 @@ std::string formatMachineSettings(const MachineSettings& settings);
 MachineSettings readMachineSettings(const std::string& path);
 // Atomic; throws FileError on failure, leaving the old file whole.
 void writeMachineSettings(const std::string& path, const MachineSettings& settings);
+// Reads the file, lets change alter what it holds and writes it back, so that every value the
+// change leaves keeps what the file had; false when the write failed (the file stays whole).
+bool rewriteMachineSettings(const std::string& path,
+                            const std::function<void(MachineSettings&)>& change);
 
 }  // namespace quorvel

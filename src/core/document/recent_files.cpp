@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "document/file_error.h"
 #include "document/machine_settings.h"
 
 namespace quorvel {
@@ -26,14 +25,9 @@ void keepRecentFiles(ArchingDocument& doc, const std::string& home, std::vector<
     MachineSettings settings = doc.machineSettings();
     settings.recentFiles = list;
     doc.setMachineSettings(std::move(settings));
-    const std::string path = machineSettingsPath(home);
-    MachineSettings onDisk = readMachineSettings(path);
-    onDisk.recentFiles = std::move(list);
-    try {
-        writeMachineSettings(path, onDisk);
-    } catch (const FileError&) {
-        // The list stays for this run; the next Exit tries again.
-    }
+    // A failed write keeps the list for this run; the next Exit tries again.
+    rewriteMachineSettings(machineSettingsPath(home),
+                           [&list](MachineSettings& onDisk) { onDisk.recentFiles = list; });
 }
 
 }  // namespace quorvel

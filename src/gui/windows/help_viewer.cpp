@@ -1,4 +1,4 @@
-// The help window: placement at the screen's corner, the text box's layout, loading and printing.
+// The help window: its first size, the text box's layout, loading and printing.
 #include "windows/help_viewer.h"
 
 #include <QDir>
@@ -25,6 +25,7 @@
 #include "widgets/twips.h"
 #include "windows/dialog_window.h"
 #include "windows/rtf_reader.h"
+#include "windows/window_placement.h"
 
 namespace quorvel {
 
@@ -107,29 +108,27 @@ QString helpTitle(const QString& fileName) {
 }  // namespace
 
 void HelpViewer::openHelp(const QString& fileName, const QStringList& searchFolders) {
+    if (!sized_) {
+        sized_ = true;
+        sizeToScreen();
+    }
     bringForward(*this);
     setWindowTitle(helpTitle(fileName));
-    placeAtScreenCorner();
     layoutTextBox();
     loadText(fileName, searchFolders);
 }
 
-QPoint HelpViewer::screenOrigin() const {
-    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    return s != nullptr ? s->geometry().topLeft() : QPoint();
-}
-
-void HelpViewer::placeAtScreenCorner() {
+// The first open's size: eight inches wide and as high as the screen less 400 twips. After that
+// the viewer keeps the size (and the place) the reader gave it.
+void HelpViewer::sizeToScreen() {
     const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     const QRect screenRect = s != nullptr ? s->geometry() : QRect(0, 0, 1024, 768);
     const double screenHeightTwips = std::round(pixelsToTwips(screenRect.height()));
     const QSize outer(twipsToPixels(kOuterWidthTwips),
                       twipsToPixels(screenHeightTwips - kHeightBelowScreenTwips));
     // The sizes are those of the whole window; the caption bar and border come off the inside.
-    const QSize frame = frameGeometry().size() - size();
-    resize(std::max(1, outer.width() - frame.width()),
-           std::max(1, outer.height() - frame.height()));
-    move(screenRect.topLeft());
+    const QSize inner = outer.shrunkBy(expectedFrameMargins(*this));
+    resize(std::max(1, inner.width()), std::max(1, inner.height()));
 }
 
 void HelpViewer::resizeEvent(QResizeEvent* event) {
@@ -137,19 +136,13 @@ void HelpViewer::resizeEvent(QResizeEvent* event) {
     layoutTextBox();
 }
 
-// The text box's left and top follow the window's own place on the screen, not 0: at the
-// screen's corner it stands below the buttons; a window moved away and then resized carries it
-// along by the distance moved. The place is taken from the window's screen, so a second monitor
-// further right does not push the text out of the window.
+// The text box fills the inner area below the buttons, wherever the window stands.
 void HelpViewer::layoutTextBox() {
     if (textBox_ == nullptr) {
         return;
     }
-    const QPoint outer = frameGeometry().topLeft() - screenOrigin();
-    const int left = twipsToPixels(pixelsToTwips(outer.x()));
-    const int top = twipsToPixels(pixelsToTwips(outer.y()) + kTextTopTwips);
-    const int height = twipsToPixels(pixelsToTwips(this->height()) - kTextTopTwips);
-    textBox_->setGeometry(left, top, width(), std::max(0, height));
+    const int top = twipsToPixels(kTextTopTwips);
+    textBox_->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 
 void HelpViewer::loadText(const QString& fileName, const QStringList& searchFolders) {

@@ -29,7 +29,8 @@ class HelpViewer final : public QWidget {
     explicit HelpViewer(QWidget* parent = nullptr);
     ~HelpViewer() override;
 
-    // Shows the viewer at the screen's corner and loads the file from the first folder holding it.
+    // Shows the viewer (the first time eight inches wide and nearly the screen's height) and loads
+    // the file from the first folder holding it.
     void openHelp(const QString& fileName, const QStringList& searchFolders);
     // The "Print" button.
     void printHelp();
@@ -44,12 +45,11 @@ class HelpViewer final : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void placeAtScreenCorner();
+    void sizeToScreen();
     void layoutTextBox();
     void loadText(const QString& fileName, const QStringList& searchFolders);
     void replaceDocument(std::unique_ptr<QTextDocument> document);
     void formatLoadedText();
-    QPoint screenOrigin() const;
     bool choosePrinter(QPrinter& printer, bool hasSelection);
 
     QPushButton* printButton_ = nullptr;
@@ -57,6 +57,7 @@ class HelpViewer final : public QWidget {
     QTextEdit* textBox_ = nullptr;
     PrinterChooser chooser_;
     MessageShower showMessage_;
+    bool sized_ = false;
 };
 
 }  // namespace quorvel

@@ -25,6 +25,7 @@
 #include "windows/options_dialog.h"
 #include "windows/plate_map_window.h"
 #include "windows/print_sheet_counts.h"
+#include "windows/window_places.h"
 
 namespace quorvel {
 
@@ -42,6 +43,7 @@ MainWindow::MainWindow(ArchingDocument& doc, Dialogs& dialogs, QString programFo
     setCentralWidget(inner_);
     resize(twipsToPixels(12012), twipsToPixels(6864));
     history_ = new DesignHistory(doc_, this);
+    places_ = new WindowPlaces(*this, doc_, programFolder_.toStdString());
 
     buildTable();
     buildTopRow();
@@ -56,7 +58,7 @@ MainWindow::MainWindow(ArchingDocument& doc, Dialogs& dialogs, QString programFo
     showEverything();
 
     // The extra-arch dialog holds the extra arch's values from the start: the reader fills it.
-    extraArch_ = adoptWindow(new ExtraArchDialog(doc_, dialogs_, this));
+    extraArch_ = adoptWindow(new ExtraArchDialog(doc_, dialogs_, this), "extra_arch");
     connect(extraArch_, &ExtraArchDialog::designChanged, this, &MainWindow::recordDesignStep);
     for (FieldEdit* edit : extraArch_->findChildren<FieldEdit*>()) {
         connect(edit, &FieldEdit::lostFocus, this,
@@ -77,15 +79,15 @@ MainWindow::~MainWindow() {
 }
 
 template <typename Dialog>
-Dialog* MainWindow::adoptWindow(Dialog* dialog) {
-    // The dialogs are windows of their own that the main window owns; they start hidden.
+Dialog* MainWindow::adoptWindow(Dialog* dialog, const char* name) {
     dialog->hide();
+    places_->keep(*dialog, name);
     return dialog;
 }
 
 OptionsDialog& MainWindow::optionsDialog() {
     if (options_ == nullptr) {
-        options_ = adoptWindow(new OptionsDialog(doc_, dialogs_, this));
+        options_ = adoptWindow(new OptionsDialog(doc_, dialogs_, this), "options");
     }
     return *options_;
 }
@@ -95,7 +97,8 @@ MeasuredArchesDialog& MainWindow::measuredArchesDialog() {
         const auto showHelp = [this] {
             helpViewer().openHelp(QStringLiteral("measuredhelp.rtf"), helpFolders_);
         };
-        measured_ = adoptWindow(new MeasuredArchesDialog(doc_, dialogs_, showHelp, this));
+        measured_ = adoptWindow(new MeasuredArchesDialog(doc_, dialogs_, showHelp, this),
+                                "measured_arches");
         connect(measured_, &MeasuredArchesDialog::designChanged, this,
                 &MainWindow::recordDesignStep);
     }
@@ -108,7 +111,8 @@ PlateMapWindow& MainWindow::plateMapWindow() {
             helpViewer().openHelp(QStringLiteral("platemaphelp.rtf"), helpFolders_);
         };
         plateMap_ = adoptWindow(
-            new PlateMapWindow(doc_, dialogs_, programFolder_.toStdString(), showHelp, this));
+            new PlateMapWindow(doc_, dialogs_, programFolder_.toStdString(), showHelp, this),
+            "plate_map");
     }
     return *plateMap_;
 }
@@ -119,7 +123,8 @@ GraduationWindow& MainWindow::graduationWindow() {
             helpViewer().openHelp(QStringLiteral("graduationhelp.rtf"), helpFolders_);
         };
         graduation_ = adoptWindow(
-            new GraduationWindow(doc_, dialogs_, programFolder_.toStdString(), showHelp, this));
+            new GraduationWindow(doc_, dialogs_, programFolder_.toStdString(), showHelp, this),
+            "graduation");
         graduation_->setChangeListener([this] { history_->commit(QStringLiteral("Graduation")); });
     }
     return *graduation_;
@@ -127,7 +132,7 @@ GraduationWindow& MainWindow::graduationWindow() {
 
 HelpViewer& MainWindow::helpViewer() {
     if (help_ == nullptr) {
-        help_ = adoptWindow(new HelpViewer(this));
+        help_ = adoptWindow(new HelpViewer(this), "help");
     }
     return *help_;
 }
@@ -244,6 +249,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         programClosing_ = true;
     }
     event->accept();
+    places_->keepOpenWindows();
     closeOtherWindows();
 }
 

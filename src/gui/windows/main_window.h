@@ -37,6 +37,7 @@ class PictureBox;
 class PlateMapWindow;
 class GraduationWindow;
 class PrintSheetCounts;
+class WindowPlaces;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -84,6 +85,7 @@ class MainWindow final : public QMainWindow {
     MeasuredArchesDialog& measuredArchesDialog();
     PlateMapWindow& plateMapWindow();
     GraduationWindow& graduationWindow();
+    WindowPlaces& windowPlaces() { return *places_; }
 
     // The window's present metrics in twips, as the layout reads them.
     WindowMetrics metrics() const;
@@ -143,8 +145,10 @@ class MainWindow final : public QMainWindow {
     void clearDrawing();
     void showView(MainView view);
     void closeOtherWindows();
+    // Owns a window of the program, hidden until a command shows it, opening at the place kept
+    // under name.
     template <typename Dialog>
-    Dialog* adoptWindow(Dialog* dialog);
+    Dialog* adoptWindow(Dialog* dialog, const char* name);
 
     ArchingDocument& doc_;
     Dialogs& dialogs_;
@@ -157,6 +161,7 @@ class MainWindow final : public QMainWindow {
     bool sessionEnding_ = false;
     bool historyStarted_ = false;
     DesignHistory* history_ = nullptr;
+    WindowPlaces* places_ = nullptr;
     QMenu* recentMenu_ = nullptr;
 
     QWidget* inner_ = nullptr;

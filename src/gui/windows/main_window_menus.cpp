@@ -20,6 +20,7 @@
 #include "windows/preset_dialog.h"
 #include "windows/scale_dialog.h"
 #include "windows/template_export.h"
+#include "windows/window_places.h"
 
 namespace quorvel {
 
@@ -62,7 +63,9 @@ void MainWindow::buildMenus() {
             [this] { bringForward(measuredArchesDialog()); });
     connect(addItem(tools, "ScaleDesignmnu", "Scale &Design..."), &QAction::triggered, this,
             [this] {
-                if (ScaleDialog(doc_, this).exec() == QDialog::Accepted) {
+                ScaleDialog dialog(doc_, this);
+                places_->keep(dialog, "scale_design");
+                if (dialog.exec() == QDialog::Accepted) {
                     recordDesignStep(QStringLiteral("Scale Design"));
                 }
             });
@@ -114,7 +117,8 @@ void MainWindow::buildFileMenu() {
     connect(addItem(file, "NewPresetmnu", "&New from Preset...",
                     QKeySequence::keyBindings(QKeySequence::New)),
             &QAction::triggered, this, [this] {
-                if (settleUnsavedChanges() && newFromPreset(doc_, dialogs_, helpFolders_, this)) {
+                if (settleUnsavedChanges() &&
+                    newFromPreset(doc_, dialogs_, helpFolders_, this, places_)) {
                     recordDesignStep(QStringLiteral("New from Preset"));
                 }
             });

@@ -18,6 +18,7 @@
 #include "presets/preset_loading.h"
 #include "widgets/picture_box.h"
 #include "windows/dialog_window.h"
+#include "windows/window_places.h"
 
 namespace quorvel {
 namespace {
@@ -161,7 +162,7 @@ void PresetDialog::showChosen() {
 }
 
 bool newFromPreset(ArchingDocument& doc, Dialogs& dialogs, const QStringList& dataFolders,
-                   QWidget* parent) {
+                   QWidget* parent, WindowPlaces* places) {
     std::vector<std::string> folders;
     for (const QString& folder : dataFolders) {
         folders.push_back(folder.toStdString());
@@ -172,6 +173,9 @@ bool newFromPreset(ArchingDocument& doc, Dialogs& dialogs, const QStringList& da
         return false;
     }
     PresetDialog dialog(std::move(*read.catalogue), parent);
+    if (places != nullptr) {
+        places->keep(dialog, "new_from_preset");
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPreset() == nullptr) {
         return false;
     }

@@ -14,6 +14,8 @@ class QTreeWidget;
 
 namespace quorvel {
 
+class WindowPlaces;
+
 class Dialogs;
 class PictureBox;
 
@@ -45,8 +47,9 @@ class PresetDialog final : public QDialog {
 
 // The menu command: reads the catalogue from the data folders (a message when there is none),
 // asks for a preset and loads it as Retrieve loads a file; the title becomes the preset's name
-// and nothing is saved. True when a preset was loaded.
+// and nothing is saved. True when a preset was loaded. places, when given, keeps the dialog's
+// place.
 bool newFromPreset(ArchingDocument& doc, Dialogs& dialogs, const QStringList& dataFolders,
-                   QWidget* parent);
+                   QWidget* parent = nullptr, WindowPlaces* places = nullptr);
 
 }  // namespace quorvel

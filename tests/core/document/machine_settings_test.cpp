@@ -28,6 +28,7 @@ TEST(MachineSettings, WrittenTextReadsBackExactly) {
     settings.measuredArchesFile = "/home/\xD0\x94/plates/strad, 1715.csv";
     settings.plateOutlineFile = "C:\\outlines\\=cello=.svg";
     settings.otherEntries = {{"later_setting", "kept as it was"}};
+    settings.windowPlaces = {{"help", {-1280, 40, 768, 900}}, {"plate_map", {300, 200, 640, 480}}};
     EXPECT_EQ(parseMachineSettings(formatMachineSettings(settings)), settings);
     EXPECT_EQ(parseMachineSettings(formatMachineSettings(MachineSettings{})), MachineSettings{});
 }
@@ -73,6 +74,33 @@ TEST(MachineSettings, ACorrectionReadsAsTheOptionsReadIt) {
         const MachineSettings read =
             parseMachineSettings(std::string("printer_correction_y=") + c.text);
         EXPECT_EQ(read.printerCorrectionY, c.factor.value_or(1.0)) << c.text;
+    }
+}
+
+// A window's place: four whole numbers, the size positive; any other value is no place, and the
+// window opens centred.
+TEST(MachineSettings, AWindowPlaceReadsOnlyAsFourWholeNumbers) {
+    struct Case {
+        const char* line;
+        std::optional<WindowPlace> place;
+    };
+    const Case cases[] = {
+        {"window_place_help=120,-80,760,900", WindowPlace{120, -80, 760, 900}},
+        {"window_place_help=120,80,760", std::nullopt},
+        {"window_place_help=120,80,760,900,5", std::nullopt},
+        {"window_place_help=120,80,0,900", std::nullopt},
+        {"window_place_help=120,80,-760,900", std::nullopt},
+        {"window_place_help=1.5,80,760,900", std::nullopt},
+        {"window_place_help=120, 80,760,900", std::nullopt},
+        {"window_place_help=99999999999,80,760,900", std::nullopt},
+        {"window_place_help=", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const MachineSettings read = parseMachineSettings(c.line);
+        const auto it = read.windowPlaces.find("help");
+        EXPECT_EQ(it == read.windowPlaces.end() ? std::nullopt : std::optional(it->second), c.place)
+            << c.line;
+        EXPECT_TRUE(read.otherEntries.empty()) << c.line;
     }
 }
 

@@ -37,6 +37,7 @@ class HelpViewerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(first.isValid() && second.isValid());
+        owner.show();
         writeFile(first.filePath("ArchProgDescript.rtf"), helpText("Program description text"));
         writeFile(second.filePath("ArchProgDescript.rtf"), helpText("Wrong copy"));
         writeFile(second.filePath("datahelp.rtf"), helpText("Data help text"));
@@ -67,7 +68,10 @@ class HelpViewerTest : public ::testing::Test {
     QApplication& app = test::guiApp();  // before any widget
     QTemporaryDir first;
     QTemporaryDir second;
-    HelpViewer viewer;
+    // The window it belongs to, shown, as the main window is: the viewer takes its frame from it
+    // before its own first showing.
+    QWidget owner;
+    HelpViewer viewer{&owner};
     QStringList messages;
     int printerDialogs = 0;
     bool offeredSelection = false;
@@ -77,7 +81,7 @@ class HelpViewerTest : public ::testing::Test {
 };
 
 // Every help text was captioned "Program Description".
-TEST_F(HelpViewerTest, EachHelpOpensAtTheScreenCornerWithItsCaptionSizeAndLayout) {
+TEST_F(HelpViewerTest, EachHelpOpensWithItsCaptionSizeAndLayout) {
     const std::pair<const char*, const char*> helps[] = {
         {"ArchProgDescript.rtf", "Program Description"},
         {"datahelp.rtf", "Data help"},
@@ -89,7 +93,7 @@ TEST_F(HelpViewerTest, EachHelpOpensAtTheScreenCornerWithItsCaptionSizeAndLayout
         EXPECT_EQ(viewer.windowTitle(), title);
         // On a screen 768 pixels (11520 twips) high this is 11120 twips: 741 pixels.
         const int outerHeight = twipsToPixels(pixelsToTwips(screenRect().height()) - 400);
-        EXPECT_EQ(viewer.frameGeometry(), QRect(screenRect().topLeft(), QSize(768, outerHeight)));
+        EXPECT_EQ(viewer.frameGeometry().size(), QSize(768, outerHeight));
         // The text box stands 500 twips below the inner top and reaches its bottom.
         EXPECT_EQ(viewer.textBox()->geometry(), QRect(0, 33, viewer.width(), viewer.height() - 33));
     }
@@ -115,15 +119,17 @@ TEST_F(HelpViewerTest, LoadedTextIsIndentedAndNothingIsSelected) {
     EXPECT_TRUE(viewer.textBox()->isReadOnly());
 }
 
-TEST_F(HelpViewerTest, ASecondOpenReplacesTheTextInTheSameWindowAndReturnsToTheCorner) {
+// Each open put the viewer back at the screen's corner at its first size, whatever the reader
+// had done to it.
+TEST_F(HelpViewerTest, ASecondOpenReplacesTheTextInTheSameWindowAndKeepsItsPlace) {
     open("ArchProgDescript.rtf");
     EXPECT_EQ(text(), "Program description text");  // the first folder holding it wins
-    const QRect corner = viewer.frameGeometry();
     viewer.move(40, 50);
     viewer.resize(300, 200);
+    const QRect left = viewer.frameGeometry();
     open("datahelp.rtf");
     EXPECT_EQ(text(), "Data help text");
-    EXPECT_EQ(viewer.frameGeometry(), corner);
+    EXPECT_EQ(viewer.frameGeometry(), left);
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -141,14 +147,16 @@ TEST_F(HelpViewerTest, AMissingOrUnreadableFileIsNamedAndLeavesTheViewerEmpty) {
     }
 }
 
-TEST_F(HelpViewerTest, ResizingAfterAMoveShiftsTheTextBoxByTheDistanceMoved) {
+// The text box moved right and down by the viewer's distance from the screen's corner, out of
+// a viewer standing anywhere else.
+TEST_F(HelpViewerTest, TheTextBoxStaysBelowTheButtonsWhereverTheViewerStands) {
     open("datahelp.rtf");
-    const QPoint corner = screenRect().topLeft();
-    viewer.move(corner + QPoint(0, twipsToPixels(1000)));
-    viewer.resize(viewer.width() - 20, viewer.height() - 20);
-    // 1000 twips moved plus the 500 of the layout.
-    EXPECT_EQ(viewer.textBox()->geometry(),
-              QRect(0, twipsToPixels(1500), viewer.width(), viewer.height() - 33));
+    for (const QPoint at : {QPoint(0, twipsToPixels(1000)), QPoint(300, 200)}) {
+        viewer.move(screenRect().topLeft() + at);
+        viewer.resize(viewer.width() - 20, viewer.height() - 20);
+        QApplication::processEvents();
+        EXPECT_EQ(viewer.textBox()->geometry(), QRect(0, 33, viewer.width(), viewer.height() - 33));
+    }
 }
 
 TEST_F(HelpViewerTest, PrintSendsTheSelectionOrTheWholeText) {
