@@ -1,8 +1,9 @@
-// Cost of the whole-plate surface on a 0.5 mm grid and of its contours at 1 mm.
+// Cost of the whole-plate surface on a 0.5 mm grid, of its contours at 1 mm and of its solid.
 #include <benchmark/benchmark.h>
 
 #include "plate/contours.h"
 #include "plate/height_grid.h"
+#include "plate/plate_solid.h"
 #include "plate/plate_surface.h"
 #include "support/worked_example_design.h"
 
@@ -33,6 +34,19 @@ void BM_PlateContours(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlateContours)->Unit(benchmark::kMicrosecond);
+
+// The map's solid at the default grid and facets: the grid sampled, its errors settled, the
+// tolerance fitted and every facet made.
+void BM_PlateSolidFitted(benchmark::State& state) {
+    const PlateSurface plate = violinPlate();
+    for (auto _ : state) {
+        const MapSolid fitted = fitMapSolid(plate, SolidRequest{});
+        std::size_t facets = 0;
+        fitted.solid->eachTriangle([&](const Triangle&) { ++facets; });
+        benchmark::DoNotOptimize(facets);
+    }
+}
+BENCHMARK(BM_PlateSolidFitted)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvel

@@ -63,6 +63,7 @@ bench_row "long-arch print sequence" BM_LongArchPrintSequence 200 "< 200 us"
 bench_row "fit six stations with height and width" BM_FitSixStationsWithSize 20000 "< 20 ms"
 bench_row "plate surface, 0.5 mm grid" BM_PlateSurfaceGrid 50000 "< 50 ms"
 bench_row "plate contours at 1 mm" BM_PlateContours 50000 "< 50 ms"
+bench_row "plate solid, 1 mm grid, 30000 facets" BM_PlateSolidFitted 150000 "< 150 ms"
 bench_row "long-arch print sequence, searches at limit" BM_LongArchPrintSequenceSearchLimit \
     5000 "< 5000 us"
 bench_row "long-arch print sequence, steep end slopes" BM_LongArchPrintSequenceSteepEnds \
@@ -244,6 +245,21 @@ else
     not_measured "$figure" "< 460 MB (the image and little more)"
 fi
 rm -f "$work/big.bmp"
+
+# The plate map's largest files at a quarter-millimetre grid go to disk as they are made: the
+# height grid is the only thing held whole.
+for ending in stl png csv; do
+    figure="peak memory, map --grid 0.25 -o OUT.$ending"
+    if [ -x /usr/bin/time ] && [ -x "$quorvel" ] &&
+        kib=$("${nodisplay[@]}" /usr/bin/time -f %M "$quorvel" map "$design" --grid 0.25 \
+            -o "$work/map.$ending" 2>&1 >/dev/null | tail -1) && [[ "$kib" =~ ^[0-9]+$ ]]; then
+        mb=$(awk -v k="$kib" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }')
+        row "$figure" "$mb MB" "< 64 MB" "$(verdict "$mb" 64)"
+    else
+        not_measured "$figure" "< 64 MB"
+    fi
+    rm -f "$work/map.$ending"
+done
 
 # --- Start-up and the window's memory, under Xvfb. The timer watches the server for the
 # program's windows as they map: the splash, then the main window (medians of 9 runs, a bare
