@@ -316,7 +316,7 @@ MapSolid fitMapSolid(const PlateSurface& plate, const SolidRequest& request) {
                          " allowed; allow that many or choose a coarser grid";
         return result;
     }
-    solid.fit(request.maxFacets.value_or(std::max(kDefaultSolidFacets, fewest)));
+    solid.fit(request.maxFacets.value_or(std::max(kDefaultSolidFacets, fewest + kSolidTopFacets)));
     result.solid = std::move(solid);
     return result;
 }

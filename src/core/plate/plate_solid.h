@@ -27,6 +27,10 @@ using TriangleSink = std::function<void(const Triangle&)>;
 // The most facets a map's solid has unless asked otherwise: CAM programs are reported to
 // struggle above about 32,000.
 inline constexpr std::size_t kDefaultSolidFacets = 30000;
+// Where the outline alone takes nearly that many (a fine grid, a large plate), the facets the
+// top gets beyond the outline's own unless told otherwise, so a finer grid never makes a
+// coarser surface.
+inline constexpr std::size_t kSolidTopFacets = 7500;
 // The most facets a solid may be asked to have: STL counts them in 32 bits, and CAM programs
 // take far fewer.
 inline constexpr std::size_t kMaxSolidFacets = 100000000;
@@ -99,8 +103,8 @@ class PlateSolid {
 };
 
 // What the map's solid is made of: the grid, how far the surface runs past the outline, and
-// the most facets it may have (kDefaultSolidFacets, or the fewest the outline takes at this
-// grid where that is more, unless given).
+// the most facets it may have (unless given, kDefaultSolidFacets or kSolidTopFacets more than
+// the fewest the outline takes at this grid, whichever is more).
 struct SolidRequest {
     double step = 1.0;
     double margin = 0.0;

@@ -157,6 +157,19 @@ TEST(PlateSolid, ItsTopLiesWithinTheDeviationItStatesAndFewerFacetsStrayFurther)
     EXPECT_GT(previous, 0.01);
 }
 
+// At a 0.5 mm grid the outline took nearly all the default facets, and the top kept only to
+// 0.33 mm of the surface where the 1 mm grid's kept to 0.03 mm.
+TEST(PlateSolid, AFinerGridKeepsAsCloseToTheSurfaceByDefault) {
+    const PlateSurface plate = workedPlate();
+    for (const double step : {1.0, 0.5}) {
+        SCOPED_TRACE(step);
+        const MapSolid fitted = fitMapSolid(plate, SolidRequest{step, 0.0, std::nullopt});
+        ASSERT_TRUE(fitted.solid.has_value()) << fitted.message;
+        EXPECT_LT(fitted.solid->deviation(), 0.04);
+        EXPECT_GE(fitted.solid->facets(), fitted.solid->fewestFacets() + kSolidTopFacets - 10);
+    }
+}
+
 TEST(PlateSolid, AMarginRunsTheRimOnLevelPastTheOutline) {
     const PlateSurface plate = workedPlate();
     MapSolid fitted = fitMapSolid(plate, SolidRequest{0.5, 5.0, std::nullopt});
