@@ -53,7 +53,7 @@ TEST_F(PaperOption, EverySheetOfTheChosenPaperGoesIntoOnePdf) {
         double height;
     } cases[] = {
         {{"print", "cross", kCello, "--paper", "a4"}, 4, 842, 595},
-        {{"print", "cross", kCello}, 3, 792, 612},
+        {{"print", "cross", kCello}, 4, 792, 612},
         {{"print", "cross", kCello, "--paper", "A3"}, 4, 1191, 842},
         {{"print", "cross", kViolin, "--paper", "legal"}, 1, 1008, 612},
         {{"print", "long", kCello, "--paper", "tabloid"}, 1, 1224, 792},

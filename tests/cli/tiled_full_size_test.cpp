@@ -166,7 +166,7 @@ TEST(TiledFullSize, TheLowerBoutTrimmedAndLaidByItsCrossesIsOneTrueCurve) {
         const char* paper;
         int firstSheet;  // the lower bout's two sheets follow the first page where one prints
         double printableHeight;
-    } cases[] = {{"letter", 1, 203.2}, {"a4", 2, 197.3}};
+    } cases[] = {{"letter", 2, 203.2}, {"a4", 2, 197.3}};
     ArchingDocument doc;
     test::loadCelloPlate(doc);
     const CrossArchProfile arch(doc.row(0));

@@ -261,6 +261,7 @@ struct RowPlan {
     std::vector<SheetJoint> joints;
     bool crowded = false;       // it would run into the title or a row below it on the first page
     std::vector<RectMm> texts;  // the texts' boxes, which the trim lines leave out
+    LabelSpot spot = LabelSpot::Beside;
 };
 
 // What a trim line keeps clear of: the row's texts and its ticks, which a cut would spoil.
@@ -305,13 +306,13 @@ bool stays(const RowPlan& plan) {
 }
 
 template <typename PrintRow>
-RowPlan planRow(const Page& page, PrintRow printRow, const CrossArchRow& row, float y0,
-                GridAlign align) {
+RowPlan planRowWith(const Page& page, PrintRow printRow, const CrossArchRow& row, float y0,
+                    GridAlign align, LabelSpot spot) {
     const SizeMm sheet{page.s.scaleWidth(), page.s.scaleHeight()};
     MeasuringSurface measure(page.s, sheet, MeasuringSurface::Keep::EveryBox);
     measure.setFontSize(FontSize{kLabelPoints});
-    printRow(Page{measure, page.doc, page.scale}, row, y0);
-    RowPlan plan{measure.bounds().value_or(RectMm{}), {}, sheet, {}, false, {}};
+    printRow(Page{measure, page.doc, page.scale, spot}, row, y0);
+    RowPlan plan{measure.bounds().value_or(RectMm{}), {}, sheet, {}, false, {}, spot};
     // Only the width is tiled: every row keeps the height of its band.
     const RectMm across{plan.bounds.left, 0.0, plan.bounds.width, sheet.height};
     plan.grid = planSheetGrid(across, sheet, align);
@@ -321,6 +322,19 @@ RowPlan planRow(const Page& page, PrintRow printRow, const CrossArchRow& row, fl
     }
     plan.joints = plan.grid.joints(uncuttable(measure));
     return plan;
+}
+
+// A full row whose labels beside it would make it wider than the sheet has them over its apex
+// where it then fits across: the row stays whole instead of being split over sheets.
+template <typename PrintRow>
+RowPlan planRow(const Page& page, PrintRow printRow, const CrossArchRow& row, float y0,
+                GridAlign align) {
+    RowPlan beside = planRowWith(page, printRow, row, y0, align, LabelSpot::Beside);
+    if (align != GridAlign::Centre || !beside.grid.tiled()) {
+        return beside;
+    }
+    RowPlan above = planRowWith(page, printRow, row, y0, align, LabelSpot::Above);
+    return above.grid.tiled() ? beside : above;
 }
 
 template <typename PrintRow>
@@ -348,6 +362,7 @@ double sheetNumberTop(const Page& page) {
 struct Stack {
     std::vector<int> rows;
     std::vector<float> baselines;
+    std::vector<LabelSpot> spots;
     RowPlan plan;
 };
 
@@ -360,12 +375,19 @@ double stackTop(const Page& page) {
 }
 
 // Where each tiled row stands: its reach above and below its baseline is its designed plan's.
+// Rows that fit across the sheet stack apart from the rows tiled across, so that no row that
+// fits one sheet is split over two by its neighbours' width.
 std::vector<Stack> stackRows(const Page& page, const std::vector<RowPlan>& plans) {
     const std::vector<float> y0 = baselines(page.s, page.doc.rowCount());
     const double top = stackTop(page);
     const double bottom = page.s.scaleHeight() - kStackFloor;
     std::vector<Stack> stacks;
-    double floor = bottom;
+    struct Open {
+        std::size_t stack = 0;
+        double floor = 0.0;
+        bool started = false;
+    };
+    Open open[2];  // the stack being filled with rows that fit across, and with wider rows
     for (int i = 0; i < page.doc.rowCount(); ++i) {
         const RowPlan& plan = plans[static_cast<std::size_t>(i)];
         if (!needsSheets(plan)) {
@@ -373,14 +395,17 @@ std::vector<Stack> stackRows(const Page& page, const std::vector<RowPlan>& plans
         }
         const double above = y0[i] - plan.bounds.top;
         const double below = plan.bounds.bottom() - y0[i];
-        if (stacks.empty() || floor - below - above < top) {
+        Open& o = open[plan.grid.tiled() ? 1 : 0];
+        if (!o.started || o.floor - below - above < top) {
             stacks.emplace_back();
-            floor = bottom;
+            o = {stacks.size() - 1, bottom, true};
         }
-        const float y = single(floor - below);
-        stacks.back().rows.push_back(i);
-        stacks.back().baselines.push_back(y);
-        floor = y - above - kStackGap;
+        const float y = single(o.floor - below);
+        Stack& stack = stacks[o.stack];
+        stack.rows.push_back(i);
+        stack.baselines.push_back(y);
+        stack.spots.push_back(plan.spot);
+        o.floor = y - above - kStackGap;
     }
     return stacks;
 }
@@ -392,11 +417,12 @@ void planStack(const Page& page, PrintRow printRow, Stack& stack, GridAlign alig
     MeasuringSurface measure(page.s, sheet, MeasuringSurface::Keep::EveryBox);
     measure.setFontSize(FontSize{kLabelPoints});
     for (std::size_t k = 0; k < stack.rows.size(); ++k) {
-        printRow(Page{measure, page.doc, page.scale}, page.doc.row(stack.rows[k]),
+        printRow(Page{measure, page.doc, page.scale, stack.spots[k]}, page.doc.row(stack.rows[k]),
                  stack.baselines[k]);
     }
     RowPlan& plan = stack.plan;
-    plan = RowPlan{measure.bounds().value_or(RectMm{}), {}, sheet, {}, false, {}};
+    plan =
+        RowPlan{measure.bounds().value_or(RectMm{}), {}, sheet, {}, false, {}, LabelSpot::Beside};
     const double top = stackTop(page);
     // A row taller than the sheet below its header is tiled down as well, the header's room
     // kept above it.
@@ -460,9 +486,9 @@ struct Tile {
 
 template <typename PrintRow>
 void printRowOnSheet(const Page& page, PrintRow printRow, const RowPlan& plan, Tile tile,
-                     const CrossArchRow& row, float y0) {
+                     const CrossArchRow& row, float y0, LabelSpot spot) {
     SheetWindow window(page.s, plan.grid, tile.row, tile.column, plan.drawing, plan.joints);
-    const Page onSheet{window, page.doc, page.scale};
+    const Page onSheet{window, page.doc, page.scale, spot};
     const LabelsAt at = printRow(onSheet, row, y0);
     printDeviation(window, page.doc, row, at.x, at.y0);
 }
@@ -482,10 +508,12 @@ void printFirstPage(const Page& page, PrintRow printRow, const std::vector<RowPl
     const std::vector<float> y0 = baselines(page.s, page.doc.rowCount());
     for (int i = 0; i < page.doc.rowCount(); ++i) {
         if (stays(plans[i])) {
-            const LabelsAt at = printRow(page, page.doc.row(i), y0[i]);
+            const Page row{page.s, page.doc, page.scale, plans[i].spot};
+            const LabelsAt at = printRow(row, page.doc.row(i), y0[i]);
             printDeviation(page.s, page.doc, page.doc.row(i), at.x, at.y0);
         } else if (!needsSheets(plans[i])) {
-            printRowOnSheet(page, printRow, plans[i], Tile{}, page.doc.row(i), y0[i]);
+            printRowOnSheet(page, printRow, plans[i], Tile{}, page.doc.row(i), y0[i],
+                            plans[i].spot);
         }
     }
     if (sheets > 1) {
@@ -513,7 +541,7 @@ void printTile(const Page& page, PrintRow printRow, const Stack& stack, Tile til
     printTitle(traced);
     for (std::size_t k = 0; k < stack.rows.size(); ++k) {
         printRowOnSheet(traced, printRow, plan, tile, page.doc.row(stack.rows[k]),
-                        stack.baselines[k]);
+                        stack.baselines[k], stack.spots[k]);
     }
     if (plan.grid.tiled()) {
         printJointMarks(traced, plan, tile);

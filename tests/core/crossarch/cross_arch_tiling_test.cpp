@@ -94,16 +94,17 @@ void expectInside(const std::vector<Sheet>& sheets, PaperSize paper) {
 TEST(CrossArchTiling, ACelloIsTiledOntoSheetsThatHoldEverything) {
     ArchingDocument doc;
     test::loadCelloPlate(doc);
-    const std::string all = "Lower bout, Lower Corner, C-bout, Upper Corner, Upper bout";
+    const std::string wide = "Lower bout, Lower Corner, Upper Corner, Upper bout";
     const struct {
         PaperSize paper;
         CrossArchMode mode;
         std::string tiled;  // the row names on the shared sheets; empty: one page
         bool firstPage;
     } cases[] = {
-        {PaperSize::Letter, CrossArchMode::Full, all, false},
-        {PaperSize::A4, CrossArchMode::Full, "Lower bout, Lower Corner, Upper Corner, Upper bout",
-         true},
+        // Regression: on letter the C-bout (260 mm of 266.7) was split over two sheets by its
+        // labels beside it; they go over its apex and it stays whole on the first page.
+        {PaperSize::Letter, CrossArchMode::Full, wide, true},
+        {PaperSize::A4, CrossArchMode::Full, wide, true},
         {PaperSize::A3, CrossArchMode::Full, "Lower bout", true},
         {PaperSize::Letter, CrossArchMode::Half, "", true},
         {PaperSize::A4, CrossArchMode::Half, "", true},
@@ -121,6 +122,9 @@ TEST(CrossArchTiling, ACelloIsTiledOntoSheetsThatHoldEverything) {
         if (c.tiled.empty()) {
             EXPECT_FALSE(hasText(printed.sheets[0], "Sheet 1 of 1"));
             continue;
+        }
+        if (c.tiled == wide) {
+            EXPECT_TRUE(hasText(printed.sheets[0], "C-bout"));
         }
         std::size_t s = c.firstPage ? 1 : 0;
         for (int column = 0; column < 2; ++column, ++s) {
@@ -188,8 +192,10 @@ TEST(CrossArchTiling, RegistrationCrossesOfNeighbouringSheetsCoincide) {
         }
         return out;
     };
-    const auto left = crossCentres(printed.sheets[0]);
-    const auto right = crossCentres(printed.sheets[1]);
+    // The two tiles stand before the assembly sheet.
+    const std::size_t tile = printed.sheets.size() - 3;
+    const auto left = crossCentres(printed.sheets[tile]);
+    const auto right = crossCentres(printed.sheets[tile + 1]);
     ASSERT_EQ(left.size(), 2u);
     ASSERT_EQ(right.size(), 2u);
     const double sh = printableArea(PaperSize::Letter).height;
@@ -203,7 +209,7 @@ TEST(CrossArchTiling, RegistrationCrossesOfNeighbouringSheetsCoincide) {
         EXPECT_NEAR(left[i].second, (i == 0 ? 0.25 : 0.75) * sh, 0.2 * sh);
         // Clear of the drawing: no line but its own strokes comes within its arms.
         const RectMm arms{left[i].first - 4.0, left[i].second - 4.0, 8.0, 8.0};
-        for (const RecordedCall& c : printed.sheets[0]) {
+        for (const RecordedCall& c : printed.sheets[tile]) {
             if (c.op != RecordedCall::Op::Line) {
                 continue;
             }

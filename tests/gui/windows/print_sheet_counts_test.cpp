@@ -30,6 +30,12 @@ class PrintSheetCountsTest : public MainWindowTest {
         test::processEventsUntil([&] { return shownText(name) == expected; });
         return shownText(name);
     }
+    // The cello with a C-bout too wide for letter (275 mm rim to rim) but not for A4 or A3:
+    // its cross arches take fewer sheets on letter than on A4 and A3, which print it whole.
+    void loadWideCello() {
+        test::loadCelloPlate(doc);
+        doc.setRowText(2, Column::ArchWidth, "255");
+    }
     // The pages the cross arches take in a PDF written through the command line's page target.
     int pdfPages(PaperSize paper) const {
         const QString path = folder.dir.filePath(QStringLiteral("count.pdf"));
@@ -62,7 +68,7 @@ TEST_F(PrintSheetCountsTest, EachFrameSaysHowManySheetsItsPrintUsesOnLetter) {
 }
 
 TEST_F(PrintSheetCountsTest, APrintOnOtherPaperChangesTheCountToThatPaper) {
-    test::loadCelloPlate(doc);
+    loadWideCello();
     const std::string onLetter = std::to_string(pdfPages(PaperSize::Letter)) + " sheets";
     settle("CrossArchSheets", onLetter);
     const PrinterSheet a3 = sheetWithMargins(PaperSize::A3);
@@ -86,7 +92,7 @@ TEST_F(PrintSheetCountsTest, BeforeAnyPrintTheCountIsOnThePaperTheDialogOpensOn)
     dialogs.printerHeightMm = a4.heightMm;
     dialogs.printerPaper = PaperSize::A4;
     dialogs.printerPaperName = "A4";
-    test::loadCelloPlate(doc);
+    loadWideCello();
     const int pages = pdfPages(PaperSize::A4);
     ASSERT_NE(pages, pdfPages(PaperSize::Letter));
     const std::string expected = std::to_string(pages) + " sheets";
