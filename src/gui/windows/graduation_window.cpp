@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "plate/plate_map_print.h"
 #include "surfaces/file_export.h"
 #include "surfaces/graduation_output.h"
+#include "windows/background_build.h"
 #include "windows/dialog_window.h"
 #include "windows/plate_map_view.h"
 
@@ -61,6 +63,33 @@ QColor thicknessColour(double t, double thinnest, double thickest) {
 
 std::string quoted(const std::string& path) {
     return "\"" + QDir::toNativeSeparators(QString::fromStdString(path)).toStdString() + "\"";
+}
+
+}  // namespace
+
+// What the window shows, built off the interface thread from copies of its own.
+struct GraduationView {
+    GraduationBuild build;
+    std::optional<PlateMap> chart;
+    HeightGrid colours;
+    ThicknessComparisonBuild measured;
+};
+
+namespace {
+
+GraduationView buildGraduationView(const ArchingDocument& doc, double interval,
+                                   const std::optional<std::vector<MeasuredThickness>>& points) {
+    GraduationView view{buildGraduatedDesign(doc, doc.graduation()), {}, {}, {}};
+    if (!view.build.design) {
+        return view;
+    }
+    const GraduatedDesign& design = *view.build.design;
+    view.chart = thicknessChart(design, doc.text(Field::DesignTitle), interval);
+    view.colours = thicknessGrid(design, kColourStep);
+    if (points) {
+        view.measured = compareMeasuredThickness(design, *points);
+    }
+    return view;
 }
 
 }  // namespace
@@ -224,6 +253,27 @@ void GraduationWindow::buildControls() {
     QPushButton* close = button("closeGraduation", "Close");
     layout->addLayout(buttons);
 
+    // A build runs off the interface thread: the bar moves while it does, Cancel drops it.
+    auto* building = new QHBoxLayout;
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("graduationProgress"));
+    progress_->setRange(0, 0);
+    progress_->setTextVisible(false);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("cancelGraduationBuild"));
+    building->addWidget(progress_, 1);
+    building->addWidget(cancel_);
+    layout->insertLayout(layout->indexOf(status_) + 1, building);
+    progress_->hide();
+    cancel_->hide();
+    builder_ = new BackgroundBuild(this);
+    connect(builder_, &BackgroundBuild::built, this, [this] {
+        if (std::optional<GraduationView> built = builder_->take<GraduationView>()) {
+            showBuilt(std::move(*built));
+        }
+    });
+    connect(cancel_, &QPushButton::clicked, this, &GraduationWindow::cancelBuild);
+
     rebuildTimer_ = new QTimer(this);
     rebuildTimer_->setSingleShot(true);
     rebuildTimer_->setInterval(kRebuildDelayMs);
@@ -299,42 +349,53 @@ void GraduationWindow::useDefaults() {
 }
 
 void GraduationWindow::rebuild() {
-    view_->showMap(nullptr);
-    chart_.reset();
-    GraduationBuild built = buildGraduatedDesign(doc_, doc_.graduation());
-    design_ = std::move(built.design);
-    stopMessage_ = built.message;
     stale_ = false;
-    pointer_->clear();
-    if (!design_) {
-        comparison_.reset();
-        showStatus();
-        view_->update();
-        return;
-    }
-    chart_ = thicknessChart(*design_, doc_.text(Field::DesignTitle),
-                            intervals_->currentData().toDouble());
-    colours_ = thicknessGrid(*design_, kColourStep);
-    compareMeasured();
-    view_->showMap(&*chart_);
+    auto design = std::make_shared<const ArchingDocument>(doc_);
+    auto points =
+        std::make_shared<const std::optional<std::vector<MeasuredThickness>>>(measuredPoints_);
+    builder_->start<GraduationView>(
+        [design, points, interval = intervals_->currentData().toDouble()] {
+            return buildGraduationView(*design, interval, *points);
+        });
+    progress_->show();
+    cancel_->show();
     showStatus();
 }
 
-void GraduationWindow::compareMeasured() {
-    comparison_.reset();
-    measuredMessage_.clear();
-    if (!measuredPoints_ || !design_) {
-        return;
-    }
-    ThicknessComparisonBuild compared = compareMeasuredThickness(*design_, *measuredPoints_);
-    measuredMessage_ = compared.message;
+void GraduationWindow::showBuilt(GraduationView built) {
+    progress_->hide();
+    cancel_->hide();
+    // The view holds the old chart until it is given the new one.
+    view_->showMap(nullptr);
+    design_ = std::move(built.build.design);
+    stopMessage_ = built.build.message;
+    chart_ = std::move(built.chart);
+    colours_ = std::move(built.colours);
+    pointer_->clear();
+    showMeasured(std::move(built.measured));
+    view_->showMap(chart());
+}
+
+// The measured points on the chart shown, or what keeps them off it.
+void GraduationWindow::showMeasured(ThicknessComparisonBuild compared) {
     comparison_ = std::move(compared.comparison);
-    if (comparison_ && chart_) {
-        markMeasuredThickness(*chart_, *comparison_);
+    measuredMessage_ = compared.message;
+    if (chart_) {
+        chart_->marks.clear();
+        chart_->notes.clear();
+        if (comparison_) {
+            markMeasuredThickness(*chart_, *comparison_);
+        }
     }
+    view_->update();
+    showStatus();
 }
 
 void GraduationWindow::showStatus() {
+    if (builder_->running()) {
+        status_->setText(QStringLiteral("Building the graduation..."));
+        return;
+    }
     if (!design_) {
         status_->setText(QString::fromStdString(stopMessage_));
         return;
@@ -365,30 +426,31 @@ void GraduationWindow::loadMeasured() {
         dialogs_.message(read.error);
         return;
     }
-    const ThicknessComparisonBuild compared = compareMeasuredThickness(*design_, *read.points);
+    ThicknessComparisonBuild compared = compareMeasuredThickness(*design_, *read.points);
     if (!compared.comparison) {
         dialogs_.message(compared.message);
         return;
     }
     measuredPoints_ = std::move(read.points);
     clearMeasured_->setEnabled(true);
-    stale_ = true;
-    rebuild();
+    showMeasured(std::move(compared));
 }
 
 void GraduationWindow::clearMeasured() {
     measuredPoints_.reset();
     clearMeasured_->setEnabled(false);
-    stale_ = true;
-    rebuild();
+    if (builder_->running()) {
+        rebuild();  // the build running still holds the points
+    }
+    showMeasured({});
 }
 
 void GraduationWindow::paintThickness(QPainter& painter, const MapPlacement& at,
                                       double pixelsPerMm) const {
-    if (!chart_ || colours_.nx < 2 || colours_.ny < 2) {
+    if (!chart_ || !design_ || colours_.nx < 2 || colours_.ny < 2) {
         return;
     }
-    const Graduation& g = doc_.graduation();
+    const Graduation& g = design_->graduation();  // the one the colours were built for
     const auto [thinnest, thickest] = std::minmax_element(g.targets.begin(), g.targets.end());
     // One pixel a node: the lower end at the bottom, the plate's left at the left.
     QImage image(colours_.ny, colours_.nx, QImage::Format_ARGB32);
@@ -415,9 +477,39 @@ void GraduationWindow::refresh() {
     haveDesign();
 }
 
+bool GraduationWindow::building() const {
+    return builder_->running();
+}
+
+// The chart in view may be of a design changed since: it goes, and the next command builds anew.
+void GraduationWindow::cancelBuild() {
+    if (!builder_->running()) {
+        return;
+    }
+    builder_->cancel();
+    progress_->hide();
+    cancel_->hide();
+    view_->showMap(nullptr);
+    chart_.reset();
+    design_.reset();
+    comparison_.reset();
+    stale_ = true;
+    pointer_->clear();
+    status_->setText(
+        QStringLiteral("The graduation was not built: cancelled. Change a value or the contour "
+                       "interval to build it."));
+}
+
+bool GraduationWindow::waitForChart() {
+    return builder_->running() && builder_->wait();
+}
+
 bool GraduationWindow::haveDesign() {
     if (stale_) {
         rebuild();
+    }
+    if (builder_->running() && !builder_->wait()) {
+        return false;  // cancelled while the command waited
     }
     if (!design_) {
         dialogs_.message(stopMessage_);

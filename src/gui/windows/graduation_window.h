@@ -19,12 +19,15 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 
 namespace quorvel {
 
+class BackgroundBuild;
 class PlateMapView;
+struct GraduationView;
 
 // "x = 12.3 mm, y = -4.0 mm, height = 15.27 mm, thickness = 2.70 mm, inside = 12.48 mm" at a
 // plate point, "outside the plate" beyond the outline, nothing when the pointer has left.
@@ -55,7 +58,7 @@ class GraduationWindow final : public QWidget {
     // step.
     void setChangeListener(std::function<void()> changed) { changed_ = std::move(changed); }
 
-    // Builds what changed unseen and shows it.
+    // Builds what changed unseen and shows it, waiting for the build; says what stops it.
     void refresh();
     // The fields' values taken into the design, or refused with a message naming the value
     // (the design keeps its graduation then). True when taken.
@@ -68,6 +71,13 @@ class GraduationWindow final : public QWidget {
     void loadMeasured();
     void clearMeasured();
 
+    // Whether the chart is being built (off the interface thread); Cancel drops it.
+    bool building() const;
+    void cancelBuild();
+    // Runs the interface's events until the chart being built is shown; false when it was
+    // cancelled or none is being built.
+    bool waitForChart();
+
     const GraduatedDesign* design() const { return design_ ? &*design_ : nullptr; }
     const PlateMap* chart() const { return chart_ ? &*chart_ : nullptr; }
     const ThicknessComparison* measured() const { return comparison_ ? &*comparison_ : nullptr; }
@@ -78,8 +88,10 @@ class GraduationWindow final : public QWidget {
   private:
     void buildControls();
     void showGraduation();
+    // Starts building the design's chart on a worker; the old chart stays until it is shown.
     void rebuild();
-    void compareMeasured();
+    void showBuilt(GraduationView built);
+    void showMeasured(ThicknessComparisonBuild compared);
     void showStatus();
     bool haveDesign();
     void paintThickness(QPainter& painter, const MapPlacement& at, double pixelsPerMm) const;
@@ -99,6 +111,9 @@ class GraduationWindow final : public QWidget {
     QLabel* pointer_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* clearMeasured_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    BackgroundBuild* builder_ = nullptr;
     QTimer* rebuildTimer_ = nullptr;
     std::optional<GraduatedDesign> design_;
     std::optional<PlateMap> chart_;

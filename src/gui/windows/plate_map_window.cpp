@@ -19,8 +19,8 @@
 #include "document/program_files.h"
 #include "plate/plate_map_print.h"
 #include "surfaces/plate_map_output.h"
+#include "windows/background_build.h"
 #include "windows/dialog_window.h"
-#include "windows/plate_map_builder.h"
 #include "windows/plate_map_view.h"
 
 namespace quorvel {
@@ -139,9 +139,10 @@ void PlateMapWindow::buildControls() {
     layout->addLayout(building);
     progress_->hide();
     cancel_->hide();
-    builder_ = new PlateMapBuilder(this);
-    connect(builder_, &PlateMapBuilder::built, this, [this] {
-        showBuild(builder_->takeBuild(), std::move(outlineMessage_), std::move(outlineWarnings_));
+    builder_ = new BackgroundBuild(this);
+    connect(builder_, &BackgroundBuild::built, this, [this] {
+        showBuild(builder_->take<PlateMapBuild>().value_or(PlateMapBuild{}),
+                  std::move(outlineMessage_), std::move(outlineWarnings_));
     });
     connect(cancel_, &QPushButton::clicked, this, &PlateMapWindow::cancelBuild);
 
@@ -195,7 +196,12 @@ void PlateMapWindow::rebuild() {
     outlineMessage_ = outline.message;
     outlineWarnings_ = outline.warnings;
     stale_ = false;
-    builder_->start(doc_, interval_, std::move(outline.outline));
+    // The worker builds from copies of its own, never from the window's design.
+    auto design = std::make_shared<const ArchingDocument>(doc_);
+    auto drawing = std::make_shared<std::optional<PlateOutline>>(std::move(outline.outline));
+    builder_->start<PlateMapBuild>([design, drawing, interval = interval_] {
+        return buildPlateMap(*design, interval, std::move(*drawing));
+    });
     status_->setText(QStringLiteral("Building the plate map..."));
     progress_->show();
     cancel_->show();

@@ -23,7 +23,7 @@ class QPushButton;
 namespace quorvel {
 
 class Dialogs;
-class PlateMapBuilder;
+class BackgroundBuild;
 class PlateMapView;
 
 // "x = 12.3 mm, y = -4.0 mm, height = 15.27 mm" at a plate point, "outside the plate" beyond
@@ -105,7 +105,7 @@ class PlateMapWindow final : public QWidget {
     QLabel* status_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    PlateMapBuilder* builder_ = nullptr;
+    BackgroundBuild* builder_ = nullptr;
     std::string outlineMessage_;
     std::vector<std::string> outlineWarnings_;
 };

@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 
 #include "support/file_test_support.h"
@@ -28,6 +30,7 @@ class GraduationWindowTest : public ::testing::Test {
                                                     [this] { ++helpShown; });
         window->resize(560, 800);
         window->show();
+        window->waitForChart();
     }
 
     template <typename T>
@@ -147,6 +150,54 @@ TEST_F(GraduationWindowTest, MeasuredThicknessesMarkTheChartAndABadFileChangesNo
     EXPECT_TRUE(window->chart()->marks.empty());
     EXPECT_EQ(child<QLabel>("graduationStatus")->text().toStdString().find("Measured"),
               std::string::npos);
+}
+
+// The window built its chart on the interface thread: each change froze it for 0.3 s on a
+// violin, and far longer on a large plate.
+TEST_F(GraduationWindowTest, TheChartIsBuiltOffTheInterfaceThread) {
+    QComboBox* intervals = child<QComboBox>("graduationInterval");
+    intervals->setCurrentIndex(intervals->findData(0.1));
+    emit intervals->activated(intervals->currentIndex());
+    EXPECT_TRUE(window->building());
+    EXPECT_TRUE(child<QProgressBar>("graduationProgress")->isVisible());
+    EXPECT_TRUE(child<QPushButton>("cancelGraduationBuild")->isVisible());
+    bool eventsRan = false;
+    QTimer::singleShot(0, [&eventsRan] { eventsRan = true; });
+    EXPECT_TRUE(window->waitForChart());
+    EXPECT_TRUE(eventsRan) << "the interface waited on the build";
+    ASSERT_NE(window->chart(), nullptr);
+    EXPECT_EQ(window->chart()->interval, 0.1);
+    EXPECT_FALSE(child<QProgressBar>("graduationProgress")->isVisible());
+    EXPECT_EQ(child<QLabel>("graduationStatus")->text(), "Top: 69 g at 0.40 g/cm3");
+}
+
+TEST_F(GraduationWindowTest, ABuildOvertakenByAChangeIsDroppedAndCancelBuildsAgainWhenAsked) {
+    QComboBox* intervals = child<QComboBox>("graduationInterval");
+    Graduation thick = defaultGraduation(PlateKind::Top);
+    thick.target(Zone::Centre) = 3.5;
+    doc.setGraduation(thick);
+    emit intervals->activated(intervals->currentIndex());
+    ASSERT_TRUE(window->building());
+    Graduation thicker = thick;
+    thicker.target(Zone::Centre) = 3.8;
+    doc.setGraduation(thicker);
+    emit intervals->activated(intervals->currentIndex());
+    EXPECT_TRUE(window->waitForChart());
+    ASSERT_NE(window->design(), nullptr);
+    EXPECT_EQ(window->design()->graduation(), thicker);
+    EXPECT_FALSE(window->building());
+
+    doc.setGraduation(thick);
+    emit intervals->activated(intervals->currentIndex());
+    child<QPushButton>("cancelGraduationBuild")->click();
+    EXPECT_FALSE(window->building());
+    EXPECT_FALSE(window->waitForChart());
+    EXPECT_EQ(window->chart(), nullptr);
+    EXPECT_NE(child<QLabel>("graduationStatus")->text().indexOf("cancelled"), -1);
+    window->refresh();
+    ASSERT_NE(window->design(), nullptr);
+    EXPECT_EQ(window->design()->graduation(), thick);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace
