@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <streambuf>
 #include <string_view>
 #include <vector>
 
@@ -175,9 +177,8 @@ struct ScannedItems {
 
 // Counts the items, keeping only the first ones: a huge file overflows the count after
 // 32,767 items without being read any further.
-ScannedItems scanItems(const fs::path& file) {
-    std::filebuf buffer;
-    ItemReader reader(buffer, openRegularFile(buffer, file));
+ScannedItems scanItems(std::streambuf& input, std::uintmax_t size) {
+    ItemReader reader(input, size);
     ScannedItems scanned;
     while (true) {
         if (scanned.count < kArchingFileItems) {
@@ -198,6 +199,21 @@ ScannedItems scanItems(const fs::path& file) {
     }
     return scanned;
 }
+
+ScannedItems scanFile(const fs::path& file) {
+    std::filebuf buffer;
+    const std::uintmax_t size = openRegularFile(buffer, file);
+    return scanItems(buffer, size);
+}
+
+// Bytes in memory as a stream, read where they lie.
+class ByteBuffer final : public std::streambuf {
+  public:
+    explicit ByteBuffer(std::string_view bytes) {
+        char* begin = const_cast<char*>(bytes.data());  // only ever read
+        setg(begin, begin, begin + bytes.size());
+    }
+};
 
 // Adds `lineEnds` empty lines at the end of the file, so it holds the current layout's count.
 void appendLineEnds(const fs::path& file, int lineEnds) {
@@ -263,6 +279,32 @@ ReadReport failureReport(const FileError& error, const std::string& path) {
     }
 }
 
+// The document filled from the items `scan` finds; `extend` is told how many items a short
+// layout lacks once its first item has read as the flag.
+template <typename Scan>
+ReadReport readItems(ArchingDocument& doc, Scan scan, const std::string& path,
+                     const std::function<void(int)>& extend) {
+    try {
+        const ScannedItems scanned = scan();
+        if (scanned.count == 0) {
+            return {ReadOutcome::Incompatible, kIncompatibleFileMessage};
+        }
+        const std::optional<bool> flag = parseFlag(scanned.items.front());
+        if (!flag) {
+            throw FileError(ErrorNumber::TypeMismatch);
+        }
+        if (scanned.count < kArchingFileItems && extend) {
+            extend(kArchingFileItems - scanned.count);
+        }
+        applyItems(doc, scanned, *flag);
+    } catch (const FileError& error) {
+        return failureReport(error, path);
+    }
+    ReadReport report;
+    report.stationsRise = stationsIncrease(doc);
+    return report;
+}
+
 }  // namespace
 
 std::optional<std::string> unstorableText(const ArchingDocument& doc, const std::string& title) {
@@ -281,8 +323,7 @@ std::optional<std::string> unstorableText(const ArchingDocument& doc, const std:
     return std::nullopt;
 }
 
-void writeArchingFile(const ArchingDocument& doc, const std::string& path,
-                      const std::string& title) {
+std::string archingFileBytes(const ArchingDocument& doc, const std::string& title) {
     if (const auto refusal = unstorableText(doc, title)) {
         throw FileError(ErrorNumber::TypeMismatch, *refusal);
     }
@@ -293,32 +334,34 @@ void writeArchingFile(const ArchingDocument& doc, const std::string& path,
         content += utf8ToWindows1252(text);
         content += "\"\r\n";
     }
-    writeFileAtomically(path, content);
+    return content;
+}
+
+void writeArchingFile(const ArchingDocument& doc, const std::string& path,
+                      const std::string& title) {
+    writeFileAtomically(path, archingFileBytes(doc, title));
 }
 
 ReadReport readArchingFile(ArchingDocument& doc, const std::string& path, ShortFile shortFile) {
     const fs::path file = pathFromUtf8(path);
-    try {
-        const ScannedItems scanned = scanItems(file);
-        if (scanned.count == 0) {
-            return {ReadOutcome::Incompatible, kIncompatibleFileMessage};
-        }
-        const std::optional<bool> flag = parseFlag(scanned.items.front());
-        if (!flag) {
-            throw FileError(ErrorNumber::TypeMismatch);
-        }
-        // Only a file that opens with the flag is an arching file of an older layout: anything
-        // else is left as it was.
-        if (scanned.count < kArchingFileItems && shortFile == ShortFile::ExtendOnDisk) {
-            appendLineEnds(file, kArchingFileItems - scanned.count);
-        }
-        applyItems(doc, scanned, *flag);
-    } catch (const FileError& error) {
-        return failureReport(error, path);
-    }
-    ReadReport report;
-    report.stationsRise = stationsIncrease(doc);
-    return report;
+    return readItems(
+        doc, [&] { return scanFile(file); }, path,
+        [&](int missing) {
+            // Only a file that opens with the flag is an arching file of an older layout: anything
+            // else is left as it was.
+            if (shortFile == ShortFile::ExtendOnDisk) {
+                appendLineEnds(file, missing);
+            }
+        });
+}
+
+ReadReport readArchingBytes(ArchingDocument& doc, std::string_view bytes) {
+    return readItems(doc,
+                     [bytes] {
+                         ByteBuffer buffer(bytes);
+                         return scanItems(buffer, bytes.size());
+                     },
+                     {}, {});
 }
 
 bool stationsIncrease(const ArchingDocument& doc) {

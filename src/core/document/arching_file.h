@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "document/arching_document.h"
 
@@ -26,6 +27,8 @@ std::optional<std::string> unstorableText(const ArchingDocument& doc, const std:
 // written.
 void writeArchingFile(const ArchingDocument& doc, const std::string& path,
                       const std::string& title);
+// The bytes writeArchingFile writes; throws FileError for a text unstorableText names.
+std::string archingFileBytes(const ArchingDocument& doc, const std::string& title);
 
 // How a read ended: the reader's four classes of failure, or a document filled from the file.
 enum class ReadOutcome {
@@ -56,6 +59,9 @@ enum class ShortFile { ExtendOnDisk, LeaveAsIs };
 // Reads an arching file into the document and returns what happened; it shows nothing itself.
 // A short file is extended only once its first item has read as the flag.
 ReadReport readArchingFile(ArchingDocument& doc, const std::string& path, ShortFile shortFile);
+// Reads bytes as a file holding them reads (a short layout as if extended); a failure's message
+// names no file.
+ReadReport readArchingBytes(ArchingDocument& doc, std::string_view bytes);
 
 // True when the parsed positions of slots 0 to 4 rise strictly.
 bool stationsIncrease(const ArchingDocument& doc);

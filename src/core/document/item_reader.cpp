@@ -2,13 +2,12 @@
 #include "document/item_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quorvel {
 namespace {
 
-constexpr int kEnd = -1;
-
-bool isBlank(int c) noexcept {
+bool isBlank(char c) noexcept {
     return c == ' ' || c == '\t';
 }
 
@@ -27,56 +26,55 @@ bool ItemReader::fill() {
     return end_ > 0;
 }
 
-int ItemReader::peek() {
-    if (pos_ == end_ && !fill()) {
-        return kEnd;
-    }
-    return static_cast<unsigned char>(buffer_[pos_]);
-}
-
-std::optional<std::string> ItemReader::read(bool keep) {
-    skipBlanks();
-    const int first = peek();
-    if (first == kEnd) {
-        return std::nullopt;
-    }
+std::optional<std::string> ItemReader::next() {
     std::string text;
-    std::string* out = keep ? &text : nullptr;
-    if (first == '"') {
-        ++pos_;
-        readQuoted(out);
-    } else {
-        readUnquoted(out);
+    if (!pass(&text)) {
+        return std::nullopt;
     }
     return text;
 }
 
-void ItemReader::skipBlanks() {
-    while (isBlank(peek())) {
+// Each item's bytes are looked at once, in place, with no call a byte: a file of thousands of
+// items is counted at the speed of its bytes.
+bool ItemReader::pass(std::string* text) {
+    while (true) {
+        if (pos_ == end_ && !fill()) {
+            return false;
+        }
+        if (!isBlank(buffer_[pos_])) {
+            break;
+        }
         ++pos_;
     }
+    if (buffer_[pos_] == '"') {
+        ++pos_;
+        readQuoted(text);
+    } else {
+        readUnquoted(text);
+    }
+    return true;
 }
 
 void ItemReader::readQuoted(std::string* text) {
-    // Runs of bytes are taken a buffer at a time: a huge item costs no per-byte call.
-    while (peek() != kEnd) {
-        std::size_t stop = pos_;
-        while (stop < end_ && buffer_[stop] != '"') {
-            ++stop;
-        }
+    do {
+        const void* quote = std::memchr(buffer_.data() + pos_, '"', end_ - pos_);
+        const std::size_t stop =
+            quote != nullptr
+                ? static_cast<std::size_t>(static_cast<const char*>(quote) - buffer_.data())
+                : end_;
         keep(text, pos_, stop);
-        const bool closed = stop < end_;
-        pos_ = closed ? stop + 1 : stop;
-        if (closed) {
+        pos_ = stop;
+        if (quote != nullptr) {
+            ++pos_;
             break;
         }
-    }
+    } while (fill());
     // Whatever stands between the closing quote and the separator belongs to no item.
     readUnquoted(nullptr);
 }
 
 void ItemReader::readUnquoted(std::string* text) {
-    while (peek() != kEnd) {
+    do {
         std::size_t stop = pos_;
         while (stop < end_ && !isSeparator(buffer_[stop])) {
             ++stop;
@@ -87,7 +85,7 @@ void ItemReader::readUnquoted(std::string* text) {
             consumeSeparator();
             return;
         }
-    }
+    } while (fill());
 }
 
 void ItemReader::keep(std::string* text, std::size_t from, std::size_t to) {
@@ -102,20 +100,11 @@ void ItemReader::keep(std::string* text, std::size_t from, std::size_t to) {
     text->append(buffer_.data() + from, to - from);
 }
 
-bool ItemReader::consumeSeparator() {
-    const int c = peek();
-    if (c == ',' || c == '\n') {
+void ItemReader::consumeSeparator() {
+    const char c = buffer_[pos_++];
+    if (c == '\r' && (pos_ < end_ || fill()) && buffer_[pos_] == '\n') {
         ++pos_;
-        return true;
     }
-    if (c == '\r') {
-        ++pos_;
-        if (peek() == '\n') {
-            ++pos_;
-        }
-        return true;
-    }
-    return false;
 }
 
 }  // namespace quorvel

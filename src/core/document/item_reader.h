@@ -32,24 +32,22 @@ class ItemReader final {
     bool overlong() const noexcept { return overlong_; }
 
     // The next item, or nothing at the end of the input.
-    std::optional<std::string> next() { return read(true); }
+    std::optional<std::string> next();
     // Passes over the next item without keeping it; false at the end of the input.
-    bool skip() { return read(false).has_value(); }
+    bool skip() { return pass(nullptr); }
 
   private:
-    std::optional<std::string> read(bool keep);
-    void skipBlanks();
+    // Reads the next item into text (or passes over it when text is null); false at the end.
+    bool pass(std::string* text);
     void readQuoted(std::string* text);
     void readUnquoted(std::string* text);
     void keep(std::string* text, std::size_t from, std::size_t to);
-    // Consumes a comma or line end at the current place, if there is one; true if it did.
-    bool consumeSeparator();
-    // The next byte without taking it, or -1 at the end of the input.
-    int peek();
+    // Consumes the comma or line end at the current place (CR LF as one).
+    void consumeSeparator();
     bool fill();
 
     std::streambuf& in_;
-    std::array<char, 65536> buffer_{};
+    std::array<char, 65536> buffer_;  // only [pos_, end_) is ever read
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     std::uintmax_t remaining_;

@@ -101,13 +101,22 @@ long leadingExponent(std::string_view number) {
     return (integerDigits > 0 ? integerDigits - 1 : -(zerosAfterPoint + 1)) + exponent;
 }
 
+bool mayStandInNumber(char c) {
+    return isDigit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+}
+
+// The text without its blanks, up to the first character no number is spelled with: its leading
+// number is the text's, and a long text of words is not copied whole for each number read.
 std::string withoutBlanks(std::string_view text) {
     std::string compact;
-    compact.reserve(text.size());
     for (char c : text) {
-        if (!isIgnored(c)) {
-            compact.push_back(c);
+        if (isIgnored(c)) {
+            continue;
         }
+        if (!mayStandInNumber(c)) {
+            break;
+        }
+        compact.push_back(c);
     }
     return compact;
 }

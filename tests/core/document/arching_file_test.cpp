@@ -96,6 +96,39 @@ TEST(ArchingFile, WorkedExampleReadsAndWritesBackByteForByte) {
     }
 }
 
+// Bytes read in memory (as the fuzzer reads them) and the same bytes read from a file give the
+// same design and the same outcome, and the bytes written are the file's.
+TEST(ArchingFile, BytesReadAsTheFileHoldingThemReads) {
+    const std::string example = readBytes(fixture("worked_example_extra.arh"));
+    const std::string cases[] = {
+        example,
+        lines({"#FALSE#", quoted("62"), quoted("9")}),  // a short, older layout
+        "Buy spruce\r\n",
+        "",
+        "#TRUE#\r\n\"" + std::string(40000, 'x') + "\"\r\n",  // an item no field holds
+        "#FALSE#" + std::string(40000, ','),                  // more items than the count
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes.substr(0, 40));
+        TempFolder folder;
+        writeBytes(folder.file("d.arh"), bytes);
+        ArchingDocument fromFile;
+        const ReadReport fileReport =
+            readArchingFile(fromFile, folder.file("d.arh"), ShortFile::LeaveAsIs);
+        ArchingDocument fromBytes;
+        const ReadReport bytesReport = readArchingBytes(fromBytes, bytes);
+        EXPECT_EQ(bytesReport.outcome, fileReport.outcome);
+        EXPECT_EQ(bytesReport.message, fileReport.message);
+        EXPECT_EQ(bytesReport.stationsRise, fileReport.stationsRise);
+        EXPECT_TRUE(fromBytes.design() == fromFile.design());
+    }
+    ArchingDocument doc;
+    ASSERT_TRUE(readArchingBytes(doc, example).filled());
+    TempFolder folder;
+    writeArchingFile(doc, folder.file("w.arh"), doc.text(Field::DesignTitle));
+    EXPECT_EQ(archingFileBytes(doc, doc.text(Field::DesignTitle)), readBytes(folder.file("w.arh")));
+}
+
 TEST(ArchingFile, WorkedExampleValuesLandInTheirFields) {
     ArchingDocument doc;
     ScriptedDialogs dialogs;
