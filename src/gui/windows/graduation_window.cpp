@@ -3,7 +3,6 @@
 #include "windows/graduation_window.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,7 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "document/file_error.h"
 #include "document/platform.h"
 #include "document/program_files.h"
 #include "plate/plate_map_print.h"
@@ -26,12 +24,14 @@
 #include "surfaces/graduation_output.h"
 #include "windows/background_build.h"
 #include "windows/dialog_window.h"
+#include "windows/map_export.h"
 #include "windows/plate_map_view.h"
 
 namespace quorvel {
 namespace {
 
-const std::string kCannotSave = "The graduation could not be saved: ";
+const MapExportKind kGraduationExport{"-graduation.pdf", 0, "Thickness table (*.csv)",
+                                      "The graduation could not be saved: "};
 // The colours' grid: fine beside the window's pixels per millimetre, quick to build.
 constexpr double kColourStep = 1.0;
 // The design settles before the chart is built again while the maker types.
@@ -59,10 +59,6 @@ QColor thicknessColour(double t, double thinnest, double thickest) {
     const double s =
         thickest > thinnest ? std::clamp((t - thinnest) / (thickest - thinnest), 0.0, 1.0) : 0.5;
     return QColor::fromHsvF(static_cast<float>((1.0 - s) * 2.0 / 3.0), 0.45f, 1.0f);
-}
-
-std::string quoted(const std::string& path) {
-    return "\"" + QDir::toNativeSeparators(QString::fromStdString(path)).toStdString() + "\"";
 }
 
 }  // namespace
@@ -528,45 +524,19 @@ void GraduationWindow::exportChart() {
     if (!haveDesign()) {
         return;
     }
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Save;
-    request.proposedPath =
-        joinPath(archingFilesFolder(home_), doc_.text(Field::DesignTitle) + "-graduation.pdf",
-                 nativePlatform());
-    request.filters = {{"PDF files (*.pdf)", "*.pdf"},
-                       {"SVG files (*.svg)", "*.svg"},
-                       {"DXF files (*.dxf)", "*.dxf"},
-                       {"Thickness table (*.csv)", "*.csv"},
-                       {"STL solid (*.stl)", "*.stl"}};
-    request.selectedFilter = 0;
-    request.overwritePrompt = true;
-    const std::optional<std::string> path = dialogs_.chooseFile(request);
-    if (!path) {
-        return;
-    }
-    const QString file = QString::fromStdString(*path);
-    if (!isPlateMapOutput(file)) {
-        dialogs_.message(kCannotSave + quoted(*path) +
-                         " is not a .pdf, .svg, .dxf, .csv or .stl file name.");
-        return;
-    }
-    const std::optional<FileFormat> format = fileFormatOf(file);
-    if (format == FileFormat::Csv || format == FileFormat::Stl) {
-        if (const auto why = graduationGridRefusal(*design_, 1.0)) {
-            dialogs_.message(*why);
-            return;
+    const auto refusal = [this](FileFormat format) -> std::optional<std::string> {
+        if (format == FileFormat::Csv || format == FileFormat::Stl) {
+            return graduationGridRefusal(*design_, 1.0);
         }
-    }
-    const std::optional<PrinterSheet> sheet = dialogs_.lastPrinterSheet();
-    const PaperSize paper = sheet && sheet->paper ? *sheet->paper : PaperSize::Letter;
-    try {
-        writeGraduationOutput(file, *design_, doc_.text(Field::DesignTitle),
-                              intervals_->currentData().toDouble(),
-                              PlateMapOutput{paper, 1.0, doc_.machineSettings()}, measured());
-    } catch (const FileError& error) {
-        dialogs_.message(kCannotSave + quoted(*path) + " could not be written (" +
-                         errorMessage(error) + ").");
-    }
+        return std::nullopt;
+    };
+    exportMapFile(
+        doc_, dialogs_, home_, kGraduationExport,
+        [this](const QString& file, const PlateMapOutput& output) {
+            writeGraduationOutput(file, *design_, doc_.text(Field::DesignTitle),
+                                  intervals_->currentData().toDouble(), output, measured());
+        },
+        refusal);
 }
 
 void GraduationWindow::showEvent(QShowEvent* event) {

@@ -14,28 +14,24 @@
 #include <cstdio>
 
 #include "document/arching_document.h"
-#include "document/file_error.h"
-#include "document/platform.h"
 #include "document/program_files.h"
 #include "plate/plate_map_print.h"
 #include "surfaces/plate_map_output.h"
 #include "windows/background_build.h"
 #include "windows/dialog_window.h"
+#include "windows/map_export.h"
 #include "windows/plate_map_view.h"
 
 namespace quorvel {
 namespace {
 
-const std::string kCannotSave = "The map could not be saved: ";
+const MapExportKind kPlateMapExport{"-map.svg", 1, "Height grid (*.csv)",
+                                    "The map could not be saved: "};
 
 QString mm(double value, int decimals) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return QString::fromLatin1(text);
-}
-
-std::string quoted(const std::string& path) {
-    return "\"" + QDir::toNativeSeparators(QString::fromStdString(path)).toStdString() + "\"";
 }
 
 std::string joinedLines(const std::vector<std::string>& lines) {
@@ -61,19 +57,7 @@ QString pointerText(const PlateMap& map, std::optional<std::pair<double, double>
 }
 
 FileDialogRequest plateMapExportRequest(const ArchingDocument& doc, const std::string& home) {
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Save;
-    // Joined as text: a title is a name, never a path that replaces the folder.
-    request.proposedPath = joinPath(archingFilesFolder(home),
-                                    doc.text(Field::DesignTitle) + "-map.svg", nativePlatform());
-    request.filters = {{"PDF files (*.pdf)", "*.pdf"},
-                       {"SVG files (*.svg)", "*.svg"},
-                       {"DXF files (*.dxf)", "*.dxf"},
-                       {"Height grid (*.csv)", "*.csv"},
-                       {"STL solid (*.stl)", "*.stl"}};
-    request.selectedFilter = 1;
-    request.overwritePrompt = true;
-    return request;
+    return mapExportRequest(doc, home, kPlateMapExport);
 }
 
 PlateMapWindow::PlateMapWindow(ArchingDocument& doc, Dialogs& dialogs, std::string home,
@@ -304,25 +288,10 @@ void PlateMapWindow::exportMap() {
     if (!haveMap()) {
         return;
     }
-    const std::optional<std::string> path = dialogs_.chooseFile(plateMapExportRequest(doc_, home_));
-    if (!path) {
-        return;
-    }
-    const QString file = QString::fromStdString(*path);
-    if (!isPlateMapOutput(file)) {
-        dialogs_.message(kCannotSave + quoted(*path) +
-                         " is not a .pdf, .svg, .dxf, .csv or .stl file name.");
-        return;
-    }
-    // A PDF or SVG goes on the paper last chosen for printing, letter until one is chosen.
-    const std::optional<PrinterSheet> sheet = dialogs_.lastPrinterSheet();
-    const PaperSize paper = sheet && sheet->paper ? *sheet->paper : PaperSize::Letter;
-    try {
-        writePlateMapOutput(file, *map_, PlateMapOutput{paper, 1.0, doc_.machineSettings()});
-    } catch (const FileError& error) {
-        dialogs_.message(kCannotSave + quoted(*path) + " could not be written (" +
-                         errorMessage(error) + ").");
-    }
+    exportMapFile(doc_, dialogs_, home_, kPlateMapExport,
+                  [this](const QString& file, const PlateMapOutput& output) {
+                      writePlateMapOutput(file, *map_, output);
+                  });
 }
 
 void PlateMapWindow::chooseOutline() {

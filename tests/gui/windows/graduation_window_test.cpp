@@ -100,6 +100,17 @@ TEST_F(GraduationWindowTest, ExportWritesTheChosenFileThroughTheSharedWriter) {
     EXPECT_EQ(
         test::readBytes(table.string()).rfind("x_mm,y_mm,outside_mm,inside_mm,thickness_mm\n", 0),
         0u);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    const FileDialogRequest& asked = dialogs.fileRequests[0];
+    EXPECT_TRUE(asked.proposedPath.ends_with("Sample-graduation.pdf")) << asked.proposedPath;
+    EXPECT_EQ(asked.filters[static_cast<std::size_t>(asked.selectedFilter)].pattern, "*.pdf");
+    EXPECT_EQ(asked.filters[3].label, "Thickness table (*.csv)");
+
+    dialogs.fileAnswers.push_back((folder.path() / "plate.txt").string());
+    child<QPushButton>("exportGraduation")->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.rfind("The graduation could not be saved: ", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "plate.txt"));
     child<QPushButton>("graduationHelp")->click();
     EXPECT_EQ(helpShown, 1);
 }
