@@ -209,8 +209,9 @@ void outline(DL_Dxf& dxf, MemoryWriter& w, const CutTemplate& t) {
     if (w.isR2000() && t.elevation != 0.0) {
         w.dxfReal(38, t.elevation);  // dxflib leaves an LWPOLYLINE's elevation out
     }
-    for (const CutPoint& p : t.outline) {
-        dxf.writeVertex(w, DL_VertexData(p.x, p.y, t.elevation, 0.0));
+    for (std::size_t i = 0; i < t.outline.size(); ++i) {
+        const double bulge = t.bulges.empty() ? 0.0 : t.bulges[i];
+        dxf.writeVertex(w, DL_VertexData(t.outline[i].x, t.outline[i].y, t.elevation, bulge));
     }
     dxf.writePolylineEnd(w);
 }

@@ -43,6 +43,9 @@ struct CutCircle {
 // outline is an open line instead.
 struct CutTemplate {
     std::vector<CutPoint> outline;
+    // Each side's bulge (see FittedOutline): the side from outline[i] to the next point is an arc
+    // where bulges[i] is not 0. Empty: every side is straight.
+    std::vector<double> bulges;
     std::string layer;  // the outline's layer, CUT when empty (a plate map names its heights)
     bool closed = true;
     // A plate map's contour: the height its line stands at, and its layer's colour (an AutoCAD

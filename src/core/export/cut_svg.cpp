@@ -51,6 +51,31 @@ class SvgText {
     double height_;
 };
 
+// A side with a bulge as an arc: SVG names its radius and which way it turns, and the flip of
+// y turns an anticlockwise arc clockwise on the page.
+std::string arcTo(CutPoint from, CutPoint to, double bulge, const SvgText& t) {
+    const double turn = 4.0 * std::atan(bulge);
+    const double radius = std::hypot(to.x - from.x, to.y - from.y) / (2.0 * std::sin(turn / 2.0));
+    const bool large = std::fabs(turn) > 3.141592653589793;
+    return " A" + cutNumber(std::fabs(radius)) + " " + cutNumber(std::fabs(radius)) + " 0 " +
+           (large ? "1" : "0") + " " + (bulge > 0.0 ? "0" : "1") + " " + t.point(to);
+}
+
+std::string outlinePath(const CutTemplate& tpl, const SvgText& t) {
+    std::string path;
+    const std::size_t n = tpl.outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double bulge = i > 0 && !tpl.bulges.empty() ? tpl.bulges[i - 1] : 0.0;
+        path += i == 0         ? "M" + t.point(tpl.outline[i])
+                : bulge != 0.0 ? arcTo(tpl.outline[i - 1], tpl.outline[i], bulge, t)
+                               : " L" + t.point(tpl.outline[i]);
+    }
+    if (tpl.closed && n > 1 && !tpl.bulges.empty() && tpl.bulges[n - 1] != 0.0) {
+        path += arcTo(tpl.outline[n - 1], tpl.outline[0], tpl.bulges[n - 1], t);
+    }
+    return path + (tpl.closed ? " Z" : "");
+}
+
 std::string layerOpen(const char* id, const char* layer, const std::string& style) {
     return std::string("<g id=\"") + id + "\" inkscape:groupmode=\"layer\" inkscape:label=\"" +
            layer + "\" " + style + ">\n";
@@ -61,11 +86,7 @@ void outlines(const CutDrawing& d, const SvgText& t, std::string& out) {
         "cut", kCutLayer,
         std::string("fill=\"none\" stroke=\"#ff0000\" stroke-width=\"") + kHairline + "\"");
     for (const CutTemplate& tpl : d.templates) {
-        std::string path;
-        for (const CutPoint& p : tpl.outline) {
-            path += (path.empty() ? "M" : " L") + t.point(p);
-        }
-        out += "<path d=\"" + path + (tpl.closed ? " Z" : "") + "\"/>\n";
+        out += "<path d=\"" + outlinePath(tpl, t) + "\"/>\n";
         for (const CutCircle& c : tpl.holes) {
             out += "<circle cx=\"" + t.x(c.centre.x) + "\" cy=\"" + t.y(c.centre.y) + "\" r=\"" +
                    cutNumber(c.radius) + "\"/>\n";

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "document/machine_settings.h"
+#include "export/cut_fitting.h"
 #include "kerf/kerf_offset.h"
 #include "paper/paper.h"
 #include "presets/design_scaling.h"
@@ -52,10 +53,11 @@ struct Options {
     QCommandLineOption gap{"gap", "Space between templates on a sheet, in millimetres.", "MM"};
     QCommandLineOption each{"each", "One file a template."};
     QCommandLineOption text{"text", "Labels as text or strokes.", "FORM"};
+    QCommandLineOption tolerance{"tolerance", "Outlines as lines and arcs within MM.", "MM"};
 
     // The options of the cut files for machines, which only export takes.
     std::vector<const QCommandLineOption*> machineOptions() const {
-        return {&kerf, &notch, &hole, &sheet, &gap, &each, &text};
+        return {&kerf, &notch, &hole, &sheet, &gap, &each, &text, &tolerance};
     }
     QCommandLineOption measured{"measured", "Measured arches to show.", "FILE"};
     QCommandLineOption station{"station", "The station to fit.", "ID"};
@@ -314,6 +316,13 @@ QString readCutValues(const QCommandLineParser& parser, const Options& o, Comman
         r.kerf = parser.value(o.kerf).trimmed().toDouble(&ok);
         if (!ok || !(r.kerf > 0.0) || r.kerf > kMaxKerf) {
             return "--kerf needs millimetres above 0, at most 3";
+        }
+    }
+    if (parser.isSet(o.tolerance)) {
+        bool ok = false;
+        r.tolerance = parser.value(o.tolerance).trimmed().toDouble(&ok);
+        if (!ok || !(r.tolerance >= kMinTolerance) || r.tolerance > kMaxTolerance) {
+            return "--tolerance needs millimetres from 0.001 to 0.5";
         }
     }
     if (const QString why = readSheetValues(parser, o, r); !why.isEmpty()) {

@@ -47,6 +47,7 @@ struct CommandRequest {
     CutOptions cut;  // export: the template form and depth
     DxfVersion dxfVersion = DxfVersion::R2000;
     double kerf = 0.0;               // export: the cut's width, 0 for none
+    double tolerance = 0.0;          // export: outlines as lines and arcs within it; 0 as sampled
     std::optional<SheetSize> sheet;  // export: --sheet WxH
     double gap = kDefaultSheetGap;   // export: --gap, between templates on a sheet
     bool each = false;               // export: one file a template

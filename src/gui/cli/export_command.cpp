@@ -4,6 +4,7 @@
 #include "cli/command_files.h"
 #include "cli/command_output.h"
 #include "dxf/cut_file.h"
+#include "export/cut_fitting.h"
 #include "export/stroke_font.h"
 #include "kerf/kerf_offset.h"
 
@@ -49,6 +50,12 @@ int runExport(const ArchingDocument& doc, const CommandRequest& r) {
     }
     if (r.cut.strokes) {
         std::for_each(files->begin(), files->end(), engraveLabels);
+    }
+    // Fitted last, so the kerf's offset, the pieces and their turns are fitted as they are cut.
+    if (r.tolerance > 0.0) {
+        for (CutDrawing& file : *files) {
+            file = withFittedOutlines(file, r.tolerance);
+        }
     }
     const std::vector<std::string> names = commandOutputs(r, static_cast<int>(files->size()));
     if (const auto refusal = commandInputs(r).refusal(names)) {

@@ -1,5 +1,6 @@
 """The exported DXF opened by a CAD program's command line (LibreCAD's dxf2pdf prints it at
 1:1 on a page it sizes from the drawing's limits), and the printed drawing measured."""
+import math
 import os
 import shutil
 import subprocess
@@ -43,6 +44,16 @@ def line_centre(pixels, edge):
     return sum(w * i for w, i in weights) / sum(w for w, _ in weights)
 
 
+def lower_bout_arch(x):
+    """The worked example's lower-bout arch's height x from its left foot:
+    (205 t / 6.2832 - 6.25 sin t, 6.25 (1 - cos t)), t found by halving."""
+    low, high = 0.0, 6.2832
+    for _ in range(60):
+        t = (low + high) / 2
+        low, high = (t, high) if 205 * t / 6.2832 - 6.25 * math.sin(t) < x else (low, t)
+    return 6.25 * (1 - math.cos(low))
+
+
 class CadProgramPrint(support.ScratchTest):
     def bands(self, *words, dpi=DPI):
         dxf = self.path("cards.dxf")
@@ -54,8 +65,11 @@ class CadProgramPrint(support.ScratchTest):
 
     # A paper limit of the drawing's own size printed the gauge 220.853 x 37.423 mm: LibreCAD
     # rounds an unnamed paper to whole points and shrinks the drawing onto it.
+    # With --tolerance the arch is arcs: a bulge read the wrong way, or dropped, moves the crown
+    # by a millimetre.
     def test_lower_bout_gauge_prints_at_one_to_one_line_centre_to_line_centre(self):
-        for option in ([], ["--dxf", "r12"]):
+        for option in ([], ["--dxf", "r12"], ["--tolerance", "0.005"],
+                       ["--tolerance", "0.005", "--dxf", "r12"]):
             with self.subTest(option=option):
                 bands, _, rows = self.bands("cross", support.WORKED_EXAMPLE, *option,
                                             dpi=FINE_DPI)
@@ -69,6 +83,13 @@ class CadProgramPrint(support.ScratchTest):
                 height = (line_centre(column, bottom) - line_centre(column, top)) * FINE_PIXEL
                 self.assertAlmostEqual(width, support.LB_WIDTH, delta=FINE_TOLERANCE)
                 self.assertAlmostEqual(height, support.LB_HEIGHT, delta=FINE_TOLERANCE)
+                # 3 mm beside the crown's tick the card is its depth deep over the arch there.
+                beside = round(line_centre(middle, left) + (support.LB_WIDTH / 2 + 3) / FINE_PIXEL)
+                column = bytes(row[beside] for row in rows)
+                arch = max(y for y in range(top, top + round(30 / FINE_PIXEL)) if column[y] < 160)
+                depth = (line_centre(column, arch) - line_centre(column, top)) * FINE_PIXEL
+                self.assertAlmostEqual(depth, 25 + 12.5 - lower_bout_arch(205 / 2 + 3),
+                                       delta=FINE_TOLERANCE)
 
     def test_cross_cards_print_at_full_size(self):
         for option in ([], ["--dxf", "r12"]):
