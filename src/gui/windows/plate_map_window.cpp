@@ -139,7 +139,14 @@ void PlateMapWindow::buildControls() {
     exportButton->setObjectName(QStringLiteral("exportMap"));
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("closeMap"));
+    auto* fit = new QPushButton(QStringLiteral("Whole Plate"), this);
+    fit->setObjectName(QStringLiteral("mapFit"));
+    fit->setToolTip(
+        QStringLiteral("Show the whole plate (Home). The wheel or + and - zoom, dragging or the "
+                       "arrow keys move the map."));
+    connect(fit, &QPushButton::clicked, view_, &PlateMapView::fitMap);
     buttons->addWidget(help);
+    buttons->addWidget(fit);
     buttons->addStretch(1);
     buttons->addWidget(print);
     buttons->addWidget(exportButton);

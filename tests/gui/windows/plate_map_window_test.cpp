@@ -1,5 +1,6 @@
-// The plate map window: the map of the design as it changes, the height under the pointer, the
-// message that stops Draw stopping the map too, and Print and Export through the shared writers.
+// The plate map window: the map of the design as it changes, the height under the pointer at
+// every zoom, the message that stops Draw stopping the map too, and Print and Export through the
+// shared writers.
 #include "windows/plate_map_window.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWheelEvent>
 #include <filesystem>
 
 #include "crossarch/cross_arch_commands.h"
@@ -47,16 +50,47 @@ class PlateMapWindowTest : public ::testing::Test {
     }
     QString pointerLabel() const { return child<QLabel>("mapPointer")->text(); }
 
-    // Moves the mouse over the picture to where the plate point (x, y) is drawn.
-    void movePointerTo(double x, double y) {
+    // The picture's pixel where the plate point (x, y) is drawn.
+    QPointF pixelOf(double x, double y) {
         PlateMapView& view = window->view();
         const MapPlacement at = view.placement();
         const double pixelsPerMm = view.logicalDpiX() / 25.4;
-        const QPointF pixel(at.surfaceX(*window->map(), y) * pixelsPerMm,
-                            at.surfaceY(*window->map(), x) * pixelsPerMm);
-        QMouseEvent move(QEvent::MouseMove, pixel, view.mapToGlobal(pixel), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&view, &move);
+        return {at.surfaceX(*window->map(), y) * pixelsPerMm,
+                at.surfaceY(*window->map(), x) * pixelsPerMm};
+    }
+    void mouse(QEvent::Type type, QPointF pixel, Qt::MouseButton button = Qt::NoButton,
+               Qt::MouseButtons held = Qt::NoButton) {
+        PlateMapView& view = window->view();
+        QMouseEvent event(type, pixel, view.mapToGlobal(pixel), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    }
+    // Moves the mouse over the picture to where the plate point (x, y) is drawn.
+    void movePointerTo(double x, double y) { mouse(QEvent::MouseMove, pixelOf(x, y)); }
+    void wheel(QPointF pixel, int eighths) {
+        PlateMapView& view = window->view();
+        QWheelEvent event(pixel, view.mapToGlobal(pixel), QPoint(), QPoint(0, eighths),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &event);
+    }
+    void key(Qt::Key k, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+            QApplication::sendEvent(&window->view(), &press);
+        }
+    }
+    // The x and y the pointer's line shows.
+    std::pair<double, double> readout() const {
+        const QStringList parts = pointerLabel().split(", ");
+        EXPECT_EQ(parts.size(), 3) << pointerLabel().toStdString();
+        if (parts.size() != 3) {
+            return {};
+        }
+        return {parts[0].mid(4).chopped(3).toDouble(), parts[1].mid(4).chopped(3).toDouble()};
+    }
+    static void expectSamePlacement(const MapPlacement& a, const MapPlacement& b) {
+        EXPECT_NEAR(a.left, b.left, 1e-9);
+        EXPECT_NEAR(a.top, b.top, 1e-9);
+        EXPECT_NEAR(a.scale, b.scale, 1e-12);
     }
 
     // The message the cross-arch Draw shows for the design as it is.
@@ -129,6 +163,129 @@ TEST_F(PlateMapWindowTest, PointerShowsTheHeightUnderItOrThatItIsOffThePlate) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&window->view(), &leave);
     EXPECT_EQ(pointerLabel(), "");
+}
+
+TEST_F(PlateMapWindowTest, TheWheelZoomsAboutThePointerAndTheReadoutStaysRight) {
+    window->show();
+    window->waitForMap();
+    QApplication::processEvents();
+    ASSERT_NE(window->map(), nullptr);
+    PlateMapView& view = window->view();
+    const MapPlacement whole = view.placement();
+    const PlateSurface& plate = window->map()->plate;
+    const QPointF pixel = pixelOf(62.0, 20.0);
+    movePointerTo(62.0, 20.0);
+    struct Step {
+        int eighths;
+        double zoom;
+    };
+    // Three notches in, one out, a touchpad's half notch, far past the limit, back past the
+    // whole plate.
+    const Step steps[] = {{360, std::pow(1.25, 3)},
+                          {-120, std::pow(1.25, 2)},
+                          {60, std::pow(1.25, 2.5)},
+                          {120 * 40, PlateMapView::kMaxZoom},
+                          {-120 * 60, 1.0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.eighths);
+        wheel(pixel, step.eighths);
+        EXPECT_NEAR(view.zoom(), step.zoom, 1e-9);
+        EXPECT_NEAR(view.placement().scale, whole.scale * step.zoom, 1e-9);
+        // The plate point under the pointer stays, and the line says so.
+        const auto under = view.platePointAt(pixel);
+        ASSERT_TRUE(under);
+        EXPECT_NEAR(under->first, 62.0, 1e-6);
+        EXPECT_NEAR(under->second, 20.0, 1e-6);
+        const auto [x, y] = readout();
+        EXPECT_NEAR(x, 62.0, 0.051);
+        EXPECT_NEAR(y, 20.0, 0.051);
+        EXPECT_EQ(pointerLabel(), pointerText(*window->map(), under));
+    }
+    expectSamePlacement(view.placement(), whole);
+
+    // Zoomed in, the pointer reads a tenth of a millimetre apart.
+    wheel(pixel, 120 * 20);
+    for (const auto& [px, py] : {std::pair{62.1, 20.0}, std::pair{62.0, 19.9}}) {
+        movePointerTo(px, py);
+        const auto [x, y] = readout();
+        EXPECT_NEAR(x, px, 0.011);
+        EXPECT_NEAR(y, py, 0.011);
+        EXPECT_NE(pointerLabel().indexOf(QString::number(plate.height(x, y), 'f', 2)), -1)
+            << pointerLabel().toStdString();
+    }
+}
+
+TEST_F(PlateMapWindowTest, DraggingAndTheKeysMoveTheMapAndTheWholePlateComesBack) {
+    window->show();
+    window->waitForMap();
+    QApplication::processEvents();
+    ASSERT_NE(window->map(), nullptr);
+    PlateMapView& view = window->view();
+    const MapPlacement whole = view.placement();
+    const QPointF middle(view.width() / 2.0, view.height() / 2.0);
+    const auto atMiddle = view.platePointAt(middle);
+    key(Qt::Key_Plus, 4);
+    EXPECT_NEAR(view.zoom(), std::pow(1.25, 4), 1e-9);
+    EXPECT_NEAR(view.platePointAt(middle)->first, atMiddle->first, 1e-9);
+    EXPECT_NEAR(view.platePointAt(middle)->second, atMiddle->second, 1e-9);
+
+    // A drag carries the plate point under the pointer along with it.
+    const QPointF from = pixelOf(120.0, -15.0);
+    const QPointF to = from + QPointF(30.0, -20.0);
+    mouse(QEvent::MouseMove, from);
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, from + QPointF(10.0, -5.0), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(view.platePointAt(to)->first, 120.0, 1e-9);
+    EXPECT_NEAR(view.platePointAt(to)->second, -15.0, 1e-9);
+    EXPECT_NEAR(readout().first, 120.0, 0.051);
+
+    // A key moves the map under a pointer that stays: the line follows.
+    key(Qt::Key_Right);
+    EXPECT_GT(std::abs(view.platePointAt(to)->second + 15.0), 1.0);
+    EXPECT_EQ(pointerLabel(), pointerText(*window->map(), view.platePointAt(to)));
+
+    // However far it is moved, the picture's middle stays on the map.
+    key(Qt::Key_Left, 60);
+    key(Qt::Key_Up, 60);
+    const MapPlacement moved = view.placement();
+    const double middleMm = view.width() / 2.0 * 25.4 / view.logicalDpiX();
+    EXPECT_LE(moved.left, middleMm + 1e-9);
+    EXPECT_GE(moved.left + moved.scale * plateMapWidth(*window->map()), middleMm - 1e-9);
+    EXPECT_GT(moved.top, whole.top);
+
+    key(Qt::Key_Home);
+    EXPECT_EQ(view.zoom(), 1.0);
+    expectSamePlacement(view.placement(), whole);
+    key(Qt::Key_Minus);
+    expectSamePlacement(view.placement(), whole);  // never smaller than the whole plate
+    key(Qt::Key_Plus, 3);
+    key(Qt::Key_Down, 2);
+    child<QPushButton>("mapFit")->click();
+    expectSamePlacement(view.placement(), whole);
+}
+
+TEST_F(PlateMapWindowTest, AnotherIntervalKeepsTheZoomAndThePartShown) {
+    window->show();
+    window->waitForMap();
+    QApplication::processEvents();
+    PlateMapView& view = window->view();
+    wheel(pixelOf(232.0, 30.0), 120 * 5);
+    const double zoom = view.zoom();
+    const auto middle = [&view] {
+        return *view.platePointAt(QPointF(view.width() / 2.0, view.height() / 2.0));
+    };
+    const auto shown = middle();
+    QComboBox* intervals = child<QComboBox>("mapInterval");
+    intervals->setCurrentIndex(0);
+    emit intervals->activated(0);
+    QApplication::processEvents();
+    ASSERT_NE(window->map(), nullptr);
+    EXPECT_EQ(window->map()->interval, 0.5);
+    EXPECT_EQ(view.zoom(), zoom);
+    EXPECT_NEAR(middle().first, shown.first, 1e-9);
+    EXPECT_NEAR(middle().second, shown.second, 1e-9);
 }
 
 TEST_F(PlateMapWindowTest, PointerTextFormatsAPlatePoint) {
