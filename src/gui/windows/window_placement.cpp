@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 
 namespace quorvel {
@@ -62,11 +61,19 @@ void showMaximisedCentred(QWidget& window) {
 
 QMargins expectedFrameMargins(const QWidget& window) {
     for (const QWidget* w = &window; w != nullptr; w = w->parentWidget()) {
-        if (w->isWindow() && w->isVisible() && w->windowHandle() != nullptr) {
-            return w->windowHandle()->frameMargins();
+        if (w->isWindow() && w->isVisible()) {
+            const QRect outer = w->frameGeometry();
+            const QRect inner = w->geometry();
+            const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+            if (!frame.isNull()) {
+                return frame;
+            }
         }
     }
-    return {};
+    // None known yet: a caption's height is kept free all the same, so that a window made as
+    // high as the screen keeps its caption on it.
+    return QMargins(0, kCaptionHeight, 0, 0);
 }
 
 QRect chooseWindowPlace(const std::optional<QRect>& saved, QSize size, const QRect& over,

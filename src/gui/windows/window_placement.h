@@ -15,7 +15,7 @@ void showMaximisedCentred(QWidget& window);
 
 // The border the window manager draws around the window's inner area. A window not yet shown
 // does not know its own and takes that of the window it belongs to, which the same manager
-// draws; none when that is not shown either.
+// draws; a caption's height when neither knows one.
 QMargins expectedFrameMargins(const QWidget& window);
 
 // The frame a window opens in, given its outer size, the main window's frame and the screens'
