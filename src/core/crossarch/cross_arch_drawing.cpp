@@ -23,7 +23,7 @@ constexpr Pen kPicturePen = Pen::dots(2);
 
 void drawTitle(const ArchingDocument& doc, DrawingSurface& s) {
     const std::string& title = doc.text(Field::DesignTitle);
-    s.setCurrentX(single(s.scaleWidth() / 2.0 - s.textWidth(title) / 2.0));
+    s.setCurrentX(toSingle(s.scaleWidth() / 2.0 - s.textWidth(title) / 2.0));
     s.setCurrentY(1.0);
     s.print(title);
 }
@@ -32,7 +32,7 @@ void drawTitle(const ArchingDocument& doc, DrawingSurface& s) {
 // small that the scale overflows) has no scale: the user is told instead of dividing by zero.
 std::optional<float> pictureScale(const DrawingSurface& s, float factor, float w0,
                                   Dialogs& dialogs) {
-    const float m = single(factor * s.scaleWidth() / static_cast<double>(w0));
+    const float m = toSingle(factor * s.scaleWidth() / static_cast<double>(w0));
     if (!std::isfinite(m)) {
         dialogs.message("The Width of Curve 0 must not be 0");
         return std::nullopt;
@@ -41,11 +41,11 @@ std::optional<float> pictureScale(const DrawingSurface& s, float factor, float w
 }
 
 float rowWidth0(const ArchingDocument& doc) {
-    return single(parseNumber(doc.row(0).text(Column::ArchWidth)));
+    return toSingle(parseNumber(doc.row(0).text(Column::ArchWidth)));
 }
 
 float screenBaseline(const DrawingSurface& s, int n, int i) {
-    return single(static_cast<double>(n - i) * s.scaleHeight() / static_cast<double>(n + 1));
+    return toSingle(static_cast<double>(n - i) * s.scaleHeight() / static_cast<double>(n + 1));
 }
 
 std::string shapeLabel(const CrossArchRow& row) {
@@ -57,7 +57,7 @@ void drawDeviation(DrawingSurface& s, const ArchingDocument& doc, const CrossArc
                    float y0) {
     if (const auto deviation = measuredDeviationLine(doc, row)) {
         const double fits = s.scaleWidth() - s.textWidth(*deviation);
-        printAt(s, single(std::min(static_cast<double>(x), fits)), y0 - 13.0f, *deviation);
+        printAt(s, toSingle(std::min(static_cast<double>(x), fits)), y0 - 13.0f, *deviation);
     }
 }
 
@@ -65,19 +65,19 @@ void drawFullRow(DrawingSurface& s, const ArchingDocument& doc, const CrossArchR
                  float y0) {
     const CrossArchProfile a(row);
     const float w = a.width();
-    const float xL = single(s.scaleWidth() / 2.0 - static_cast<double>(m) * w / 2.0);
-    const float xR = single(static_cast<double>(xL) + static_cast<double>(m) * w);
+    const float xL = toSingle(s.scaleWidth() / 2.0 - static_cast<double>(m) * w / 2.0);
+    const float xR = toSingle(static_cast<double>(xL) + static_cast<double>(m) * w);
     moveTo(s, xL, y0);
     for (float u : edgeZoneSamples(a, EdgeSide::Left, 0.0f, kScreenEdgeSpread).offsets) {
-        s.lineTo(single(xL - static_cast<double>(m) * u),
-                 single(y0 - static_cast<double>(m) * a.edgeRise(u)));
+        s.lineTo(toSingle(xL - static_cast<double>(m) * u),
+                 toSingle(y0 - static_cast<double>(m) * a.edgeRise(u)));
     }
     drawTick(s, xL, y0, Stroke::Downward);
     bool first = true;
     for (const ArchSample& sample : archSamples(ArchSweep::Whole)) {
         const ArchPoint p = a.archPoint(sample);
-        const float px = single(xL + static_cast<double>(m) * p.x);
-        const float py = single(y0 - static_cast<double>(m) * p.y);
+        const float px = toSingle(xL + static_cast<double>(m) * p.x);
+        const float py = toSingle(y0 - static_cast<double>(m) * p.y);
         if (first) {
             moveTo(s, px, py);
             first = false;
@@ -90,8 +90,8 @@ void drawFullRow(DrawingSurface& s, const ArchingDocument& doc, const CrossArchR
     drawTick(s, s.currentX(), y0, Stroke::Downward);
     const float halfW = w / 2.0f;
     for (float u : edgeZoneSamples(a, EdgeSide::Right, halfW, kScreenEdgeSpread).offsets) {
-        s.lineTo(single(xL + static_cast<double>(m) * (static_cast<double>(w) + u)),
-                 single(y0 - static_cast<double>(m) * a.edgeRise(u)));
+        s.lineTo(toSingle(xL + static_cast<double>(m) * (static_cast<double>(w) + u)),
+                 toSingle(y0 - static_cast<double>(m) * a.edgeRise(u)));
     }
     printAt(s, xR - 8.0f, y0 - 10.0f, row.rowName);
     printAt(s, xR - 8.0f, y0 - 7.0f, shapeLabel(row));
@@ -106,13 +106,13 @@ void drawHalfRow(DrawingSurface& s, const ArchingDocument& doc, const CrossArchR
     s.setPen(kPicturePen);
     s.setCurrentY(y0);
     s.setCurrentX(2.0);
-    s.setCurrentY(single(y0 - static_cast<double>(m) * a.archRise()));
+    s.setCurrentY(toSingle(y0 - static_cast<double>(m) * a.archRise()));
     for (const ArchSample& sample : archSamples(ArchSweep::RightHalf)) {
         const ArchPoint p = a.archPoint(sample);
-        s.lineTo(single(2.0 + static_cast<double>(m) * (static_cast<double>(p.x) - halfW)),
-                 single(y0 - static_cast<double>(m) * p.y));
+        s.lineTo(toSingle(2.0 + static_cast<double>(m) * (static_cast<double>(p.x) - halfW)),
+                 toSingle(y0 - static_cast<double>(m) * p.y));
     }
-    const float cx = single(s.currentX());
+    const float cx = toSingle(s.currentX());
     drawTick(s, cx, y0, Stroke::Downward);
     printAt(s, cx, y0 - 10.0f, row.rowName);
     printAt(s, cx, y0 - 7.0f, shapeLabel(row));
@@ -120,12 +120,13 @@ void drawHalfRow(DrawingSurface& s, const ArchingDocument& doc, const CrossArchR
     const EdgeZoneSamples edge =
         edgeZoneSamples(a, EdgeSide::Right, a.width() / 4.0f, kScreenEdgeSpread);
     for (float u : edge.offsets) {
-        s.lineTo(single(2.0 + static_cast<double>(m) * (static_cast<double>(halfW) + u)),
-                 single(y0 - static_cast<double>(m) * a.edgeRise(u)));
+        s.lineTo(toSingle(2.0 + static_cast<double>(m) * (static_cast<double>(halfW) + u)),
+                 toSingle(y0 - static_cast<double>(m) * a.edgeRise(u)));
     }
     // The baseline runs to where the edge loop stopped, one step beyond its last sample.
     const float uEnd = edge.offsetAfter;
-    s.line(2.0, y0, single(2.0 + static_cast<double>(m) * (static_cast<double>(halfW) + uEnd)), y0);
+    s.line(2.0, y0, toSingle(2.0 + static_cast<double>(m) * (static_cast<double>(halfW) + uEnd)),
+           y0);
     const double footOffset = static_cast<double>(m) * halfW;
     drawMeasuredPoints(
         s, doc, row, {2.0 - footOffset, 2.0 + footOffset, y0, m, m, OverlayFrame::Side::RightHalf});

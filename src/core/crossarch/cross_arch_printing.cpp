@@ -56,7 +56,7 @@ struct LabelsAt {
 };
 
 float printerScale(const ArchingDocument& doc) {
-    return single(parseNumber(doc.text(Field::PrinterScaleFactor)));
+    return toSingle(parseNumber(doc.text(Field::PrinterScaleFactor)));
 }
 
 // The widest and highest drawing Print puts on paper, ten metres: each row's
@@ -98,7 +98,7 @@ std::optional<std::string> printedSizeRefusal(const ArchingDocument& doc) {
 
 void printTitle(const Page& page) {
     const std::string& title = page.doc.text(Field::DesignTitle);
-    page.s.setCurrentX(single(page.s.scaleWidth() / 2.0 - page.s.textWidth(title) / 2.0));
+    page.s.setCurrentX(toSingle(page.s.scaleWidth() / 2.0 - page.s.textWidth(title) / 2.0));
     page.s.print(title);
     page.s.setFontSize(FontSize{kLabelPoints});
 }
@@ -112,7 +112,7 @@ constexpr double kOverApex = 1.5;
 void printLabels(DrawingSurface& s, double x, float y0, const std::vector<std::string>& lines) {
     float above = kFirstLabelAbove;
     for (const std::string& line : lines) {
-        printAt(s, x, single(y0 - static_cast<double>(above)), line);
+        printAt(s, x, toSingle(y0 - static_cast<double>(above)), line);
         above -= kLabelPitch;
     }
 }
@@ -123,7 +123,7 @@ bool labelsClear(const DrawingSurface& s, const std::vector<PointMm>& curve, dou
     const double height = s.lineHeightAt(kLabelPoints);
     float above = kFirstLabelAbove;
     for (const std::string& line : lines) {
-        const RectMm box{x - kLabelRoom, single(y0 - static_cast<double>(above)) - kLabelRoom,
+        const RectMm box{x - kLabelRoom, toSingle(y0 - static_cast<double>(above)) - kLabelRoom,
                          s.textWidthAt(line, kLabelPoints) + 2 * kLabelRoom,
                          height + 2 * kLabelRoom};
         for (const PointMm& pt : curve) {
@@ -143,7 +143,7 @@ void printDeviation(DrawingSurface& s, const ArchingDocument& doc, const CrossAr
     if (const auto deviation = measuredDeviationLine(doc, row)) {
         // Longer than the labels: kept on the page where the labels stand near its edge.
         const double fits = s.scaleWidth() - s.textWidth(*deviation);
-        printAt(s, single(std::max(0.0, std::min(x, fits))), single(y0 - 26.0), *deviation);
+        printAt(s, toSingle(std::max(0.0, std::min(x, fits))), toSingle(y0 - 26.0), *deviation);
     }
 }
 
@@ -157,9 +157,9 @@ LabelsAt labelsOver(const DrawingSurface& s, const std::vector<std::string>& lin
     }
     const double lastTop = bottom - s.lineHeightAt(kLabelPoints);
     const double n = static_cast<double>(lines.size());
-    return {single(x - width / 2.0),
-            single(lastTop + static_cast<double>(kFirstLabelAbove) -
-                   static_cast<double>(kLabelPitch) * std::max(0.0, n - 1.0))};
+    return {toSingle(x - width / 2.0),
+            toSingle(lastTop + static_cast<double>(kFirstLabelAbove) -
+                     static_cast<double>(kLabelPitch) * std::max(0.0, n - 1.0))};
 }
 
 // The row's template: edge zones, arch, ticks, labels and measured points. Returns where its
@@ -169,11 +169,11 @@ LabelsAt printFullRow(const Page& page, const CrossArchRow& row, float y0) {
     const CrossArchProfile a(row);
     const float w = a.width();
     const double p = page.scale;
-    const float x0 = single(s.scaleWidth() / 2.0 - w / 2.0);
+    const float x0 = toSingle(s.scaleWidth() / 2.0 - w / 2.0);
     moveTo(s, x0, y0);
     for (float u : edgeZoneSamples(a, EdgeSide::Left, 0.0f, kPaperEdgeSpread).offsets) {
-        s.lineTo(single(x0 - static_cast<double>(u)),
-                 single(y0 - static_cast<double>(a.edgeRise(u))));
+        s.lineTo(toSingle(x0 - static_cast<double>(u)),
+                 toSingle(y0 - static_cast<double>(a.edgeRise(u))));
     }
     drawTick(s, x0, y0, Stroke::Downward);
     std::vector<PointMm> curve;
@@ -184,16 +184,16 @@ LabelsAt printFullRow(const Page& page, const CrossArchRow& row, float y0) {
             apex = {s.currentX(), s.currentY()};
             drawTick(s, s.currentX(), s.currentY(), Stroke::Upward);
         }
-        s.lineTo(single(x0 + p * pt.x), single(y0 - p * pt.y));
+        s.lineTo(toSingle(x0 + p * pt.x), toSingle(y0 - p * pt.y));
         curve.push_back({s.currentX(), s.currentY()});
     }
     drawTick(s, s.currentX(), s.currentY(), Stroke::Downward);
     for (float u : edgeZoneSamples(a, EdgeSide::Right, w, kPaperEdgeSpread).offsets) {
-        s.lineTo(single(static_cast<double>(x0) + w + u),
-                 single(y0 - static_cast<double>(a.edgeRise(u))));
+        s.lineTo(toSingle(static_cast<double>(x0) + w + u),
+                 toSingle(y0 - static_cast<double>(a.edgeRise(u))));
     }
     const std::vector<std::string> lines = crossArchLabelLines(page.doc, row, CrossArchMode::Full);
-    LabelsAt at{single(s.currentX() - 6.0), y0};
+    LabelsAt at{toSingle(s.currentX() - 6.0), y0};
     if (page.spot == LabelSpot::Above || !labelsClear(s, curve, at.x, y0, lines)) {
         double top = apex.y - static_cast<double>(kTick);
         for (const PointMm& pt : curve) {
@@ -215,16 +215,16 @@ LabelsAt printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
     moveTo(s, 0.0, y0);
     // From the rim inward: the first segment is the rim's vertical line.
     for (float x : edgeZoneSamples(a, EdgeSide::Right, 0.0f, kPaperEdgeSpread).offsets) {
-        s.lineTo(x, single(y0 - static_cast<double>(a.edgeRise(e - x))));
+        s.lineTo(x, toSingle(y0 - static_cast<double>(a.edgeRise(e - x))));
     }
-    const float xf = single(s.currentX());
+    const float xf = toSingle(s.currentX());
     const double yBeforeTick = s.currentY();
     drawTick(s, xf, y0, Stroke::Downward);
     s.setCurrentY(yBeforeTick);
     std::vector<PointMm> curve;
     for (const ArchSample& sample : archSamples(ArchSweep::LeftHalf)) {
         const ArchPoint pt = a.archPoint(sample);
-        s.lineTo(single(xf + p * pt.x), single(y0 - p * pt.y));
+        s.lineTo(toSingle(xf + p * pt.x), toSingle(y0 - p * pt.y));
         curve.push_back({s.currentX(), s.currentY()});
     }
     const double apexX = s.currentX();
@@ -233,7 +233,7 @@ LabelsAt printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
     const std::vector<std::string> lines = crossArchLabelLines(page.doc, row, CrossArchMode::Half);
     // The labels stand at the foot unless the rising arch runs through them; then beside its
     // apex, where the half template leaves the band empty.
-    const float xL = labelsClear(s, curve, xf, y0, lines) ? xf : single(apexX + kLabelShift);
+    const float xL = labelsClear(s, curve, xf, y0, lines) ? xf : toSingle(apexX + kLabelShift);
     printLabels(s, xL, y0, lines);
     drawMeasuredPoints(s, page.doc, row,
                        {xf, xf + p * a.width(), y0, p, 1.0, OverlayFrame::Side::LeftHalf});
@@ -242,9 +242,9 @@ LabelsAt printHalfRow(const Page& page, const CrossArchRow& row, float y0) {
 
 // Baselines bottom-up: row 0 2 mm above the bottom, each next one a band of SH / N higher.
 std::vector<float> baselines(const DrawingSurface& s, int rows) {
-    const float band = single(s.scaleHeight() / rows);
+    const float band = toSingle(s.scaleHeight() / rows);
     std::vector<float> out;
-    float y0 = single(s.scaleHeight() - 2.0);
+    float y0 = toSingle(s.scaleHeight() - 2.0);
     for (int i = 0; i < rows; ++i) {
         out.push_back(y0);
         y0 = y0 - band;
@@ -400,7 +400,7 @@ std::vector<Stack> stackRows(const Page& page, const std::vector<RowPlan>& plans
             stacks.emplace_back();
             o = {stacks.size() - 1, bottom, true};
         }
-        const float y = single(o.floor - below);
+        const float y = toSingle(o.floor - below);
         Stack& stack = stacks[o.stack];
         stack.rows.push_back(i);
         stack.baselines.push_back(y);

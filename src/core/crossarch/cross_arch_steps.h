@@ -10,7 +10,7 @@
 namespace quorvel::crossarch_steps {
 
 // Coordinates are single precision like every value of the drawing.
-inline float single(double value) {
+inline float toSingle(double value) {
     return static_cast<float>(value);
 }
 

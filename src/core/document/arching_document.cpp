@@ -123,7 +123,7 @@ int ArchingDocument::chooseExtraSlot(double p) const {
 void ArchingDocument::insertExtraArch(double p) {
     const int k = chooseExtraSlot(p);
     extraArchIndex_ = k;
-    slot5Visible_ = true;
+    extraRowShown_ = true;
     for (int g = 5; g > k; --g) {
         copySlot(g, g - 1);
     }
@@ -147,7 +147,7 @@ void ArchingDocument::removeExtraArch() {
         copySlot(i, i + 1);
         setRowId(i, table_[i + 1].rowId);
     }
-    slot5Visible_ = false;
+    extraRowShown_ = false;
     extraArchPresent_ = false;
     removeEnabled_ = false;
     insertEnabled_ = true;
@@ -169,7 +169,7 @@ void ArchingDocument::clearDocument() {
 }
 
 void ArchingDocument::rebuildStandardRows() {
-    slot5Visible_ = false;
+    extraRowShown_ = false;
     for (int slot = kStandardRowCount - 1; slot >= 0; --slot) {
         setRowName(slot, kStandardRowNames[slot]);
     }
@@ -205,7 +205,7 @@ DesignState ArchingDocument::design() const {
     state.draft = draft_;
     state.extraArchPresent = extraArchPresent_;
     state.extraArchIndex = extraArchIndex_;
-    state.slot5Visible = slot5Visible_;
+    state.extraRowShown = extraRowShown_;
     state.insertEnabled = insertEnabled_;
     state.removeEnabled = removeEnabled_;
     state.graduation = graduation_;
@@ -231,7 +231,7 @@ void ArchingDocument::restoreDesign(const DesignState& state) {
     setDraftName(state.draft.name);
     extraArchPresent_ = state.extraArchPresent;
     extraArchIndex_ = state.extraArchIndex;
-    slot5Visible_ = state.slot5Visible;
+    extraRowShown_ = state.extraRowShown;
     insertEnabled_ = state.insertEnabled;
     removeEnabled_ = state.removeEnabled;
     notifyExtraRow();

@@ -81,7 +81,7 @@ struct DesignState {
     ExtraArchDraft draft;
     bool extraArchPresent = false;
     int extraArchIndex = 0;
-    bool slot5Visible = false;
+    bool extraRowShown = false;
     bool insertEnabled = true;
     bool removeEnabled = false;
     Graduation graduation;
@@ -138,7 +138,8 @@ class ArchingDocument {
     int extraArchIndex() const { return extraArchIndex_; }
     // Row count N: 6 with the extra row, 5 without; every consumer walks slots 0 to N - 1.
     int rowCount() const { return extraArchPresent_ ? 6 : 5; }
-    bool slot5Visible() const { return slot5Visible_; }
+    // Whether the windows show the table's sixth line, where the extra row stands.
+    bool extraRowShown() const { return extraRowShown_; }
     bool insertButtonEnabled() const { return insertEnabled_; }
     bool removeButtonEnabled() const { return removeEnabled_; }
 
@@ -197,7 +198,7 @@ class ArchingDocument {
     ExtraArchDraft draft_;
     bool extraArchPresent_ = false;
     int extraArchIndex_ = 0;
-    bool slot5Visible_ = false;
+    bool extraRowShown_ = false;
     bool insertEnabled_ = true;
     bool removeEnabled_ = false;
     int printerLineWidth_ = 6;

@@ -50,7 +50,7 @@ std::string tableLines(const ArchingDocument& doc) {
         heading.push_back(columnHeading(static_cast<Column>(c)));
     }
     lines.push_back(heading);
-    const int top = doc.slot5Visible() ? kSlotCount - 1 : kStandardRowCount - 1;
+    const int top = doc.extraRowShown() ? kSlotCount - 1 : kStandardRowCount - 1;
     for (int slot = top; slot >= 0; --slot) {
         const CrossArchRow& row = doc.row(slot);
         Line line = {row.rowName, row.rowId};

@@ -24,7 +24,8 @@ constexpr double kZeroAngle = 1e-8;
 // divides by it, so coincident positions give a steep but finite curve.
 constexpr double kZeroSpacing = 0.0001;
 
-double single(double v) {
+// The value as single precision holds it, carried on as a double.
+double roundedToSingle(double v) {
     return static_cast<double>(static_cast<float>(v));
 }
 
@@ -128,7 +129,7 @@ double LongArchProfile::spacing(int k) const {
 }
 
 double LongArchProfile::onScreen(double v) const {
-    return precision_ == Precision::Screen ? single(v) : v;
+    return precision_ == Precision::Screen ? roundedToSingle(v) : v;
 }
 
 LongArchProfile::EndInput LongArchProfile::endInput(ArchEnd side) const {
@@ -171,7 +172,7 @@ PlanePoint LongArchProfile::interiorSectionPoint(int i, double t) const {
     const double h = spacing(i + 1);
     double delta = (b.y - a.y) / h;
     if (precision_ == Precision::Paper) {
-        delta = single(delta);
+        delta = roundedToSingle(delta);
     }
     const double y0 = onScreen(a.y);
     const double m0 = onScreen(a.m);

@@ -136,8 +136,8 @@ void ExtraArchDialog::buildFields() {
             doc_.setDraftText(column, std::move(text));
         });
         if (c < kMeasuredColumnCount) {
-            // Text1 .. Text6: a click selects from the click point to the end, entering from
-            // the caret.
+            // The measured values (position to edge thickness): a click selects from the click
+            // point to the end, entering from the caret.
             connect(field, &FieldEdit::clicked, field, [field] { selectFromCaret(field); });
             connect(field, &FieldEdit::gotFocus, field, [field] { selectFromCaret(field); });
         }

@@ -43,7 +43,7 @@ class ExtraArchDialog final : public QWidget {
     // Twips the value columns stand further apart than designed (see columnSpread).
     double spread_ = 0;
     QLineEdit* nameField_ = nullptr;
-    // Text1 .. Text6 and Text8, indexed by Column.
+    // The value fields, position to shape factor, indexed by Column.
     std::array<QLineEdit*, kColumnCount> valueFields_{};
     QPushButton* removeButton_ = nullptr;
     QPushButton* insertButton_ = nullptr;

@@ -1,4 +1,4 @@
-// The help window (Form3): shows one RTF help text at a time, prints it, and is hidden again.
+// The help window: shows one RTF help text at a time, prints it, and is hidden again.
 #pragma once
 
 #include <QString>

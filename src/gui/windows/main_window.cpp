@@ -182,7 +182,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::runLayout() {
-    geometry_ = layoutMainWindow(geometry_, metrics(), view_, doc_.slot5Visible());
+    geometry_ = layoutMainWindow(geometry_, metrics(), view_, doc_.extraRowShown());
     applyGeometry();
 }
 

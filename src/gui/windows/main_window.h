@@ -52,9 +52,9 @@ class MainWindow final : public QMainWindow {
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // The controls' state before the settings are read: Check1 ticked, Picture2 and Frame3
-    // hidden, printer line width 6 (options dialog created hidden, item "6" selected), the
-    // table's fields at 8 points.
+    // The controls' state before the settings are read: the clear-on-redraw box ticked, the
+    // long-arch picture and the slopes frame hidden, printer line width 6 (options dialog created
+    // hidden, item "6" selected), the table's fields at 8 points.
     void prepareControls();
 
     // The window that closes last when the program ends (the splash while it is open).
@@ -121,7 +121,7 @@ class MainWindow final : public QMainWindow {
     void selectColumn(int column);
     void onFieldLeft(FieldEdit* edit, const QString& caption, bool isNumber = true);
     void onDocumentChange(const DocumentChange& change);
-    void showSlot5();
+    void showExtraRow();
     void showSettings();
     void showEverything();
 
@@ -165,7 +165,7 @@ class MainWindow final : public QMainWindow {
     QMenu* recentMenu_ = nullptr;
 
     QWidget* inner_ = nullptr;
-    // table_[column][slot]: Text1 .. Text6 and Text12, by Column.
+    // table_[column][slot]: the table's value fields, position to shape factor, by Column.
     std::array<std::array<FieldEdit*, kSlotCount>, kColumnCount> table_{};
     std::array<QLabel*, kSlotCount> rowNames_{};
     std::array<QLabel*, kColumnCount> headings_{};

@@ -200,7 +200,8 @@ void MainWindow::buildFrames() {
     auto* upper = addField(longArchFrame_, "Text13", {1440, 960, 492, kFieldHeight});
     upper->setFont(fieldFont);
     fields_[static_cast<int>(Field::UpperBoutShape)] = upper;
-    // Text11 belongs to the window itself and stands in front of the frame, beside Label9.
+    // The LB shape factor field belongs to the window itself and stands in front of the frame,
+    // beside its label.
     auto* lower = addField(inner_, "Text11", {3960, 3960, 492, kFieldHeight});
     lower->setFont(fieldFont);
     lower->raise();

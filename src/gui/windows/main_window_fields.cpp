@@ -56,8 +56,8 @@ void MainWindow::bindFields() {
     FieldEdit* lowerShape = fields_[static_cast<int>(Field::LowerBoutShape)];
     connect(lowerShape, &FieldEdit::gotFocus, lowerShape,
             [lowerShape] { selectFromCaret(lowerShape); });
-    // Text11 also selects on every change of its text, typed or read; both reach the document,
-    // so the listener does it (onDocumentChange).
+    // The LB shape factor field also selects on every change of its text, typed or read; both reach
+    // the document, so the listener does it (onDocumentChange).
 
     connect(clearOnRedrawBox_, &QCheckBox::toggled, this,
             [this](bool on) { doc_.setClearOnRedraw(on); });
@@ -122,7 +122,7 @@ void MainWindow::onDocumentChange(const DocumentChange& change) {
                 ->setText(QString::fromStdString(doc_.row(change.slot).rowName));
             break;
         case Kind::ExtraRow:
-            showSlot5();
+            showExtraRow();
             break;
         case Kind::Settings:
             showSettings();
@@ -137,8 +137,8 @@ void MainWindow::onDocumentChange(const DocumentChange& change) {
     }
 }
 
-void MainWindow::showSlot5() {
-    const bool visible = doc_.slot5Visible();
+void MainWindow::showExtraRow() {
+    const bool visible = doc_.extraRowShown();
     rowNames_[5]->setVisible(visible);
     for (auto& column : table_) {
         column[5]->setVisible(visible);
@@ -170,7 +170,7 @@ void MainWindow::showEverything() {
         rowNames_[slot]->setText(QString::fromStdString(doc_.row(slot).rowName));
     }
     showSettings();
-    showSlot5();
+    showExtraRow();
 }
 
 }  // namespace quorvel

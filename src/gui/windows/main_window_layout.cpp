@@ -49,12 +49,12 @@ void keepYScaleInside(MainWindowGeometry& g, double innerWidth) {
 
 }  // namespace
 
-double headingTopFor(const MainWindowGeometry& g, bool slot5Visible) {
-    return g.slotTops[slot5Visible ? 5 : 4] - g.headingHeight;
+double headingTopFor(const MainWindowGeometry& g, bool extraRowShown) {
+    return g.slotTops[extraRowShown ? 5 : 4] - g.headingHeight;
 }
 
 MainWindowGeometry layoutMainWindow(MainWindowGeometry g, const WindowMetrics& window,
-                                    MainView view, bool slot5Visible) {
+                                    MainView view, bool extraRowShown) {
     layoutPictures(g, window);
     if (view == MainView::CrossArch) {
         g.clearButton.left =
@@ -72,7 +72,7 @@ MainWindowGeometry layoutMainWindow(MainWindowGeometry g, const WindowMetrics& w
         g.clearOnRedrawBox.top = g.clearButton.top;
         g.clearOnRedrawBox.left = g.clearButton.right() + 200;
     }
-    g.headingTop = headingTopFor(g, slot5Visible);
+    g.headingTop = headingTopFor(g, extraRowShown);
     return g;
 }
 

@@ -48,14 +48,15 @@ struct MainWindowGeometry {
 
 // The resize layout: run on every size change, including the first display.
 MainWindowGeometry layoutMainWindow(MainWindowGeometry g, const WindowMetrics& window,
-                                    MainView view, bool slot5Visible);
+                                    MainView view, bool extraRowShown);
 
 // The headings' top above the topmost visible slot.
-double headingTopFor(const MainWindowGeometry& g, bool slot5Visible);
+double headingTopFor(const MainWindowGeometry& g, bool extraRowShown);
 
-// What the cross-arch Draw moves before it draws (Command1 to the top).
+// What the cross-arch Draw moves before it draws (the Clear Drawing button to the top).
 MainWindowGeometry placeBeforeCrossArchDraw(MainWindowGeometry g);
-// What the cross-arch Draw moves after it has drawn (Command1 centred over Picture1).
+// What the cross-arch Draw moves after it has drawn (the Clear Drawing button centred over the
+// cross-arch picture).
 MainWindowGeometry placeAfterCrossArchDraw(MainWindowGeometry g);
 // What the long-arch Draw moves before it draws.
 MainWindowGeometry placeForLongArchDraw(MainWindowGeometry g, const WindowMetrics& window);

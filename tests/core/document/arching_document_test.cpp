@@ -60,7 +60,7 @@ TEST(ExtraArch, InsertMovesTheStationsUpAndRemoveRestoresThem) {
     EXPECT_EQ(doc.row(2).text(Column::ArchHeight), "14.5mm");  // copied as typed
     EXPECT_EQ(doc.row(2).text(Column::ShapeFactor), "1.3");
     EXPECT_TRUE(doc.extraArchPresent());
-    EXPECT_TRUE(doc.slot5Visible());
+    EXPECT_TRUE(doc.extraRowShown());
     EXPECT_FALSE(doc.insertButtonEnabled());
     EXPECT_TRUE(doc.removeButtonEnabled());
 
@@ -71,7 +71,7 @@ TEST(ExtraArch, InsertMovesTheStationsUpAndRemoveRestoresThem) {
         EXPECT_EQ(doc.row(slot).rowId, before[slot].rowId) << slot;
     }
     EXPECT_FALSE(doc.extraArchPresent());
-    EXPECT_FALSE(doc.slot5Visible());
+    EXPECT_FALSE(doc.extraRowShown());
     EXPECT_EQ(doc.rowCount(), 5);
     EXPECT_TRUE(doc.insertButtonEnabled());
     EXPECT_FALSE(doc.removeButtonEnabled());
@@ -121,7 +121,7 @@ TEST(ClearDocument, BlanksValuesAndKeepsTheRowStructure) {
     EXPECT_EQ(doc.text(Field::UpperBoutShape), "1");
     EXPECT_EQ(doc.text(Field::SlopeCBout), ".7");
     EXPECT_TRUE(doc.extraArchPresent());
-    EXPECT_TRUE(doc.slot5Visible());
+    EXPECT_TRUE(doc.extraRowShown());
     EXPECT_EQ(doc.row(2).rowId, "ExArch");
     EXPECT_EQ(doc.extraDraft().text(Column::ArchPosition), "150");
 }

@@ -145,7 +145,7 @@ TEST(ArchingFile, WorkedExampleValuesLandInTheirFields) {
     EXPECT_EQ(doc.text(Field::LowerBoutShape), "2");
     EXPECT_EQ(doc.text(Field::SlopeUpperBout), ".5");
     EXPECT_TRUE(doc.insertButtonEnabled());
-    EXPECT_FALSE(doc.slot5Visible());
+    EXPECT_FALSE(doc.extraRowShown());
 }
 
 TEST(ArchingFile, StoredExtraArchIsInsertedAtItsSlotAndLeavesWithTheNextFile) {
@@ -164,7 +164,7 @@ TEST(ArchingFile, StoredExtraArchIsInsertedAtItsSlotAndLeavesWithTheNextFile) {
 
     openArchingFile(doc, fixture("worked_example.arh"), dialogs);
     EXPECT_FALSE(doc.extraArchPresent());
-    EXPECT_FALSE(doc.slot5Visible());
+    EXPECT_FALSE(doc.extraRowShown());
     EXPECT_TRUE(doc.insertButtonEnabled());
     EXPECT_EQ(doc.row(2).rowName, "C-bout");
     EXPECT_EQ(doc.row(2).rowId, "C-Bout");

@@ -135,8 +135,9 @@ TEST_F(DialogWindowsTest, WindowManagerCloseActsAsCancel) {
     EXPECT_EQ(doc.printerLineWidth(), lineWidth);
 }
 
-// Moving (or maximising) a restored window in the long-arch view left Picture2 at the old outer
-// left until the next Draw; a restored window's place on the screen put it inside the window.
+// Moving (or maximising) a restored window in the long-arch view left the long-arch picture at the
+// old outer left until the next Draw; a restored window's place on the screen put it inside the
+// window.
 TEST_F(DialogWindowsTest, MovingTheWindowLaysItOutAgainFromItsNewPlace) {
     child<QPushButton>("LongArchDraw")->click();
     QApplication::processEvents();

@@ -85,7 +85,7 @@ TEST(ExtraArchDialog, InsertChecksThePositionAgainstThePlate) {
             EXPECT_EQ(h.dialogs.messages[0].text, kPositionText);
             EXPECT_EQ(h.dialogs.messages[0].title, kProgramTitle);
             EXPECT_TRUE(sameTable(h.doc.table(), before));
-            EXPECT_FALSE(h.doc.slot5Visible());
+            EXPECT_FALSE(h.doc.extraRowShown());
             EXPECT_TRUE(h.doc.insertButtonEnabled());
         }
     }

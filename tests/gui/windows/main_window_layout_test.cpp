@@ -63,7 +63,7 @@ TEST(MainWindowLayout, CrossArchViewCentresClearDrawingOverPicture1) {
     EXPECT_DOUBLE_EQ(g.clearOnRedrawBox.top, 80);
     EXPECT_DOUBLE_EQ(g.clearOnRedrawBox.left, g.clearButton.left - 2120 - 100);
     EXPECT_FALSE(g.yScaleVisible);
-    // The Draw puts Check1 200 to the left instead of the layout's 100.
+    // The Draw puts the clear-on-redraw box 200 to the left instead of the layout's 100.
     EXPECT_DOUBLE_EQ(placeAfterCrossArchDraw(g).clearOnRedrawBox.left,
                      g.clearButton.left - 2120 - 200);
 }

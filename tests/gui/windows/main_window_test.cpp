@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, ClickAndFocusSelectFromTheCaret) {
     scale->setCursorPosition(2);
     test::focusEvent(scale, QEvent::FocusIn);
     EXPECT_EQ(scale->selectedText(), "25");
-    // Text11 selects on every change: typing before the end selects the rest.
+    // The LB shape factor selects on every change: typing before the end selects the rest.
     FieldEdit* lower = field("Text11");
     test::focusEvent(lower, QEvent::FocusIn);
     lower->setCursorPosition(0);

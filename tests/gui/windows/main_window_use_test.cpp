@@ -113,7 +113,8 @@ TEST_F(MainWindowUseTest, ChosenLineWidthIsThePrintersPen) {
 
 TEST_F(MainWindowUseTest, BitmapExportSavesTheCrossArchPictureInEitherView) {
     press(window.get(), "DrawCrossArches");
-    press(window.get(), "LongArchDraw");  // the long-arch view: Picture1 is hidden, not cleared
+    press(window.get(),
+          "LongArchDraw");  // the long-arch view: the cross-arch picture is hidden, not cleared
     const QImage crossArches = window->crossPicture().image().convertToFormat(QImage::Format_RGB32);
     const QString path = QDir(folder.path()).filePath("shots/top.bmp");
     dialogs.inputAnswers.push_back(path.toStdString());
