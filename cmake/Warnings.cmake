@@ -10,7 +10,10 @@ else()
         -Wall -Wextra -Wpedantic $<$<BOOL:${QUORVEL_WARNINGS_AS_ERRORS}>:-Werror>
         # Single-precision sampling is part of the behaviour (sample counts): no fused
         # multiply-add.
-        -ffp-contract=off)
+        -ffp-contract=off
+        # Position-independent code (the modules) keeps calls between our own functions direct
+        # and open to inlining: nothing replaces them when the program is loaded.
+        $<$<CXX_COMPILER_ID:GNU>:-fno-semantic-interposition>)
 endif()
 if(QUORVEL_SANITIZE AND NOT MSVC)
     # -O1, as the sanitizers' own guides advise: unoptimised, the sweeps over every plate length

@@ -1,59 +1,30 @@
-// The program's entry: command-line commands run without a display, anything else opens the window.
+// The program's entry: command-line commands run without a display, anything else opens the
+// window, which is loaded as a module only then.
 #include "application.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QGuiApplication>
-#include <QLocale>
-#include <QStringList>
+#include <QString>
 #include <cstdio>
-#include <optional>
 
 #include "cli/command_line.h"
 #include "cli/command_line_arguments.h"
-#include "document/arching_document.h"
-#include "surfaces/window_fonts.h"
-#include "windows/main_window.h"
-#include "windows/program_folder.h"
-#include "windows/program_logo.h"
-#include "windows/qt_dialogs.h"
-#include "windows/splash_window.h"
-#include "windows/startup.h"
+#include "places/program_folder.h"
+#include "places/program_module.h"
 
 namespace quorvel {
 
 namespace {
 
 int runWindow(int argc, char** argv, const CommandRequest& options) {
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("quorvel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
-    // The desktop entry's name ties the window to its launcher and icon on the desktop.
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
-    installFontSubstitutes();
-    // The splash first: the window and its dialogs are built behind it, and closing it early
-    // must not end the program before that window exists.
-    QApplication::setQuitOnLastWindowClosed(false);
-    SplashWindow splash;
-    splash.showOnScreen();
-    QApplication::setWindowIcon(programIcon());
-
-    const QString home = resolveProgramFolder(options.home);
-    const QStringList dataFolders = dataSearchFolders(home);
-    seedSettingsFile(home, dataFolders);
-    const std::string homePath = QDir::toNativeSeparators(home).toStdString();
-    ArchingDocument doc;
-    doc.setDecimalSeparator(QLocale().decimalPoint().toStdString());
-    QtDialogs dialogs;
-    MainWindow window(doc, dialogs, QString::fromStdString(homePath), dataFolders);
-    dialogs.setMainWindow(&window);
-    runStartup(window, doc, dialogs, homePath, splash, waitProcessingEvents(kSplashTime));
-    QApplication::setQuitOnLastWindowClosed(true);
-    if (!options.design.isEmpty()) {
-        const QString path = QDir::toNativeSeparators(QDir().absoluteFilePath(options.design));
-        window.openDesign(path.toStdString());
+    QString error;
+    const auto entry =
+        reinterpret_cast<WindowEntry>(programModuleEntry(kWindowModule, kWindowEntry, error));
+    if (entry == nullptr) {
+        std::fprintf(stderr, "quorvel: the window could not be loaded: %s\n",
+                     error.toLocal8Bit().constData());
+        return 1;
     }
-    return app.exec();
+    return entry(argc, argv, options.home.toUtf8().constData(),
+                 options.design.toUtf8().constData());
 }
 
 }  // namespace

@@ -5,12 +5,9 @@
 #include <string>
 
 #include "export/cut_drawing.h"
+#include "export/cut_file.h"
 
 namespace quorvel {
-
-// R2000 (AC1015) writes LWPOLYLINE outlines, what current laser and CAM programs read best;
-// R12 (AC1009) writes POLYLINE with its vertices for old readers, which know no LWPOLYLINE.
-enum class DxfVersion { R2000, R12 };
 
 // The file's bytes. $INSUNITS = 4 (millimetres) and $MEASUREMENT = 1 (metric) stand in the
 // header of both versions; readers of R12 that do not know them pass them over.

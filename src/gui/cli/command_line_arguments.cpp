@@ -2,7 +2,7 @@
 // options.
 #include "cli/command_line_arguments.h"
 
-#include "dxf/cut_file.h"
+#include "export/cut_file.h"
 #include "graduation/graduated_design.h"
 #include "graduation/graduation_table.h"
 #include "plate/height_grid.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "dxf/dxf_writer.h"
+#include "export/cut_file.h"
 #include "export/cut_layout.h"
 #include "export/cut_templates.h"
 #include "surfaces/file_export.h"

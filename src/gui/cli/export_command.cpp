@@ -3,10 +3,11 @@
 
 #include "cli/command_files.h"
 #include "cli/command_output.h"
-#include "dxf/cut_file.h"
+#include "export/cut_file.h"
 #include "export/cut_fitting.h"
 #include "export/stroke_font.h"
 #include "kerf/kerf_offset.h"
+#include "places/dxf_module.h"
 
 #include <algorithm>
 #include <iostream>
@@ -63,8 +64,8 @@ int runExport(const ArchingDocument& doc, const CommandRequest& r) {
         return 1;
     }
     for (std::size_t i = 0; i < files->size(); ++i) {
-        const int status =
-            writeReportingFailure([&] { writeCutFile(names[i], (*files)[i], r.dxfVersion); });
+        const int status = writeReportingFailure(
+            [&] { writeCutFile(names[i], (*files)[i], r.dxfVersion, cutDrawingDxfFromModule); });
         if (status != 0) {
             return status;
         }

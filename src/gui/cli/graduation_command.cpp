@@ -6,11 +6,12 @@
 
 #include "cli/command_output.h"
 #include "document/graduation_file.h"
-#include "dxf/cut_file.h"
+#include "export/cut_file.h"
 #include "graduation/graduated_design.h"
 #include "graduation/inside_print.h"
 #include "graduation/inside_templates.h"
 #include "graduation/measured_thickness.h"
+#include "places/dxf_module.h"
 #include "plate/outline_file.h"
 #include "surfaces/file_export.h"
 #include "surfaces/graduation_output.h"
@@ -109,8 +110,10 @@ int runInsideExport(const ArchingDocument& doc, const CommandRequest& r) {
     if (!reportBuild(result.warnings, result.message, static_cast<bool>(result.drawing))) {
         return 1;
     }
-    return writeReportingFailure(
-        [&] { writeCutFile(r.output.toStdString(), *result.drawing, r.dxfVersion); });
+    return writeReportingFailure([&] {
+        writeCutFile(r.output.toStdString(), *result.drawing, r.dxfVersion,
+                     cutDrawingDxfFromModule);
+    });
 }
 
 }  // namespace quorvel

@@ -8,7 +8,8 @@
 #include "document/atomic_file.h"
 #include "document/file_error.h"
 #include "document/number_format.h"
-#include "dxf/cut_file.h"
+#include "export/cut_file.h"
+#include "places/dxf_module.h"
 #include "plate/height_grid.h"
 #include "plate/height_map.h"
 #include "plate/plate_map_print.h"
@@ -75,7 +76,7 @@ PlateMapWritten writePlateMapOutput(const QString& path, const PlateMap& map,
             file, [&](std::FILE* out) { return writeHeightMapPng(out, map.plate, layout); });
         return {{}, heightMapSummary(layout)};
     } else if (format == FileFormat::Dxf) {
-        writeCutFile(file, plateMapDrawing(map), DxfVersion::R2000);
+        writeCutFile(file, plateMapDrawing(map), DxfVersion::R2000, cutDrawingDxfFromModule);
     } else if (format == FileFormat::Pdf) {
         writePdf(path, map, output);
     } else {

@@ -8,8 +8,9 @@
 #include "document/file_error.h"
 #include "document/platform.h"
 #include "document/program_files.h"
-#include "dxf/cut_file.h"
+#include "export/cut_file.h"
 #include "export/cut_templates.h"
+#include "places/dxf_module.h"
 
 namespace quorvel {
 namespace {
@@ -74,7 +75,7 @@ void exportTemplates(const ArchingDocument& doc, Dialogs& dialogs, TemplateKind 
         return;
     }
     try {
-        writeCutFile(*path, *result.drawing, DxfVersion::R2000);
+        writeCutFile(*path, *result.drawing, DxfVersion::R2000, cutDrawingDxfFromModule);
     } catch (const FileError& error) {
         dialogs.message(kCannotSave + quoted(*path) + " could not be written (" +
                         errorMessage(error) + ").");

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "document/file_error.h"
-#include "dxf/cut_file.h"
 #include "dxf/dxf_writer.h"
+#include "export/cut_file.h"
 #include "export/cut_svg.h"
 
 namespace quorvel {
@@ -76,7 +76,7 @@ TEST(CutFile, SuffixChoosesTheWriter) {
     EXPECT_EQ(cutFileFormat("b.svg"), FileFormat::Svg);
     EXPECT_FALSE(cutFileFormat("b.pdf"));
     EXPECT_FALSE(cutFileFormat("dir.svg/b"));
-    EXPECT_THROW(writeCutFile("b.pdf", square("x"), DxfVersion::R2000), FileError);
+    EXPECT_THROW(writeCutFile("b.pdf", square("x"), DxfVersion::R2000, cutDrawingDxf), FileError);
 }
 
 TEST(CutFile, WritesTheWholeFileAndReplacesTheOldOne) {
@@ -85,7 +85,7 @@ TEST(CutFile, WritesTheWholeFileAndReplacesTheOldOne) {
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "t.svg";
     std::ofstream(file) << "old";
-    writeCutFile(file.string(), square("x"), DxfVersion::R2000);
+    writeCutFile(file.string(), square("x"), DxfVersion::R2000, cutDrawingDxf);
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();

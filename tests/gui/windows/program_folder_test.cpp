@@ -1,5 +1,5 @@
 // The program folder as the running program finds it, and the first start's settings file.
-#include "windows/program_folder.h"
+#include "places/program_folder.h"
 
 #include <gtest/gtest.h>
 

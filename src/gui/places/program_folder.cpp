@@ -1,5 +1,5 @@
 // Gathers the facts the program folder depends on; the rules themselves are the platform's.
-#include "windows/program_folder.h"
+#include "places/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Choosing the cut file's writer by suffix and replacing the file in one piece.
-#include "dxf/cut_file.h"
+#include "export/cut_file.h"
 
 #include "document/atomic_file.h"
 #include "document/file_error.h"
@@ -15,13 +15,14 @@ std::optional<FileFormat> cutFileFormat(const std::string& path) {
     return std::nullopt;
 }
 
-void writeCutFile(const std::string& path, const CutDrawing& drawing, DxfVersion version) {
+void writeCutFile(const std::string& path, const CutDrawing& drawing, DxfVersion version,
+                  DxfEncoder encodeDxf) {
     const auto format = cutFileFormat(path);
     if (!format) {
         throw FileError(ErrorNumber::BadFileName);
     }
-    writeFileAtomically(path, *format == FileFormat::Dxf ? cutDrawingDxf(drawing, version)
-                                                         : cutDrawingSvg(drawing));
+    writeFileAtomically(
+        path, *format == FileFormat::Dxf ? encodeDxf(drawing, version) : cutDrawingSvg(drawing));
 }
 
 }  // namespace quorvel
