@@ -1,8 +1,8 @@
 // A printed page that adds the check bars to each of its sheets: everything the drawing
 // routines draw goes on to the printer and is remembered, and when the sheet ends the bars go
-// where nothing else came. A sheet drawn full from edge to edge keeps its drawing whole and is
-// checked by the bars of the print's other sheets; only a document whose every sheet is full
-// ends with one more sheet that carries the bars alone, so the scale can still be checked.
+// where nothing else came, or over the curves of a sheet drawn full. A sheet with no room even
+// so keeps its drawing whole and is checked by the bars of the print's other sheets; only a
+// document whose every sheet is such ends with one more sheet that carries the bars alone.
 #pragma once
 
 #include <memory>

@@ -80,15 +80,29 @@ struct Grids {
     std::vector<Segment> baselines;
 };
 
-Grids gridsOf(const SheetContent& sheet) {
+// A curve is drawn in segments shorter than this; marks (ticks, crosses, dashes) and straight
+// lines are longer.
+constexpr double kCurvePiece = 1.5;
+
+bool isCurvePiece(const Segment& s) {
+    return std::hypot(s.x2 - s.x1, s.y2 - s.y1) < kCurvePiece;
+}
+
+// What the bars may cross: nothing but the baselines; or, on a sheet with no room, the curves
+// of a dense drawing too (never its texts or marks, and never under a caption).
+enum class Crossing { Baselines, Curves };
+
+Grids gridsOf(const SheetContent& sheet, Crossing crossing = Crossing::Baselines) {
     Grids g{OccupancyGrid(sheet.width, sheet.height, kCheckBarEdge), {}};
     for (const Segment& s : sheet.lines) {
         const bool baseline = isBaseline(s, sheet.width);
         if (baseline) {
             g.baselines.push_back(s);
         }
-        g.grid.markSegment(s.x1, s.y1, s.x2, s.y2, kCheckBarClearance,
-                           baseline ? OccupancyGrid::Mark::Baseline : OccupancyGrid::Mark::Drawing);
+        const bool crossable = crossing == Crossing::Curves && isCurvePiece(s);
+        g.grid.markSegment(
+            s.x1, s.y1, s.x2, s.y2, kCheckBarClearance,
+            baseline || crossable ? OccupancyGrid::Mark::Baseline : OccupancyGrid::Mark::Drawing);
     }
     for (const Area& t : sheet.texts) {
         g.grid.markArea(t, kCheckBarClearance);
@@ -179,8 +193,62 @@ CheckBarCaptions measureCaptions(const DrawingSurface& metrics, PrinterCorrectio
             metrics.lineHeightAt(points) / correction.y};
 }
 
-std::optional<CheckBarBlocks> placeCheckBars(const SheetContent& sheet,
-                                             const CheckBarCaptions& captions) {
+namespace {
+
+// The least left at which a block whose lines may cross the curves is free: the block off every
+// drawing, each of its captions (at its offset in the block, its size) off everything.
+double crossingNextFit(const OccupancyGrid& grid, const Area& block,
+                       const std::vector<Area>& captionsAt) {
+    double next = grid.nextFreeLeft(block, OccupancyGrid::Keep::OffDrawings);
+    for (const Area& c : captionsAt) {
+        const Area at{block.left + c.left, block.top + c.top, block.left + c.right,
+                      block.top + c.bottom};
+        next = std::max(next, grid.nextFreeLeft(at) - c.left);
+    }
+    return next;
+}
+
+// On a sheet with no free room: both blocks over the drawing's curves, clear of its texts and
+// marks, their captions clear of everything.
+std::optional<CheckBarBlocks> placeOverCurves(const SheetContent& sheet,
+                                              const CheckBarCaptions& captions) {
+    const Grids g = gridsOf(sheet, Crossing::Curves);
+    const HorizontalShape h = horizontalShape(captions);
+    const double hw = horizontalWidth(captions);
+    const std::vector<Area> hCaptions = {
+        {kCheckBarMm / 2.0 - captions.metricWidth / 2.0, h.metricCaptionTop,
+         kCheckBarMm / 2.0 + captions.metricWidth / 2.0, h.metricCaptionTop + captions.height},
+        {kInchBarMm / 2.0 - captions.inchWidth / 2.0, h.inchCaptionTop,
+         kInchBarMm / 2.0 + captions.inchWidth / 2.0, h.inchCaptionTop + captions.height}};
+    double x = 0.0;
+    double y = 0.0;
+    if (!firstPlace(
+            g.grid, hw, h.height, kStep,
+            [&](const Area& a) { return crossingNextFit(g.grid, a, hCaptions); }, x, y)) {
+        return std::nullopt;
+    }
+    CheckBarBlocks blocks{{x, y, x + hw, y + h.height}, {}};
+    const Area keepOff{blocks.horizontal.left - kCheckBarClearance,
+                       blocks.horizontal.top - kCheckBarClearance,
+                       blocks.horizontal.right + kCheckBarClearance,
+                       blocks.horizontal.bottom + kCheckBarClearance};
+    const double vw = verticalWidth(captions);
+    const std::vector<Area> vCaption = {{0.0, 0.0, captions.metricWidth, captions.height}};
+    if (!firstPlace(
+            g.grid, vw, verticalHeight(captions), kStep,
+            [&](const Area& a) {
+                return keepOff.overlaps(a) ? keepOff.right : crossingNextFit(g.grid, a, vCaption);
+            },
+            x, y)) {
+        return std::nullopt;
+    }
+    blocks.vertical = {x, y, x + vw, y + verticalHeight(captions)};
+    return blocks;
+}
+
+// Both blocks where nothing is drawn (the vertical one across a baseline if it must).
+std::optional<CheckBarBlocks> placeInFreeRoom(const SheetContent& sheet,
+                                              const CheckBarCaptions& captions) {
     const Grids g = gridsOf(sheet);
     const double hw = horizontalWidth(captions);
     const double hh = horizontalShape(captions).height;
@@ -211,6 +279,16 @@ std::optional<CheckBarBlocks> placeCheckBars(const SheetContent& sheet,
     }
     blocks.vertical = {x, y, x + vw, y + vh};
     return blocks;
+}
+
+}  // namespace
+
+std::optional<CheckBarBlocks> placeCheckBars(const SheetContent& sheet,
+                                             const CheckBarCaptions& captions) {
+    if (auto blocks = placeInFreeRoom(sheet, captions)) {
+        return blocks;
+    }
+    return placeOverCurves(sheet, captions);
 }
 
 void drawCheckBars(DrawingSurface& s, const CheckBarBlocks& blocks,

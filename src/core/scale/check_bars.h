@@ -51,7 +51,10 @@ struct CheckBarBlocks {
 
 // Where the blocks go on the sheet: the first free place from the top left, the horizontal
 // block first. The vertical bar may cross a straight baseline that runs across the sheet, as
-// long as none of its ticks or its caption comes near it. Nothing when the sheet has no room.
+// long as none of its ticks or its caption comes near it. On a sheet drawn full (a dense
+// contour map), the bars may cross the drawing's curves, never its texts or marks (ticks,
+// crosses, trim lines), and their captions stand clear of everything. Nothing when the sheet
+// has no room even so.
 std::optional<CheckBarBlocks> placeCheckBars(const SheetContent& sheet,
                                              const CheckBarCaptions& captions);
 

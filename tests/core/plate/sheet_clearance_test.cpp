@@ -11,6 +11,7 @@
 #include "longarch/long_arch_commands.h"
 #include "paper/paper.h"
 #include "plate/plate_map_print.h"
+#include "scale/check_bars.h"
 #include "support/cello_design.h"
 #include "support/recording_surface.h"
 #include "support/scripted_dialogs.h"
@@ -94,7 +95,11 @@ void tallDesign(ArchingDocument& doc) {
     }
 }
 
-TEST(SheetClearance, NoTextRunsIntoATextOrALineOnAnySheetOfAnyPrint) {
+// Every print of the worked example, the cello and a tall design on letter, A4 and A3, as the
+// printer's sheets, with or without the check bars.
+void forEveryPrint(
+    bool checkBars,
+    const std::function<void(const char* print, const std::vector<Sheet>& sheets)>& check) {
     const Design designs[] = {{"worked example", test::loadWorkedExample},
                               {"cello", test::loadCelloPlate},
                               {"tall", tallDesign}};
@@ -111,6 +116,9 @@ TEST(SheetClearance, NoTextRunsIntoATextOrALineOnAnySheetOfAnyPrint) {
         for (const auto& [printName, print] : prints) {
             ArchingDocument doc;
             design.load(doc);
+            MachineSettings machine = doc.machineSettings();
+            machine.printCheckBars = checkBars;
+            doc.setMachineSettings(machine);
             for (PaperSize paper : {PaperSize::Letter, PaperSize::A4, PaperSize::A3}) {
                 SCOPED_TRACE(std::string(design.name) + ", " + printName + ", " +
                              std::string(paperName(paper)));
@@ -122,19 +130,57 @@ TEST(SheetClearance, NoTextRunsIntoATextOrALineOnAnySheetOfAnyPrint) {
                 if (print(doc, dialogs) != CommandOutcome::Completed || !dialogs.lastPrinter) {
                     // A long arch the paper cannot hold is refused before it is drawn.
                     EXPECT_STREQ(printName, "long");
+                    check(printName, {});
                     continue;
                 }
-                const std::vector<Sheet> sheets = dialogs.lastPrinter->sheets();
-                for (std::size_t s = 0; s < sheets.size(); ++s) {
-                    const std::vector<std::string> found = clashes(sheets[s]);
-                    for (std::size_t k = 0; k < found.size() && k < 5; ++k) {
-                        ADD_FAILURE() << "sheet " << s + 1 << ": " << found[k];
-                    }
-                    EXPECT_TRUE(found.empty()) << found.size() << " clashes on sheet " << s + 1;
-                }
+                check(printName, dialogs.lastPrinter->sheets());
             }
         }
     }
+}
+
+TEST(SheetClearance, NoTextRunsIntoATextOrALineOnAnySheetOfAnyPrint) {
+    forEveryPrint(true, [](const char*, const std::vector<Sheet>& sheets) {
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            const std::vector<std::string> found = clashes(sheets[s]);
+            for (std::size_t k = 0; k < found.size() && k < 5; ++k) {
+                ADD_FAILURE() << "sheet " << s + 1 << ": " << found[k];
+            }
+            EXPECT_TRUE(found.empty()) << found.size() << " clashes on sheet " << s + 1;
+        }
+    });
+}
+
+// The check bars' captions on a sheet: a metric caption for each of the two metric bars, an
+// inch caption for the inch bar.
+bool carriesCheckBars(const Sheet& sheet) {
+    int metric = 0;
+    int inch = 0;
+    for (const RecordedCall& c : sheet) {
+        if (c.op == RecordedCall::Op::Text && c.points == kCheckBarFont.points) {
+            metric += c.text.ends_with(" mm") ? 1 : 0;
+            inch += c.text.ends_with(" in") ? 1 : 0;
+        }
+    }
+    return metric >= 2 && inch >= 1;
+}
+
+// Regression: the dense middle sheets of a tiled plate map had no room for the bars and carried
+// none. Every sheet checks its own scale, and the bars add no sheet.
+TEST(SheetClearance, EverySheetCarriesCheckBarsAndTheyAddNoSheet) {
+    std::vector<std::size_t> without;
+    forEveryPrint(false, [&](const char*, const std::vector<Sheet>& sheets) {
+        without.push_back(sheets.size());
+    });
+    std::size_t k = 0;
+    forEveryPrint(true, [&](const char*, const std::vector<Sheet>& sheets) {
+        ASSERT_LT(k, without.size());
+        EXPECT_EQ(sheets.size(), without[k++]);
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            EXPECT_TRUE(carriesCheckBars(sheets[s]))
+                << "sheet " << s + 1 << " of " << sheets.size();
+        }
+    });
 }
 
 }  // namespace

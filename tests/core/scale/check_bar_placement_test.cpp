@@ -342,6 +342,47 @@ TEST(CheckBarPlacement, FullSheetHasNoPlace) {
     EXPECT_FALSE(placeCheckBars(sheet, CheckBarCaptions{10, 6, 3}).has_value());
 }
 
+// Regression: a dense contour sheet (curves everywhere, drawn in short pieces) had no room and
+// no bars. The bars cross its curves, never its texts or its marks, and their captions stand
+// where nothing is drawn.
+TEST(CheckBarPlacement, ASheetFullOfCurvesGetsBarsOverThemClearOfTextsAndMarks) {
+    SheetContent sheet{266.7, 203.2, {}, {}};
+    for (double y0 = 1.0; y0 < 203.2; y0 += 8.0) {
+        for (double x = 0.0; x < 266.7; x += 0.5) {
+            const auto y = [y0](double at) { return y0 + 1.5 * std::sin(at / 20.0); };
+            sheet.lines.push_back({x, y(x), x + 0.5, y(x + 0.5)});
+        }
+    }
+    // Texts and a registration cross across the top left, where the bars would go first.
+    const std::vector<Area> texts = {{5, 5, 60, 8}, {40, 20, 70, 23}, {2, 40, 12, 43}};
+    sheet.texts = texts;
+    const std::vector<Segment> cross = {{80, 10, 88, 10}, {84, 6, 84, 14}};
+    sheet.lines.insert(sheet.lines.end(), cross.begin(), cross.end());
+    const CheckBarCaptions captions{10, 6, 3};
+    const auto blocks = placeCheckBars(sheet, captions);
+    ASSERT_TRUE(blocks.has_value());
+    for (const Area& block : {blocks->horizontal, blocks->vertical}) {
+        for (const Area& t : texts) {
+            EXPECT_FALSE(block.overlaps(t));
+        }
+        for (const Segment& c : cross) {
+            EXPECT_FALSE(block.overlaps({std::min(c.x1, c.x2), std::min(c.y1, c.y2),
+                                         std::max(c.x1, c.x2), std::max(c.y1, c.y2)}));
+        }
+    }
+    // The captions: under the middles of the horizontal bars, atop the vertical bar.
+    const Area& h = blocks->horizontal;
+    const std::vector<Area> captionAreas = {{h.left + 45, h.top + 3.8, h.left + 55, h.top + 6.8},
+                                            {blocks->vertical.left, blocks->vertical.top,
+                                             blocks->vertical.left + 10, blocks->vertical.top + 3}};
+    for (const Area& caption : captionAreas) {
+        for (const Segment& l : sheet.lines) {
+            EXPECT_FALSE(caption.overlaps({std::min(l.x1, l.x2), std::min(l.y1, l.y2),
+                                           std::max(l.x1, l.x2), std::max(l.y1, l.y2)}));
+        }
+    }
+}
+
 // The vertical bar crosses a baseline only with none of its ticks along it.
 TEST(CheckBarPlacement, VerticalBarCrossesBaselinesBetweenItsTicks) {
     SheetContent sheet{200, 150, {}, {}};
