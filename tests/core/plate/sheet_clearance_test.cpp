@@ -1,7 +1,9 @@
-// Every sheet of every print, on every paper: no text runs into another text, and no line of the
-// sheet (curves, ticks, contours, crosses, trim lines, check bars) runs through a text.
+// Every sheet of every print, on every paper: everything on the printable area, no text runs
+// into another text, and no line of the sheet (curves, ticks, contours, crosses, trim lines,
+// check bars) runs through a text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -99,7 +101,7 @@ void tallDesign(ArchingDocument& doc) {
 // printer's sheets, with or without the check bars.
 void forEveryPrint(
     bool checkBars,
-    const std::function<void(const char* print, const std::vector<Sheet>& sheets)>& check) {
+    const std::function<void(const RectMm& area, const std::vector<Sheet>& sheets)>& check) {
     const Design designs[] = {{"worked example", test::loadWorkedExample},
                               {"cello", test::loadCelloPlate},
                               {"tall", tallDesign}};
@@ -130,18 +132,34 @@ void forEveryPrint(
                 if (print(doc, dialogs) != CommandOutcome::Completed || !dialogs.lastPrinter) {
                     // A long arch the paper cannot hold is refused before it is drawn.
                     EXPECT_STREQ(printName, "long");
-                    check(printName, {});
+                    check(area, {});
                     continue;
                 }
-                check(printName, dialogs.lastPrinter->sheets());
+                check(area, dialogs.lastPrinter->sheets());
             }
         }
     }
 }
 
+// Whether every line and text of the sheet lies on its printable area.
+bool inside(const Sheet& sheet, const RectMm& area) {
+    constexpr double kTolerance = 1e-4;  // single-precision coordinates
+    const RectMm page{-kTolerance, -kTolerance, area.width + 2 * kTolerance,
+                      area.height + 2 * kTolerance};
+    return std::all_of(sheet.begin(), sheet.end(), [&](const RecordedCall& c) {
+        if (c.op == RecordedCall::Op::Line) {
+            return page.contains({std::min(c.x1, c.x2), std::min(c.y1, c.y2), std::abs(c.x2 - c.x1),
+                                  std::abs(c.y2 - c.y1)},
+                                 0.0);
+        }
+        return c.op != RecordedCall::Op::Text || page.contains(textBody(c), 0.0);
+    });
+}
+
 TEST(SheetClearance, NoTextRunsIntoATextOrALineOnAnySheetOfAnyPrint) {
-    forEveryPrint(true, [](const char*, const std::vector<Sheet>& sheets) {
+    forEveryPrint(true, [](const RectMm& area, const std::vector<Sheet>& sheets) {
         for (std::size_t s = 0; s < sheets.size(); ++s) {
+            EXPECT_TRUE(inside(sheets[s], area)) << "sheet " << s + 1;
             const std::vector<std::string> found = clashes(sheets[s]);
             for (std::size_t k = 0; k < found.size() && k < 5; ++k) {
                 ADD_FAILURE() << "sheet " << s + 1 << ": " << found[k];
@@ -169,11 +187,11 @@ bool carriesCheckBars(const Sheet& sheet) {
 // none. Every sheet checks its own scale, and the bars add no sheet.
 TEST(SheetClearance, EverySheetCarriesCheckBarsAndTheyAddNoSheet) {
     std::vector<std::size_t> without;
-    forEveryPrint(false, [&](const char*, const std::vector<Sheet>& sheets) {
+    forEveryPrint(false, [&](const RectMm&, const std::vector<Sheet>& sheets) {
         without.push_back(sheets.size());
     });
     std::size_t k = 0;
-    forEveryPrint(true, [&](const char*, const std::vector<Sheet>& sheets) {
+    forEveryPrint(true, [&](const RectMm&, const std::vector<Sheet>& sheets) {
         ASSERT_LT(k, without.size());
         EXPECT_EQ(sheets.size(), without[k++]);
         for (std::size_t s = 0; s < sheets.size(); ++s) {
