@@ -321,8 +321,10 @@ QString readCutValues(const QCommandLineParser& parser, const Options& o, Comman
     if (parser.isSet(o.tolerance)) {
         bool ok = false;
         r.tolerance = parser.value(o.tolerance).trimmed().toDouble(&ok);
-        if (!ok || !(r.tolerance >= kMinTolerance) || r.tolerance > kMaxTolerance) {
-            return "--tolerance needs millimetres from 0.001 to 0.5";
+        // 0 keeps the printer's samples, for a program that wants every point of the curve.
+        const bool sampled = ok && r.tolerance == 0.0;
+        if (!ok || (!sampled && !(r.tolerance >= kMinTolerance)) || r.tolerance > kMaxTolerance) {
+            return "--tolerance needs millimetres from 0.001 to 0.5, or 0 for the samples";
         }
     }
     if (const QString why = readSheetValues(parser, o, r); !why.isEmpty()) {

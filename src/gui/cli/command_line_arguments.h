@@ -9,6 +9,7 @@
 #include <string>
 
 #include "export/cut_file.h"
+#include "export/cut_fitting.h"
 #include "export/cut_layout.h"
 #include "export/cut_templates.h"
 #include "surfaces/file_export.h"
@@ -46,13 +47,13 @@ struct CommandRequest {
     std::optional<QString> yScale;
     CutOptions cut;  // export: the template form and depth
     DxfVersion dxfVersion = DxfVersion::R2000;
-    double kerf = 0.0;               // export: the cut's width, 0 for none
-    double tolerance = 0.0;          // export: outlines as lines and arcs within it; 0 as sampled
-    std::optional<SheetSize> sheet;  // export: --sheet WxH
-    double gap = kDefaultSheetGap;   // export: --gap, between templates on a sheet
-    bool each = false;               // export: one file a template
-    QString measured;                // fit: the measured arches; print and draw cross: --measured
-    QString station;                 // fit: --station, empty for every measured station
+    double kerf = 0.0;                     // export: the cut's width, 0 for none
+    double tolerance = kDefaultTolerance;  // export: outlines within it; 0 as sampled
+    std::optional<SheetSize> sheet;        // export: --sheet WxH
+    double gap = kDefaultSheetGap;         // export: --gap, between templates on a sheet
+    bool each = false;                     // export: one file a template
+    QString measured;  // fit: the measured arches; print and draw cross: --measured
+    QString station;   // fit: --station, empty for every measured station
     bool alsoSize = false;
     // print: --correction X,Y and --no-check-bar, over this machine's printer settings
     std::optional<PrinterCorrection> correction;

@@ -9,6 +9,7 @@
 #include "document/platform.h"
 #include "document/program_files.h"
 #include "export/cut_file.h"
+#include "export/cut_fitting.h"
 #include "export/cut_templates.h"
 #include "places/dxf_module.h"
 
@@ -75,7 +76,8 @@ void exportTemplates(const ArchingDocument& doc, Dialogs& dialogs, TemplateKind 
         return;
     }
     try {
-        writeCutFile(*path, *result.drawing, DxfVersion::R2000, cutDrawingDxfFromModule);
+        writeCutFile(*path, withFittedOutlines(*result.drawing, kDefaultTolerance),
+                     DxfVersion::R2000, cutDrawingDxfFromModule);
     } catch (const FileError& error) {
         dialogs.message(kCannotSave + quoted(*path) + " could not be written (" +
                         errorMessage(error) + ").");

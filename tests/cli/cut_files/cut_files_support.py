@@ -35,7 +35,15 @@ def run_quorvel(*words):
                           timeout=60)
 
 
+# The printer's samples instead of the lines and arcs written unless told: for readers that take
+# an outline's vertices as its points. The fitted outlines are read, arcs and all, by
+# fitted_outline_test.
+SAMPLES = ("--tolerance", "0")
+
+
 class ScratchTest(unittest.TestCase):
+    export_words = ()
+
     def setUp(self):
         self.dir = tempfile.mkdtemp(prefix="quorvel-cut-")
 
@@ -46,7 +54,7 @@ class ScratchTest(unittest.TestCase):
         return os.path.join(self.dir, name)
 
     def export(self, *words):
-        run = run_quorvel("export", *words)
+        run = run_quorvel("export", *words, *self.export_words)
         self.assertEqual(run.returncode, 0, run.stderr)
         return run
 

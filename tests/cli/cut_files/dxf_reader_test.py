@@ -38,6 +38,8 @@ def size(points):
 
 
 class DxfReadBack(support.ScratchTest):
+    export_words = support.SAMPLES
+
     def read(self, *words):
         out = self.path("out.dxf")
         self.export(*words, "-o", out)

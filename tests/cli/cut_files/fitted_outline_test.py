@@ -226,6 +226,23 @@ class FittedOutlines(support.ScratchTest):
                     self.assertLessEqual(to_outline, tolerance, f"card {k}")
                     self.assertLessEqual(to_exact, tolerance, f"card {k}")
 
+    def test_unless_told_the_outlines_are_fitted_and_zero_keeps_the_samples(self):
+        """Catches a default that writes the printer's thousands of samples to a machine."""
+        written = {}
+        for name, words in (("default", []), ("fitted", ["--tolerance", "0.005"]),
+                            ("samples", list(support.SAMPLES))):
+            for ending in ("dxf", "svg"):
+                out = self.path(f"{name}.{ending}")
+                self.export("cross", support.WORKED_EXAMPLE, *words, "-o", out)
+                with open(out, "rb") as f:
+                    written[name, ending] = f.read()
+        for ending in ("dxf", "svg"):
+            self.assertEqual(written["default", ending], written["fitted", ending], ending)
+        samples = ezdxf.readfile(self.path("samples.dxf"))
+        cards = [e for e in samples.modelspace() if e.dxf.layer == "CUT"]
+        self.assertGreater(len(cards[0].get_points()), 2000)
+        self.assertFalse(any(bulge for *_, bulge in cards[0].get_points("xyseb")))
+
     @unittest.skipUnless(os.path.exists(os.path.join(EXTENSIONS, "dxf_input.py")),
                          "Inkscape is not installed")
     def test_inkscape_reads_the_arcs_as_written(self):

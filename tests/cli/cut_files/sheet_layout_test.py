@@ -31,6 +31,8 @@ def cards(doc):
 
 
 class SheetLayout(support.ScratchTest):
+    export_words = support.SAMPLES
+
     def assert_on_sheet(self, polygons, width, height, gap):
         for p in polygons:
             self.assertTrue(p.is_valid)

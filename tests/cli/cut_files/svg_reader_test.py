@@ -24,6 +24,8 @@ def path_points(d):
 
 
 class SvgReadBack(support.ScratchTest):
+    export_words = support.SAMPLES
+
     def export_svg(self, *words):
         out = self.path("cards.svg")
         self.export(*words, "-o", out)
