@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -296,6 +297,58 @@ TEST_F(HostileInput, ShowRunsWithoutAnyPlatform) {
     const auto shown = test::runQuorvel({"show", kDesign}, scratch.path, noPlatform);
     EXPECT_EQ(shown.status, 0) << shown.err;
     EXPECT_NE(shown.out.find("Lower bout"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// Names that are not UTF-8 were mangled: a design named \xff.arh was "not found" and -o \xfe.dxf
+// wrote a file named U+FFFD .dxf. Every name given is read and written byte for byte, in a
+// folder whose own name is no UTF-8 either, and a message names the file by its bytes.
+TEST(FileNames, NamesThatAreNotUtf8AreReadAndWrittenByteForByte) {
+    test::ScratchFolder scratch;
+    const fs::path folder = scratch.path / "\xFE\xFF folder";
+    fs::create_directory(folder);
+    const std::string design = (folder / "\xFF.arh").string();
+    fs::copy_file(kDesign, design);
+    test::writeBytes(folder / "\xE9t\xE9.csv", kMeasured);
+    struct Case {
+        std::vector<std::string> words;
+        std::string output;  // the name written, empty for none
+    };
+    const std::vector<Case> cases = {
+        {{"show", design}, ""},
+        {{"print", "cross", design}, "\xFE.pdf"},
+        {{"draw", "long", design}, "\xC3.png"},
+        {{"export", "cross", design}, "\xFE.dxf"},
+        {{"map", design}, "\xFF\xFE.csv"},
+        {{"fit", design, (folder / "\xE9t\xE9.csv").string()}, "\xF0\x80.arh"},
+    };
+    std::vector<std::string> expected = {"\xFF.arh", "\xE9t\xE9.csv"};
+    for (const Case& c : cases) {
+        std::vector<std::string> words = c.words;
+        if (!c.output.empty()) {
+            words.insert(words.end(), {"-o", (folder / c.output).string()});
+            expected.push_back(c.output);
+        }
+        const auto run = test::runQuorvel(words, scratch.path);
+        EXPECT_EQ(run.status, 0) << words[0] << ": " << run.err;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+
+    const std::string missing = (folder / "\xFF-none.arh").string();
+    const auto run = test::runQuorvel({"show", missing}, scratch.path);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, missing + " not found\n");
 }
 
 }  // namespace

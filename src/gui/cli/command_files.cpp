@@ -2,23 +2,24 @@
 #include "cli/command_files.h"
 
 #include "document/graduation_file.h"
+#include "surfaces/file_name_text.h"
 
 namespace quorvel {
 
 OutputGuard commandInputs(const CommandRequest& r) {
     OutputGuard guard;
-    guard.inputs.push_back({r.design.toStdString(), "design"});
+    guard.inputs.push_back({bytesOfText(r.design), "design"});
     if (!r.measured.isEmpty()) {
         const bool thicknesses = r.action == CommandRequest::Action::Graduation;
         guard.inputs.push_back(
-            {r.measured.toStdString(), thicknesses ? "measured thicknesses" : "measured arches"});
+            {bytesOfText(r.measured), thicknesses ? "measured thicknesses" : "measured arches"});
     }
     using Action = CommandRequest::Action;
     if (r.action == Action::Graduation || r.kind == CommandRequest::Kind::Inside) {
-        guard.inputs.push_back({graduationPathFor(r.design.toStdString()), "graduation"});
+        guard.inputs.push_back({graduationPathFor(bytesOfText(r.design)), "graduation"});
     }
     if (!r.outline.isEmpty()) {
-        guard.inputs.push_back({r.outline.toStdString(), "outline drawing"});
+        guard.inputs.push_back({bytesOfText(r.outline), "outline drawing"});
     }
     return guard;
 }
@@ -31,7 +32,7 @@ std::vector<std::string> commandOutputs(const CommandRequest& r, int sheets) {
     // A cut file laid out on several sheets, or one a template, is also one file a sheet.
     const bool sheetFiles = (r.action == Action::Print && r.format == FileFormat::Svg) ||
                             (r.action == Action::Export && (r.sheet || r.each));
-    return sheetFileNames(r.output.toStdString(), sheetFiles ? sheets : 1);
+    return sheetFileNames(bytesOfText(r.output), sheetFiles ? sheets : 1);
 }
 
 std::optional<std::string> outputRefusal(const CommandRequest& r) {

@@ -24,6 +24,7 @@
 #include "paper/sheet_tally.h"
 #include "ports/headless_dialogs.h"
 #include "surfaces/file_export.h"
+#include "surfaces/file_name_text.h"
 #include "surfaces/paint_surface.h"
 
 namespace quorvel {
@@ -36,7 +37,7 @@ constexpr int kExitStopped = 1;
 constexpr double kPictureDpi = 96.0;
 
 std::string std8(const QString& s) {
-    return s.toStdString();
+    return bytesOfText(s);
 }
 
 void reportWriteFailure(const QString& error) {

@@ -21,6 +21,7 @@
 #include "kerf/kerf_offset.h"
 #include "paper/paper.h"
 #include "presets/design_scaling.h"
+#include "surfaces/file_name_text.h"
 
 namespace quorvel {
 namespace {
@@ -81,7 +82,7 @@ struct Options {
 };
 
 ParsedArguments failure(const QString& why) {
-    return {std::nullopt, why.toStdString()};
+    return {std::nullopt, bytesOfText(why)};
 }
 
 // Print writes pages, draw writes pictures.
@@ -465,7 +466,7 @@ QString readGraduationValues(const QCommandLineParser& parser, const Options& o,
     if (!isPlateMapOutput(r.output)) {
         return "graduation writes .pdf, .svg, .dxf, .csv or .stl";
     }
-    const std::optional<FileFormat> format = fileFormatOf(r.output.toStdString());
+    const std::optional<FileFormat> format = fileFormatOf(bytesOfText(r.output));
     if (!r.measured.isEmpty() && format != FileFormat::Pdf && format != FileFormat::Svg) {
         return "--measured shows on the chart's pages: graduation -o OUT.pdf or OUT.svg";
     }
@@ -495,7 +496,7 @@ QString readScaleValues(const QCommandLineParser& parser, const Options& o, Comm
             return name + " needs a number";
         }
         if (const auto why = scaleFactorRefusal(qPrintable(option->names().back()), **value)) {
-            return QString::fromStdString(*why);
+            return textOfBytes(*why);
         }
     }
     if (parser.isSet(o.toLength)) {
@@ -609,7 +610,7 @@ QString readValues(const QCommandLineParser& parser, const Options& o, CommandRe
         }
         if (r.action == Action::Export) {
             // Cut files are not pictures: their writer picks DXF or SVG by the ending.
-            return cutFileFormat(r.output.toStdString()) ? QString() : "export writes .dxf or .svg";
+            return cutFileFormat(bytesOfText(r.output)) ? QString() : "export writes .dxf or .svg";
         }
         const auto format = formatOf(r.output, r.action);
         if (!format) {
@@ -726,7 +727,11 @@ ParsedArguments parseCommandArguments(const QStringList& arguments) {
 QStringList argumentsOf(int argc, char** argv) {
     QStringList words;
     for (int i = 1; i < argc; ++i) {
-        words << QString::fromLocal8Bit(argv[i]);
+#ifdef _WIN32
+        words << QString::fromLocal8Bit(argv[i]);  // the ANSI code page's characters
+#else
+        words << textOfBytes(argv[i]);  // a file name's bytes, whether UTF-8 or not
+#endif
     }
     return words;
 }

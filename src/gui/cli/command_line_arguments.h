@@ -80,7 +80,8 @@ struct ParsedArguments {
 // arguments without the program name.
 ParsedArguments parseCommandArguments(const QStringList& arguments);
 
-// The arguments of main without the program name.
+// The arguments of main without the program name, each of its bytes kept (a file name need not
+// be UTF-8; bytesOfText gives them back).
 QStringList argumentsOf(int argc, char** argv);
 
 }  // namespace quorvel

@@ -10,6 +10,7 @@
 #include "document/measured_points.h"
 #include "measured/arch_fit.h"
 #include "measured/measured_loading.h"
+#include "surfaces/file_name_text.h"
 
 namespace quorvel {
 namespace {
@@ -41,7 +42,7 @@ bool loadMeasuredForCommand(ArchingDocument& doc, const CommandRequest& r) {
     if (r.measured.isEmpty()) {
         return true;
     }
-    if (const auto refusal = loadMeasuredArches(doc, r.measured.toStdString())) {
+    if (const auto refusal = loadMeasuredArches(doc, bytesOfText(r.measured))) {
         std::cerr << *refusal << '\n';
         return false;
     }
@@ -70,7 +71,7 @@ int runFit(ArchingDocument& doc, const CommandRequest& r) {
         applyFit(doc, fit, r.alsoSize);
     }
     try {
-        writeArchingFile(doc, r.output.toStdString(), doc.text(Field::DesignTitle));
+        writeArchingFile(doc, bytesOfText(r.output), doc.text(Field::DesignTitle));
     } catch (const FileError& error) {
         std::cerr << errorMessage(error) << '\n';
         return 1;

@@ -14,6 +14,7 @@
 #include "places/dxf_module.h"
 #include "plate/outline_file.h"
 #include "surfaces/file_export.h"
+#include "surfaces/file_name_text.h"
 #include "surfaces/graduation_output.h"
 
 namespace quorvel {
@@ -23,13 +24,13 @@ namespace {
 // plate it hollows, or nothing when either stops the command (its message said).
 std::optional<GraduatedDesign> graduatedDesignFor(const ArchingDocument& doc,
                                                   const CommandRequest& r) {
-    const GraduationRead graduation = readGraduationFile(graduationPathFor(r.design.toStdString()));
+    const GraduationRead graduation = readGraduationFile(graduationPathFor(bytesOfText(r.design)));
     for (const std::string& warning : graduation.warnings) {
         std::cerr << warning << '\n';
     }
     std::optional<PlateOutline> outline;
     if (!r.outline.isEmpty()) {
-        OutlineRead read = readOutlineFile(r.outline.toStdString(), doc);
+        OutlineRead read = readOutlineFile(bytesOfText(r.outline), doc);
         if (!reportBuild(read.warnings, read.message, read.outline.has_value())) {
             return std::nullopt;
         }
@@ -49,7 +50,7 @@ bool measuredAgainst(const GraduatedDesign& design, const CommandRequest& r,
     if (r.measured.isEmpty()) {
         return true;
     }
-    const MeasuredThicknessRead read = readMeasuredThicknessCsv(r.measured.toStdString());
+    const MeasuredThicknessRead read = readMeasuredThicknessCsv(bytesOfText(r.measured));
     if (!read.points) {
         std::cerr << read.error << '\n';
         return false;
@@ -111,8 +112,7 @@ int runInsideExport(const ArchingDocument& doc, const CommandRequest& r) {
         return 1;
     }
     return writeReportingFailure([&] {
-        writeCutFile(r.output.toStdString(), *result.drawing, r.dxfVersion,
-                     cutDrawingDxfFromModule);
+        writeCutFile(bytesOfText(r.output), *result.drawing, r.dxfVersion, cutDrawingDxfFromModule);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "plate/outline_file.h"
 #include "plate/plate_limits.h"
 #include "plate/plate_map.h"
+#include "surfaces/file_name_text.h"
 #include "surfaces/plate_map_output.h"
 
 namespace quorvel {
@@ -14,7 +15,7 @@ namespace quorvel {
 int runMap(const ArchingDocument& doc, const CommandRequest& r) {
     std::optional<PlateOutline> outline;
     if (!r.outline.isEmpty()) {
-        OutlineRead read = readOutlineFile(r.outline.toStdString(), doc);
+        OutlineRead read = readOutlineFile(bytesOfText(r.outline), doc);
         if (!reportBuild(read.warnings, read.message, read.outline.has_value())) {
             return 1;
         }

@@ -11,6 +11,7 @@
 #include "document/output_guard.h"
 #include "presets/preset_catalogue.h"
 #include "presets/preset_loading.h"
+#include "surfaces/file_name_text.h"
 
 namespace quorvel {
 namespace {
@@ -65,7 +66,7 @@ int runNewFromPreset(const CommandRequest& r, const std::vector<std::string>& da
         std::cerr << "No preset is called " << id << " (quorvel presets lists them)" << '\n';
         return 1;
     }
-    const std::string output = r.output.toStdString();
+    const std::string output = bytesOfText(r.output);
     const OutputGuard guard{{{catalogue->filePath(*preset), "preset"}}};
     if (const auto refusal = guard.refusal({output})) {
         std::cerr << *refusal << '\n';

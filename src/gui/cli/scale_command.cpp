@@ -7,6 +7,7 @@
 #include "document/arching_file.h"
 #include "document/number_format.h"
 #include "presets/design_scaling.h"
+#include "surfaces/file_name_text.h"
 
 namespace quorvel {
 
@@ -31,7 +32,7 @@ int runScale(ArchingDocument& doc, const CommandRequest& r) {
               << shortValueText(factors.height, 4) << '\n';
     std::cout.flush();
     return writeReportingFailure(
-        [&] { writeArchingFile(doc, r.output.toStdString(), doc.text(Field::DesignTitle)); });
+        [&] { writeArchingFile(doc, bytesOfText(r.output), doc.text(Field::DesignTitle)); });
 }
 
 }  // namespace quorvel

@@ -14,6 +14,7 @@
 
 #include "document/atomic_file.h"
 #include "document/file_error.h"
+#include "surfaces/file_name_text.h"
 #include "text/control_characters.h"
 
 namespace quorvel {
@@ -22,11 +23,11 @@ namespace {
 FileOutcome writeWhole(const QString& path, const QByteArray& bytes) {
     FileOutcome outcome;
     try {
-        writeFileAtomically(path.toStdString(),
+        writeFileAtomically(bytesOfText(path),
                             std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
         outcome.written = true;
     } catch (const FileError& error) {
-        outcome.error = QString::fromStdString(errorMessage(error));
+        outcome.error = textOfBytes(errorMessage(error));
     }
     return outcome;
 }
@@ -48,14 +49,14 @@ FileOutcome writeEncoded(const QString& path, FileFormat format, const QImage& i
         return outcome;
     }
     try {
-        writeFileAtomically(path.toStdString(), [&](std::FILE* file) {
+        writeFileAtomically(bytesOfText(path), [&](std::FILE* file) {
             QFile device;
             return device.open(file, QIODevice::WriteOnly) &&
                    image.save(&device, imageFormatName(format)) && device.flush();
         });
         outcome.written = true;
     } catch (const FileError& error) {
-        outcome.error = QString::fromStdString(errorMessage(error));
+        outcome.error = textOfBytes(errorMessage(error));
     }
     return outcome;
 }

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "document/file_format.h"
+#include "surfaces/file_name_text.h"
 #include "surfaces/paint_surface.h"
 
 class QPaintDevice;
@@ -23,7 +24,7 @@ namespace quorvel {
 // Pages (PDF, SVG), pictures (SVG, BMP, PNG), and the plate's drawings and data (DXF, CSV, STL).
 // The format a file's ending names (document/file_format.h holds the one table).
 inline std::optional<FileFormat> fileFormatOf(const QString& path) {
-    return fileFormatOf(path.toStdString());
+    return fileFormatOf(bytesOfText(path));
 }
 
 // Printed sheets written to a file instead of a printer: PDF, or true-size SVG, landscape on

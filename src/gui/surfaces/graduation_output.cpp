@@ -5,13 +5,14 @@
 #include "graduation/graduated_solid.h"
 #include "graduation/graduation_table.h"
 #include "surfaces/file_export.h"
+#include "surfaces/file_name_text.h"
 
 namespace quorvel {
 
 void writeGraduationOutput(const QString& path, const GraduatedDesign& design,
                            const std::string& title, double interval, const PlateMapOutput& output,
                            const ThicknessComparison* measured) {
-    const std::string file = path.toStdString();
+    const std::string file = bytesOfText(path);
     const std::optional<FileFormat> format = fileFormatOf(path);
     if (format == FileFormat::Csv) {
         writeFileAtomically(file, [&](std::FILE* out) {

@@ -15,6 +15,7 @@
 #include "document/atomic_file.h"
 #include "document/file_error.h"
 #include "paper/paper.h"
+#include "surfaces/file_name_text.h"
 #include "surfaces/page_surface.h"
 #include "surfaces/paint_surface.h"
 #include "surfaces/polyline_merge.h"
@@ -61,9 +62,9 @@ struct FileTarget {
     // is written unless the guard lets every name be.
     void writeSheets(const std::vector<QByteArray>& sheets) {
         const std::vector<std::string> names =
-            sheetFileNames(path.toStdString(), static_cast<int>(sheets.size()));
+            sheetFileNames(bytesOfText(path), static_cast<int>(sheets.size()));
         if (const auto refusal = outcome->guard.refusal(names)) {
-            outcome->error = QString::fromStdString(*refusal);
+            outcome->error = textOfBytes(*refusal);
             return;
         }
         try {
@@ -74,7 +75,7 @@ struct FileTarget {
             }
             outcome->written = true;
         } catch (const FileError& error) {
-            outcome->error = QString::fromStdString(errorMessage(error));
+            outcome->error = textOfBytes(errorMessage(error));
         }
     }
 };

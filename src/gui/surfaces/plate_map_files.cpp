@@ -5,6 +5,7 @@
 
 #include "document/file_error.h"
 #include "surfaces/file_export.h"
+#include "surfaces/file_name_text.h"
 
 namespace quorvel {
 namespace {
@@ -17,7 +18,7 @@ void throwUnlessWritten(const FileOutcome& outcome) {
     if (!outcome.written) {
         throw FileError(ErrorNumber::DeviceIoError,
                         outcome.error.isEmpty() ? standardDescription(ErrorNumber::DeviceIoError)
-                                                : outcome.error.toStdString());
+                                                : bytesOfText(outcome.error));
     }
 }
 

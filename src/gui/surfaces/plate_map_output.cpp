@@ -16,6 +16,7 @@
 #include "plate/plate_solid.h"
 #include "ports/headless_dialogs.h"
 #include "surfaces/file_export.h"
+#include "surfaces/file_name_text.h"
 #include "surfaces/plate_map_files.h"
 
 namespace quorvel {
@@ -32,7 +33,7 @@ void writePdf(const QString& path, const PlateMap& map, const PlateMapOutput& ou
     if (!outcome->written) {
         throw FileError(ErrorNumber::DeviceIoError,
                         outcome->error.isEmpty() ? standardDescription(ErrorNumber::DeviceIoError)
-                                                 : outcome->error.toStdString());
+                                                 : bytesOfText(outcome->error));
     }
 }
 
@@ -62,7 +63,7 @@ bool isPlateMapOutput(const QString& path) {
 
 PlateMapWritten writePlateMapOutput(const QString& path, const PlateMap& map,
                                     const PlateMapOutput& output, SolidRequest solid) {
-    const std::string file = path.toStdString();
+    const std::string file = bytesOfText(path);
     const std::optional<FileFormat> format = fileFormatOf(path);
     if (format == FileFormat::Csv) {
         const HeightGrid grid = sampleHeights(map.plate, output.gridStep);

@@ -131,7 +131,7 @@ class MainWindow final : public QMainWindow {
     // File commands (main_window_files.cpp).
     bool saveCommand();
     void retrieveCommand();
-    void openRecentFile(const QString& path);
+    void openRecentFile(const std::string& file);
     void finishRetrieve(const std::string& path, const ReadReport& report);
     void rememberRecentFile(const std::string& path, bool keep);
     std::optional<SaveChoice> askAboutChanges();

@@ -2,8 +2,10 @@
 // changes not saved, with the title that shows them.
 #include <QFileInfo>
 #include <QStatusBar>
+#include <filesystem>
 
 #include "crossarch/cross_arch_commands.h"
+#include "document/file_path.h"
 #include "document/open_arching_file.h"
 #include "document/recent_files.h"
 #include "document/save_retrieve.h"
@@ -74,9 +76,10 @@ void MainWindow::retrieveCommand() {
     }
 }
 
-void MainWindow::openRecentFile(const QString& path) {
-    const std::string file = path.toStdString();
-    if (!QFileInfo(path).isFile()) {
+// The name as the list holds it, byte for byte: a name that is no UTF-8 is still its file.
+void MainWindow::openRecentFile(const std::string& file) {
+    std::error_code unknown;
+    if (!std::filesystem::is_regular_file(pathFromUtf8(file), unknown)) {
         dialogs_.message(file + " is no longer there; it is taken off the recent files.");
         rememberRecentFile(file, false);
         return;

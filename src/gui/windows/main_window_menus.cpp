@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QUndoStack>
 
+#include "surfaces/file_name_text.h"
 #include "widgets/picture_box.h"
 #include "windows/bitmap_export.h"
 #include "windows/design_history.h"
@@ -180,7 +181,7 @@ void MainWindow::showRecentFiles() {
     recentMenu_->setEnabled(!recent.empty());
     int number = 1;
     for (const std::string& file : recent) {
-        const QString path = QString::fromStdString(file);
+        const QString path = textOfBytes(file);
         QAction* item = recentMenu_->addAction(
             QStringLiteral("&%1 %2").arg(number++).arg(QFileInfo(path).fileName()));
         item->setToolTip(path);
@@ -188,7 +189,7 @@ void MainWindow::showRecentFiles() {
         // Queued: reading the file rebuilds this menu, which must not delete the item while it
         // is still telling of its trigger.
         connect(
-            item, &QAction::triggered, this, [this, path] { openRecentFile(path); },
+            item, &QAction::triggered, this, [this, file] { openRecentFile(file); },
             Qt::QueuedConnection);
     }
 }

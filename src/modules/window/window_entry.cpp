@@ -10,6 +10,7 @@
 #include "document/arching_document.h"
 #include "places/program_folder.h"
 #include "places/program_module.h"
+#include "surfaces/file_name_text.h"
 #include "surfaces/window_fonts.h"
 #include "windows/main_window.h"
 #include "windows/program_logo.h"
@@ -38,17 +39,17 @@ int runWindow(int argc, char** argv, const QString& homeOption, const QString& d
     const QString home = resolveProgramFolder(homeOption);
     const QStringList dataFolders = dataSearchFolders(home);
     seedSettingsFile(home, dataFolders);
-    const std::string homePath = QDir::toNativeSeparators(home).toStdString();
+    const std::string homePath = bytesOfText(QDir::toNativeSeparators(home));
     ArchingDocument doc;
     doc.setDecimalSeparator(QLocale().decimalPoint().toStdString());
     QtDialogs dialogs;
-    MainWindow window(doc, dialogs, QString::fromStdString(homePath), dataFolders);
+    MainWindow window(doc, dialogs, textOfBytes(homePath), dataFolders);
     dialogs.setMainWindow(&window);
     runStartup(window, doc, dialogs, homePath, splash, waitProcessingEvents(kSplashTime));
     QApplication::setQuitOnLastWindowClosed(true);
     if (!design.isEmpty()) {
         const QString path = QDir::toNativeSeparators(QDir().absoluteFilePath(design));
-        window.openDesign(path.toStdString());
+        window.openDesign(bytesOfText(path));
     }
     return app.exec();
 }

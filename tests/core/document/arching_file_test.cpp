@@ -129,6 +129,22 @@ TEST(ArchingFile, BytesReadAsTheFileHoldingThemReads) {
     EXPECT_EQ(archingFileBytes(doc, doc.text(Field::DesignTitle)), readBytes(folder.file("w.arh")));
 }
 
+// On Linux a file name is bytes: one that is no UTF-8 is written and read as itself.
+TEST(ArchingFile, ANameThatIsNoUtf8IsWrittenAndReadByItsBytes) {
+#ifdef _WIN32
+    GTEST_SKIP() << "names on Windows are characters";
+#endif
+    TempFolder folder;
+    const std::string name = folder.file("\xFF\xFE.arh");
+    ArchingDocument doc;
+    ASSERT_TRUE(readArchingBytes(doc, readBytes(fixture("worked_example.arh"))).filled());
+    writeArchingFile(doc, name, doc.text(Field::DesignTitle));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(name)));
+    ArchingDocument again;
+    EXPECT_TRUE(readArchingFile(again, name, ShortFile::LeaveAsIs).filled());
+    EXPECT_TRUE(again.design() == doc.design());
+}
+
 TEST(ArchingFile, WorkedExampleValuesLandInTheirFields) {
     ArchingDocument doc;
     ScriptedDialogs dialogs;

@@ -8,11 +8,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <filesystem>
 
 #include "document/machine_settings.h"
 #include "document/recent_files.h"
 #include "gui/windows/gui_test_support.h"
 #include "gui/windows/main_window_fixture.h"
+#include "support/file_test_support.h"
 #include "windows/design_history.h"
 
 namespace quorvel {
@@ -156,6 +158,29 @@ TEST_F(DesignHistoryTest, RecentFilesAreKeptInTheIniAndAMissingOneIsSaidAndRemov
               arhPath("Two.arh") + " is no longer there; it is taken off the recent files.");
     EXPECT_EQ(readMachineSettings(machineSettingsPath(folder.home())).recentFiles,
               std::vector<std::string>{arhPath("One.arh")});
+}
+
+// A recent file whose name is no UTF-8 went through a string that lost its bytes: the menu said
+// it was no longer there and took it off the list. Such a name reaches the window from its
+// command line.
+TEST_F(DesignHistoryTest, ARecentFileNamedInBytesThatAreNoUtf8Opens) {
+#ifdef _WIN32
+    GTEST_SKIP() << "names on Windows are characters";
+#endif
+    const std::string other = arhPath("Other.arh");
+    const std::string name = (std::filesystem::path(other).parent_path() / "\xFF\xFE.arh").string();
+    for (const std::string& file : {name, other}) {
+        std::filesystem::copy_file(test::fixture("worked_example.arh"), file);
+    }
+    window->openDesign(name);
+    window->openDesign(other);
+    ASSERT_EQ(recentItems().size(), 2);
+    window->findChild<QMenu*>("RecentFilesmnu")->actions().at(1)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(readMachineSettings(machineSettingsPath(folder.home())).recentFiles,
+              (std::vector<std::string>{name, other}));
+    std::filesystem::remove(name);  // the folder's removal goes by Qt's names, which lose it
 }
 
 TEST_F(DesignHistoryTest, AboutNamesTheLicenceAndTheProgramFolderAndFieldsTellTheirMeaning) {
