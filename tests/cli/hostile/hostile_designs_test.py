@@ -32,8 +32,10 @@ COMMANDS = [
     ["map", "{d}", "-o", "{o}.stl"], ["map", "{d}", "-o", "{o}.png"], ["fit", "{d}", "{m}"],
     ["show", "{d}"],
 ]
-# Far beyond any sound run; a hang or runaway allocation crosses them.
-HANG_SECONDS = 60
+# Far beyond any sound run; a hang or runaway allocation crosses them. A sanitizer build runs
+# each command about ten times slower: a 10 m arch's thousands of full-size sheets take 40 s
+# there, alone on the machine.
+HANG_SECONDS = 180 if os.environ.get("QUORVEL_SANITIZED") == "1" else 60
 MEMORY_BYTES = 1 << 30
 MEMORY_KB_SOUND = 200 * 1024
 MEASURED = "station,y_mm,height_mm\nLB,-50,10\nLB,0,15\nLB,50,10\n"
