@@ -15,14 +15,12 @@
 #include <utility>
 #include <vector>
 
+#include "export/cad_colours.h"
 #include "text/windows1252.h"
 
 namespace quorvel {
 namespace {
 
-constexpr int kRed = 1;
-constexpr int kGreen = 3;
-constexpr int kBlue = 5;
 constexpr int kByLayer = 256;
 constexpr int kThinnestLineweight = 0;
 constexpr int kByLayerLineweight = -1;
@@ -144,7 +142,7 @@ std::vector<std::pair<std::string, int>> extraLayers(const CutDrawing& d) {
         if (!t.layer.empty() && t.layer != kCutLayer &&
             std::find_if(layers.begin(), layers.end(),
                          [&](const auto& l) { return l.first == t.layer; }) == layers.end()) {
-            layers.emplace_back(t.layer, t.colour > 0 ? t.colour : 7);
+            layers.emplace_back(t.layer, t.colour > 0 ? t.colour : kPlainLayerColour);
         }
     }
     return layers;
@@ -164,10 +162,10 @@ void tables(DL_Dxf& dxf, MemoryWriter& w, const CutDrawing& d) {
         dxf.writeLayer(w, DL_LayerData(name, 0),
                        DL_Attributes("", colour, kThinnestLineweight, "CONTINUOUS", 1.0));
     };
-    layer("0", 7);
-    layer(kCutLayer, kRed);
-    layer(kMarksLayer, kGreen);
-    layer(kLabelsLayer, kBlue);
+    layer("0", kPlainLayerColour);
+    layer(kCutLayer, kCutLayerColour);
+    layer(kMarksLayer, kMarksLayerColour);
+    layer(kLabelsLayer, kLabelsLayerColour);
     for (const auto& [name, colour] : extra) {
         layer(name.c_str(), colour);
     }

@@ -191,12 +191,14 @@ PlacedLabels placeLineLabels(const DrawingSurface& metrics, double points,
             out.labels.push_back({{body.left, body.top}, line.text});
             for (Polyline& piece : cutOut(line.points, room)) {
                 out.lines.push_back(std::move(piece));
+                out.lineOf.push_back(i);
             }
             placed = true;
             break;
         }
         if (!placed) {
             out.lines.push_back(line.points);
+            out.lineOf.push_back(i);
         }
     }
     return out;

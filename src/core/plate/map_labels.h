@@ -33,7 +33,8 @@ struct MovableText {
 };
 
 struct PlacedLabels {
-    std::vector<Polyline> lines;  // the labelled lines, broken where their labels stand
+    std::vector<Polyline> lines;      // the labelled lines, broken where their labels stand
+    std::vector<std::size_t> lineOf;  // which labelled line each of them is a piece of
     std::vector<MapLabel> labels;
     std::vector<PointMm> moved;  // each movable text's top-left, in their order
 };

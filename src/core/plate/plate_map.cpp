@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "document/number_format.h"
+#include "export/cad_colours.h"
 #include "export/label_metrics.h"
 #include "plate/map_labels.h"
 #include "ports/tick_mark.h"
@@ -19,6 +20,7 @@ constexpr double kOutlineStep = 0.5;
 constexpr double kMarkHalf = 1.0;  // half a mark's cross, surface millimetres
 constexpr double kNoteTop = 6.0;
 constexpr double kNoteSpacing = 3.0;
+constexpr const char* kOutlineLayer = "OUTLINE";
 
 std::string heightText(double level) {
     char text[32];
@@ -108,6 +110,29 @@ int levelColour(const std::vector<double>& levels, double level) {
     const int hue = index * 7 % 24;
     const int shade = index / 24 % 5;
     return 10 + 10 * hue + 2 * shade;
+}
+
+// The map's levels, lowest first, each once.
+std::vector<double> mapLevels(const PlateMap& map) {
+    std::vector<double> levels;
+    for (const ContourLine& line : map.contours) {
+        levels.push_back(line.level);
+    }
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    return levels;
+}
+
+// A level's layer: CONTOUR_15_5 for 15.5 mm (layer names of old DXF readers hold letters,
+// digits, "-" and "_" only).
+std::string contourLayer(double level) {
+    std::string layer = "CONTOUR_" + heightText(level);
+    std::replace(layer.begin(), layer.end(), '.', '_');
+    return layer;
+}
+
+Layer surfaceLayer(const std::string& name, int colour) {
+    return {name, aciColour(colour)};
 }
 
 }  // namespace
@@ -273,13 +298,24 @@ void drawPlateMap(DrawingSurface& s, const PlateMap& map, const MapPlacement& at
     }
     const PlacedLabels placed =
         placeLineLabels(s, kLabelPoints, contours, obstacles, keepOff, movable);
+    // Each kind of line on the layer the DXF gives it, for a device that keeps layers.
+    const Layer labels = surfaceLayer(kLabelsLayer, kLabelsLayerColour);
+    const Layer marks = surfaceLayer(kMarksLayer, kMarksLayerColour);
+    s.setLayer(surfaceLayer(kOutlineLayer, kPlainLayerColour));
     polyline(obstacles.front());
-    for (const Polyline& line : placed.lines) {
-        polyline(line);
+    const std::vector<double> levels = mapLevels(map);
+    for (std::size_t k = 0; k < placed.lines.size(); ++k) {
+        const double level = map.contours[placed.lineOf[k]].level;
+        if (k == 0 || level != map.contours[placed.lineOf[k - 1]].level) {
+            s.setLayer(surfaceLayer(contourLayer(level), levelColour(levels, level)));
+        }
+        polyline(placed.lines[k]);
     }
+    s.setLayer(marks);
     for (std::size_t k = 1; k < obstacles.size(); ++k) {
         polyline(obstacles[k]);
     }
+    s.setLayer(labels);
     s.setFontSize(FontSize{kLabelPoints});
     for (const MapLabel& label : placed.labels) {
         s.setCurrentX(label.topLeft.x);
@@ -294,8 +330,10 @@ void drawPlateMap(DrawingSurface& s, const PlateMap& map, const MapPlacement& at
     for (const MapMark& mark : map.marks) {
         const auto [sx, sy] = at.point(map, mark.x, mark.y);
         constexpr double a = kMarkHalf;
+        s.setLayer(marks);
         s.line(sx - a, sy - a, sx + a, sy + a);
         s.line(sx - a, sy + a, sx + a, sy - a);
+        s.setLayer(labels);
         s.setCurrentX(sx + a + 0.4);
         s.setCurrentY(sy - 1.0);
         s.print(mark.text);
@@ -311,12 +349,7 @@ void drawPlateMap(DrawingSurface& s, const PlateMap& map, const MapPlacement& at
 CutDrawing plateMapDrawing(const PlateMap& map) {
     CutDrawing d;
     d.title = map.title;
-    std::vector<double> levels;
-    for (const ContourLine& line : map.contours) {
-        levels.push_back(line.level);
-    }
-    std::sort(levels.begin(), levels.end());
-    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    const std::vector<double> levels = mapLevels(map);
     d.width = plateMapWidth(map);
     d.height = plateMapHeight(map);
     // y up as in CAD: the lower end at the bottom, the centre line in the middle.
@@ -332,7 +365,7 @@ CutDrawing plateMapDrawing(const PlateMap& map) {
         return t;
     };
     const PlateOutline& rim = map.plate.outline();
-    CutTemplate outline = ring(rim.polygon(kOutlineStep), "OUTLINE");
+    CutTemplate outline = ring(rim.polygon(kOutlineStep), kOutlineLayer);
     outline.marks.push_back({point(rim.xMin(), 0.0), point(rim.xMax(), 0.0)});  // centre line
     for (const PlateSurface::Station& station : map.plate.stations()) {
         const double half = rim.halfWidth(station.x);
@@ -352,10 +385,7 @@ CutDrawing plateMapDrawing(const PlateMap& map) {
     }
     d.templates.push_back(std::move(outline));
     for (const ContourLine& line : map.contours) {
-        // Layer names of old DXF readers hold letters, digits, "-" and "_" only.
-        std::string layer = "CONTOUR_" + heightText(line.level);
-        std::replace(layer.begin(), layer.end(), '.', '_');
-        CutTemplate contour = ring(line.points, layer);
+        CutTemplate contour = ring(line.points, contourLayer(line.level));
         contour.closed = line.closed;
         contour.elevation = line.level;
         contour.colour = levelColour(levels, line.level);

@@ -34,6 +34,24 @@ struct Colour {
     bool operator==(const Colour&) const = default;
 };
 
+// A colour by its red, green and blue, 0 .. 255 each.
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    bool operator==(const Rgb&) const = default;
+};
+
+// A named layer of a drawing and the colour its lines and texts take, where a device keeps
+// layers (an SVG file's groups); every other device ignores it and keeps its own colour.
+struct Layer {
+    std::string name;
+    Rgb colour;
+
+    bool operator==(const Layer&) const = default;
+};
+
 // Coordinates in millimetres, the only scale the program draws in.
 enum class ScaleMode { Millimetres };
 enum class Orientation { Portrait, Landscape };
@@ -98,6 +116,9 @@ class DrawingSurface {
     void setColour(Colour colour);
     Colour colour() const { return colour_; }
 
+    // What is drawn from here on lies on this layer.
+    void setLayer(const Layer& layer) { deviceLayer(layer); }
+
     // Printer extras; pictures accept and ignore them.
     void setOrientation(Orientation orientation);
     void setPaperSize(PaperSize paper);
@@ -126,6 +147,8 @@ class DrawingSurface {
     virtual double lineHeight(double points) const = 0;
     // A setting was made; pen, font size and colour are already the surface's current ones.
     virtual void deviceSetting(const Setting& changed) = 0;
+    // Only a device that keeps layers takes the layer; it then draws in the layer's colour.
+    virtual void deviceLayer(const Layer&) {}
     // Pictures have one sheet only: a new page draws on the same one.
     virtual void deviceNewPage() {}
     virtual void deviceEndDoc() {}

@@ -15,6 +15,7 @@
 #include "document/atomic_file.h"
 #include "document/file_error.h"
 #include "surfaces/file_name_text.h"
+#include "surfaces/svg_layers.h"
 #include "text/control_characters.h"
 
 namespace quorvel {
@@ -138,7 +139,10 @@ FileOutcome exportSvg(const QString& path, const PictureOptions& picture,
     // The generator writes a text's control characters as they are, which no XML reader accepts.
     const std::string wellFormed =
         xmlCharacters(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    const QByteArray svg(wellFormed.data(), static_cast<qsizetype>(wellFormed.size()));
+    QByteArray svg(wellFormed.data(), static_cast<qsizetype>(wellFormed.size()));
+    if (picture.svgLayers) {
+        svg = layeredSvg(svg);
+    }
     return writeWhole(path, inPixels ? withPixelSize(svg, picture.pixels) : svg);
 }
 

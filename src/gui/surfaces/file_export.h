@@ -43,6 +43,8 @@ struct PictureOptions {
     double dpi = 96.0;
     QColor background = Qt::white;
     SvgUnit svgUnit = SvgUnit::Millimetre;
+    // An SVG whose painting marked its layers (SvgLayerSurface) gets a group for each.
+    bool svgLayers = false;
 };
 
 // Where a picture is painted: the device, its extent in millimetres with the mapping a

@@ -214,7 +214,7 @@ double PaintSurface::fontMetric(double points,
 
 void PaintSurface::applyPen() {
     const int dots = pen().width > 0 ? pen().width : 1;
-    QPen stroke(paletteColour(colour().paletteIndex));
+    QPen stroke(strokeColour());
     stroke.setWidthF(dots * unitsPerMm() / dotsPerMm());
     stroke.setCosmetic(false);
     stroke.setCapStyle(Qt::RoundCap);

@@ -82,6 +82,11 @@ class PaintSurface : public DrawingSurface {
     // A held polyline, device units, as it goes to the device; page targets leave out here
     // what their dots cannot show.
     virtual QPolygonF forDevice(const QPolygonF& held) const { return held; }
+    // The colour lines and texts are drawn in: the palette's colour of the surface's colour.
+    virtual QColor strokeColour() const { return paletteColour(colour().paletteIndex); }
+    // Sets the painter's pen from the surface's pen and stroke colour.
+    void applyPen();
+    QPainter& painter() { return painter_; }
 
   private:
     // One size of the drawing font on this device: the font drawn, and its metrics.
@@ -108,7 +113,6 @@ class PaintSurface : public DrawingSurface {
     // What was read from the device: read again from a new device, and once painting starts
     // (a printer may settle its resolution then).
     void forgetDevice() const;
-    void applyPen();
     void discardLines() { pending_.clear(); }
 
     QPaintDevice* device_;

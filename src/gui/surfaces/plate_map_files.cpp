@@ -6,6 +6,7 @@
 #include "document/file_error.h"
 #include "surfaces/file_export.h"
 #include "surfaces/file_name_text.h"
+#include "surfaces/svg_layers.h"
 
 namespace quorvel {
 namespace {
@@ -25,10 +26,11 @@ void throwUnlessWritten(const FileOutcome& outcome) {
 void writeSvg(const QString& path, const PlateMap& map) {
     PictureOptions picture;
     picture.dpi = kSvgDpi;
+    picture.svgLayers = true;
     picture.pixels = QSize(static_cast<int>(std::ceil(plateMapWidth(map) * kSvgDpi / 25.4)),
                            static_cast<int>(std::ceil(plateMapHeight(map) * kSvgDpi / 25.4)));
     throwUnlessWritten(exportPicture(path, FileFormat::Svg, picture, [&](const PictureCanvas& c) {
-        PaintSurface surface(&c.device, c.sizeMm.width(), c.sizeMm.height(), c.scale);
+        SvgLayerSurface surface(&c.device, c.sizeMm.width(), c.sizeMm.height(), c.scale);
         drawPlateMap(surface, map, MapPlacement{});
         return true;
     }));

@@ -294,6 +294,124 @@ class MapFiles(unittest.TestCase):
         self.assertGreater(float(size.group(2)), 372)
         self.assertIn('viewBox="0 0 %s %s"' % (size.group(1), size.group(2)), head)
 
+    SVG = "{http://www.w3.org/2000/svg}"
+    INKSCAPE = "{http://www.inkscape.org/namespaces/inkscape}"
+
+    def layer_groups(self, root):
+        return [g for g in root.iter(self.SVG + "g") if g.get(self.INKSCAPE + "groupmode") == "layer"]
+
+    @staticmethod
+    def polyline_points(element):
+        return [tuple(float(v) for v in p.split(",")) for p in element.get("points").split()]
+
+    def test_svg_has_the_dxf_layers_as_groups_in_the_dxf_colours(self):
+        try:
+            import ezdxf
+            import numpy
+            from ezdxf.colors import aci2rgb
+        except ImportError:
+            self.skipTest("python3-ezdxf or python3-numpy is not installed")
+        import xml.etree.ElementTree as ET
+        doc = ezdxf.readfile(self.write("map.dxf", "--interval", "0.5"))
+        root = ET.parse(self.write("map.svg", "--interval", "0.5")).getroot()
+        groups = self.layer_groups(root)
+        names = [g.get("id") for g in groups]
+        used = {e.dxf.layer for e in doc.modelspace()}
+        self.assertEqual(len(names), len(set(names)), names)
+        self.assertEqual(set(names), used)
+        self.assertGreater(len(names), 20)
+        for g in groups:
+            self.assertEqual(g.get(self.INKSCAPE + "label"), g.get("id"))
+            self.assertEqual(self.layer_groups(g), [g], "a layer inside another")
+            # Colour 7 is white on a CAD screen and black on paper.
+            aci = doc.layers.get(g.get("id")).color
+            rgb = (0, 0, 0) if aci == 7 else tuple(aci2rgb(aci))
+            want = "#%02x%02x%02x" % rgb
+            strokes = {e.get("stroke") for e in g.iter() if e.get("stroke") not in (None, "none")}
+            fills = {e.get("fill") for e in g.iter(self.SVG + "text")}
+            self.assertEqual(strokes, {want}, g.get("id"))
+            self.assertLessEqual(fills, {want}, g.get("id"))
+        texts = {t.text for t in root.iter(self.SVG + "text")}
+        labels = {t.text for g in groups if g.get("id") == "LABELS" for t in g.iter(self.SVG + "text")}
+        self.assertEqual(labels, texts)
+        self.assertIn("62 mm", labels)
+        self.assertNotIn("\ue000", ET.tostring(root, encoding="unicode"))
+        # Each layer's lines are the DXF's lines of that layer (y turned down; the SVG's own
+        # lines break where their labels stand).
+        height = doc.header["$EXTMAX"][1]
+        for g in groups:
+            layer = g.get("id")
+            points = [p for e in g.iter(self.SVG + "polyline") for p in self.polyline_points(e)]
+            if layer == "LABELS":
+                self.assertEqual(points, [])
+                continue
+            self.assertTrue(points, layer)
+            segments = []
+            for e in doc.modelspace().query('LWPOLYLINE[layer=="%s"]' % layer):
+                ring = [(x, height - y) for x, y in e.get_points("xy")]
+                if e.closed:
+                    ring.append(ring[0])
+                segments += zip(ring, ring[1:])
+            for e in doc.modelspace().query('LINE[layer=="%s"]' % layer):
+                segments.append(((e.dxf.start.x, height - e.dxf.start.y),
+                                 (e.dxf.end.x, height - e.dxf.end.y)))
+            # Whole: no more missing than the gaps its labels stand in (6 mm each at most).
+            if layer.startswith("CONTOUR_"):
+                label = layer[len("CONTOUR_"):].replace("_", ".")
+                drawn = sum(numpy.hypot(*numpy.diff(self.polyline_points(e), axis=0).T).sum()
+                            for e in g.iter(self.SVG + "polyline"))
+                whole = sum(numpy.hypot(*numpy.subtract(q, p)).sum() for p, q in segments)
+                gaps = sum(t.text == label for t in root.iter(self.SVG + "text"))
+                self.assertTrue(0 <= whole - drawn <= 6.0 * gaps, (layer, whole, drawn, gaps))
+            a = numpy.array([s[0] for s in segments])
+            b = numpy.array([s[1] for s in segments])
+            ab = b - a
+            length = numpy.maximum((ab * ab).sum(axis=1), 1e-12)
+            for p in numpy.array(points):
+                t = numpy.clip(((p - a) * ab).sum(axis=1) / length, 0.0, 1.0)
+                gap = numpy.hypot(*(a + t[:, None] * ab - p).T).min()
+                self.assertLess(gap, 0.005, (layer, p))
+
+    @unittest.skipIf(shutil.which("rsvg-convert") is None or shutil.which("convert") is None,
+                     "librsvg2-bin or imagemagick is not installed")
+    def test_svg_layers_draw_what_the_same_lines_draw_without_them(self):
+        try:
+            import numpy
+        except ImportError:
+            self.skipTest("python3-numpy is not installed")
+        import xml.etree.ElementTree as ET
+        ET.register_namespace("", self.SVG[1:-1])
+        svg = self.write("map.svg")
+        tree = ET.parse(svg)
+        # The same drawing in black and without layers, as the map was drawn before it had any.
+        for parent in list(tree.getroot().iter()):
+            for k, child in enumerate(list(parent)):
+                if child.get(self.INKSCAPE + "groupmode") == "layer":
+                    parent.remove(child)
+                    for j, inner in enumerate(child):
+                        parent.insert(k + j, inner)
+        for e in tree.getroot().iter():
+            for colour in ("stroke", "fill"):
+                if e.get(colour, "none") not in ("none", "black"):
+                    e.set(colour, "#000000")
+        plain = os.path.join(self.dir, "plain.svg")
+        tree.write(plain)
+        self.assertEqual(self.layer_groups(ET.parse(plain).getroot()), [])
+
+        def ink(path):
+            png = path + ".png"
+            subprocess.run(["rsvg-convert", "-d", "254", "-p", "254", "-o", png, path], check=True)
+            size = subprocess.run(["identify", "-format", "%w %h", png], capture_output=True,
+                                  check=True, text=True).stdout.split()
+            alpha = subprocess.run(["convert", png, "-alpha", "extract", "-depth", "8", "gray:-"],
+                                   capture_output=True, check=True).stdout
+            return numpy.frombuffer(alpha, numpy.uint8).reshape(int(size[1]), int(size[0]))
+
+        layered, flat = ink(svg), ink(plain)
+        self.assertEqual(layered.shape, flat.shape)
+        self.assertGreater((flat > 0).sum(), 100000)
+        self.assertLessEqual(numpy.abs(layered.astype(int) - flat).max(), 2)
+
     def test_a_design_it_cannot_build_stops_with_its_message(self):
         bad = os.path.join(self.dir, "bad.arh")
         with open(DESIGN, "rb") as f:
