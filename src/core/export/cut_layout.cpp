@@ -154,7 +154,19 @@ std::optional<std::vector<double>> cutsFor(const Box& b, double reach, double le
 
 }  // namespace
 
-SheetLayout layOutOnSheets(const CutDrawing& drawing, SheetSize sheet, double gap) {
+SheetLayout layOutOnSheets(const CutDrawing& drawing, SheetSize sheet, double gap, double room) {
+    if (room > 0.0) {
+        SheetLayout inner = layOutOnSheets(
+            drawing, {sheet.width - 2.0 * room, sheet.height - 2.0 * room}, gap + 2.0 * room);
+        for (CutDrawing& s : inner.sheets) {
+            for (CutTemplate& t : s.templates) {
+                translateTemplate(t, room, room);
+            }
+            s.width = sheet.width;
+            s.height = sheet.height;
+        }
+        return inner;
+    }
     const double longSide = std::max(sheet.width, sheet.height);
     const double shortSide = std::min(sheet.width, sheet.height);
     std::vector<CutTemplate> items;

@@ -23,7 +23,7 @@ namespace {
 std::optional<std::vector<CutDrawing>> cutFiles(const CutDrawing& drawing,
                                                 const CommandRequest& r) {
     if (r.sheet) {
-        SheetLayout layout = layOutOnSheets(drawing, *r.sheet, r.gap);
+        SheetLayout layout = layOutOnSheets(drawing, *r.sheet, r.gap, r.tolerance);
         if (!layout.message.empty()) {
             std::cerr << layout.message << '\n';
             return std::nullopt;

@@ -9,6 +9,7 @@ import cut_files_support as support  # noqa: E402
 
 try:
     import ezdxf
+    import ezdxf.path
     from shapely.affinity import translate
     from shapely.geometry import Point, Polygon
     from shapely.ops import unary_union
@@ -27,11 +28,12 @@ def read(path):
 
 
 def cards(doc):
-    return [Polygon(e.get_points("xy")) for e in doc.modelspace() if e.dxftype() == "LWPOLYLINE"]
+    """Each outline as a polygon, its arcs flattened to within 0.2 um."""
+    return [Polygon([(v.x, v.y) for v in ezdxf.path.make_path(e).flattening(0.0002)])
+            for e in doc.modelspace() if e.dxftype() == "LWPOLYLINE"]
 
 
 class SheetLayout(support.ScratchTest):
-    export_words = support.SAMPLES
 
     def assert_on_sheet(self, polygons, width, height, gap):
         for p in polygons:
