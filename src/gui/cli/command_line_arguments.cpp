@@ -355,6 +355,27 @@ QString readCutValues(const QCommandLineParser& parser, const Options& o, Comman
     return {};
 }
 
+// The solid's --margin and --max-triangles, as the map and the graduation take them.
+QString readSolidValues(const QCommandLineParser& parser, const Options& o, CommandRequest& r) {
+    if (parser.isSet(o.margin)) {
+        bool ok = false;
+        const double margin = parser.value(o.margin).trimmed().toDouble(&ok);
+        if (!ok || !(margin >= 0.0) || margin > kMaxSolidMargin) {
+            return "--margin needs millimetres from 0 to 50";
+        }
+        r.margin = margin;
+    }
+    if (parser.isSet(o.maxTriangles)) {
+        bool ok = false;
+        const qulonglong most = parser.value(o.maxTriangles).trimmed().toULongLong(&ok);
+        if (!ok || most < 1 || most > kMaxSolidFacets) {
+            return "--max-triangles needs a whole number from 1 to 100000000";
+        }
+        r.maxFacets = static_cast<std::size_t>(most);
+    }
+    return {};
+}
+
 // --correction X,Y: both factors, each one a printer could need.
 std::optional<PrinterCorrection> correctionOf(const QString& text) {
     const QStringList parts = text.split(',');
@@ -397,21 +418,8 @@ QString readMapValues(const QCommandLineParser& parser, const Options& o, Comman
         }
         r.gridStep = step;
     }
-    if (parser.isSet(o.margin)) {
-        bool ok = false;
-        const double margin = parser.value(o.margin).trimmed().toDouble(&ok);
-        if (!ok || !(margin >= 0.0) || margin > kMaxSolidMargin) {
-            return "--margin needs millimetres from 0 to 50";
-        }
-        r.margin = margin;
-    }
-    if (parser.isSet(o.maxTriangles)) {
-        bool ok = false;
-        const qulonglong most = parser.value(o.maxTriangles).trimmed().toULongLong(&ok);
-        if (!ok || most < 1 || most > kMaxSolidFacets) {
-            return "--max-triangles needs a whole number from 1 to 100000000";
-        }
-        r.maxFacets = static_cast<std::size_t>(most);
+    if (const QString why = readSolidValues(parser, o, r); !why.isEmpty()) {
+        return why;
     }
     r.outline = parser.value(o.outline);
     r.output = parser.value(o.output);
@@ -442,21 +450,8 @@ QString readGraduationValues(const QCommandLineParser& parser, const Options& o,
         }
         r.gridStep = step;
     }
-    if (parser.isSet(o.margin)) {
-        bool ok = false;
-        const double margin = parser.value(o.margin).trimmed().toDouble(&ok);
-        if (!ok || !(margin >= 0.0) || margin > kMaxSolidMargin) {
-            return "--margin needs millimetres from 0 to 50";
-        }
-        r.margin = margin;
-    }
-    if (parser.isSet(o.maxTriangles)) {
-        bool ok = false;
-        const qulonglong most = parser.value(o.maxTriangles).trimmed().toULongLong(&ok);
-        if (!ok || most < 1 || most > kMaxSolidFacets) {
-            return "--max-triangles needs a whole number from 1 to 100000000";
-        }
-        r.maxFacets = static_cast<std::size_t>(most);
+    if (const QString why = readSolidValues(parser, o, r); !why.isEmpty()) {
+        return why;
     }
     r.outline = parser.value(o.outline);
     r.output = parser.value(o.output);
