@@ -256,7 +256,8 @@ double PlateSolid::deviationAt(double tolerance) const {
     return worst;
 }
 
-void PlateSolid::fit(std::size_t facets) {
+void PlateSolid::fit(std::size_t facets, WorkProgress& progress) {
+    checkProgress(progress, 0.0);
     double chosen = kCoarsest;
     if (totalAt(kFinest) <= facets) {
         chosen = kFinest;
@@ -269,6 +270,7 @@ void PlateSolid::fit(std::size_t facets) {
         double fits = largest;
         if (totalAt(fits) <= facets) {
             for (int k = 0; k < kFitSteps && fits - tooFine > 1e-7; ++k) {
+                checkProgress(progress, static_cast<double>(k) / kFitSteps);
                 const double middle = (tooFine + fits) / 2.0;
                 (totalAt(middle) <= facets ? fits : tooFine) = middle;
             }
@@ -303,7 +305,8 @@ void PlateSolid::eachTriangle(const TriangleSink& sink) const {
     send(kCoarsest, base);
 }
 
-MapSolid fitMapSolid(const PlateSurface& plate, const SolidRequest& request) {
+MapSolid fitMapSolid(const PlateSurface& plate, const SolidRequest& request,
+                     WorkProgress& progress) {
     MapSolid result;
     const PlateOutline region = plate.outline().grown(request.margin, kRimStep);
     PlateSolid solid(continuedSurfaceField(plate), region, request.step);
@@ -316,7 +319,8 @@ MapSolid fitMapSolid(const PlateSurface& plate, const SolidRequest& request) {
                          " allowed; allow that many or choose a coarser grid";
         return result;
     }
-    solid.fit(request.maxFacets.value_or(std::max(kDefaultSolidFacets, fewest + kSolidTopFacets)));
+    solid.fit(request.maxFacets.value_or(std::max(kDefaultSolidFacets, fewest + kSolidTopFacets)),
+              progress);
     result.solid = std::move(solid);
     return result;
 }
@@ -337,6 +341,9 @@ std::array<float, 3> normalOf(const Triangle& t) {
 }
 
 constexpr std::size_t kFacetBytes = 50;
+// Facets written between two looks at the progress: often enough that Cancel answers at once,
+// seldom enough to cost nothing.
+constexpr std::size_t kFacetsPerCheck = 4096;
 constexpr std::size_t kHeaderBytes = 80;
 
 // STL is little-endian whatever the machine.
@@ -390,7 +397,8 @@ std::string binaryStl(const std::vector<Triangle>& triangles, const std::string&
     return out;
 }
 
-bool writeBinaryStl(std::FILE* file, const PlateSolid& solid, const std::string& header) {
+bool writeBinaryStl(std::FILE* file, const PlateSolid& solid, const std::string& header,
+                    WorkProgress& progress) {
     const std::string head = stlHeader(header);
     bool ok = std::fwrite(head.data(), 1, head.size(), file) == head.size();
     unsigned char count[4];
@@ -398,10 +406,14 @@ bool writeBinaryStl(std::FILE* file, const PlateSolid& solid, const std::string&
     ok = ok && std::fwrite(count, 1, 4, file) == 4;
     std::size_t written = 0;
     unsigned char facet[kFacetBytes];
+    const double total = static_cast<double>(std::max<std::size_t>(solid.facets(), 1));
+    checkProgress(progress, 0.0);
     solid.eachTriangle([&](const Triangle& t) {
         encodeFacet(facet, t);
         ok = ok && std::fwrite(facet, 1, kFacetBytes, file) == kFacetBytes;
-        ++written;
+        if (++written % kFacetsPerCheck == 0) {
+            checkProgress(progress, std::min(1.0, static_cast<double>(written) / total));
+        }
     });
     return ok && written == solid.facets();
 }

@@ -15,6 +15,7 @@
 #include "plate/plate_mesh.h"
 #include "plate/plate_outline.h"
 #include "plate/plate_surface.h"
+#include "ports/work_progress.h"
 
 namespace quorvel {
 
@@ -51,8 +52,9 @@ class PlateSolid {
     // Facets with the top as coarse as the outline allows, and with the whole grid.
     std::size_t fewestFacets() const;
     std::size_t fullFacets() const;
-    // The finest top that keeps the solid to `facets` (at least fewestFacets()).
-    void fit(std::size_t facets);
+    // The finest top that keeps the solid to `facets` (at least fewestFacets()); each step of
+    // the search looks at `progress` (WorkCancelled once a stop was asked).
+    void fit(std::size_t facets, WorkProgress& progress = noProgress());
     std::size_t facets() const { return facets_; }
     // The largest height between the top and the field at the grid's nodes inside the region.
     double deviation() const { return deviation_; }
@@ -116,13 +118,17 @@ struct MapSolid {
     std::string message;  // why there is none
 };
 
-MapSolid fitMapSolid(const PlateSurface& plate, const SolidRequest& request);
+MapSolid fitMapSolid(const PlateSurface& plate, const SolidRequest& request,
+                     WorkProgress& progress = noProgress());
 
 // The binary STL file's bytes: 80-byte header, count, and for each triangle its normal, three
 // vertices and a zero attribute.
 std::string binaryStl(const std::vector<Triangle>& triangles, const std::string& header);
 // The same written to the file as the triangles are made; false when the file did not take it.
-bool writeBinaryStl(std::FILE* file, const PlateSolid& solid, const std::string& header);
+// Every few thousand facets it tells `progress` how far it is, and throws WorkCancelled there
+// once a stop was asked.
+bool writeBinaryStl(std::FILE* file, const PlateSolid& solid, const std::string& header,
+                    WorkProgress& progress = noProgress());
 
 // The solid's volume, by the divergence theorem, in cubic millimetres.
 double solidVolume(const std::vector<Triangle>& triangles);

@@ -38,14 +38,18 @@ void writePdf(const QString& path, const PlateMap& map, const PlateMapOutput& ou
 }
 
 // The solid fitted to its facets, straight into the file.
-PlateMapWritten writeStl(const std::string& file, const PlateMap& map, SolidRequest request) {
-    const MapSolid fitted = fitMapSolid(map.plate, request);
+PlateMapWritten writeStl(const std::string& file, const PlateMap& map, SolidRequest request,
+                         WorkProgress& progress) {
+    // The search for the finest top that fits takes most of the time; the write the rest.
+    StageProgress fitting(progress, 0.0, 0.7);
+    const MapSolid fitted = fitMapSolid(map.plate, request, fitting);
     if (!fitted.solid) {
         return {fitted.message, {}};
     }
     const PlateSolid& solid = *fitted.solid;
     writeFileAtomically(file, [&](std::FILE* out) {
-        return writeBinaryStl(out, solid, "Quorvel plate " + map.title + ", mm");
+        StageProgress writing(progress, 0.7, 1.0);
+        return writeBinaryStl(out, solid, "Quorvel plate " + map.title + ", mm", writing);
     });
     return {{},
             "Solid: " + std::to_string(solid.facets()) + " facets; its top lies within " +
@@ -62,7 +66,8 @@ bool isPlateMapOutput(const QString& path) {
 }
 
 PlateMapWritten writePlateMapOutput(const QString& path, const PlateMap& map,
-                                    const PlateMapOutput& output, SolidRequest solid) {
+                                    const PlateMapOutput& output, SolidRequest solid,
+                                    WorkProgress& progress) {
     const std::string file = bytesOfText(path);
     const std::optional<FileFormat> format = fileFormatOf(path);
     if (format == FileFormat::Csv) {
@@ -70,7 +75,7 @@ PlateMapWritten writePlateMapOutput(const QString& path, const PlateMap& map,
         writeFileAtomically(file, [&](std::FILE* out) { return writeHeightGridCsv(out, grid); });
     } else if (format == FileFormat::Stl) {
         solid.step = output.gridStep;
-        return writeStl(file, map, solid);
+        return writeStl(file, map, solid, progress);
     } else if (format == FileFormat::Png) {
         const HeightMapLayout layout = heightMapLayout(map.plate, output.gridStep);
         writeFileAtomically(

@@ -10,6 +10,7 @@
 #include "plate/plate_map.h"
 #include "plate/plate_solid.h"
 #include "ports/drawing_surface.h"
+#include "ports/work_progress.h"
 
 namespace quorvel {
 
@@ -31,8 +32,11 @@ struct PlateMapWritten {
 bool isPlateMapOutput(const QString& path);
 
 // Throws FileError when the file cannot be written; nothing is left behind then.
-// `solid` shapes an STL (its grid is the output's); the window takes the defaults.
+// `solid` shapes an STL (its grid is the output's); the window takes the defaults. An STL
+// tells `progress` how far it is and stops at its next check once asked (WorkCancelled),
+// leaving nothing behind.
 PlateMapWritten writePlateMapOutput(const QString& path, const PlateMap& map,
-                                    const PlateMapOutput& output, SolidRequest solid = {});
+                                    const PlateMapOutput& output, SolidRequest solid = {},
+                                    WorkProgress& progress = noProgress());
 
 }  // namespace quorvel

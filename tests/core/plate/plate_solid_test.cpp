@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <string_view>
 
+#include "document/atomic_file.h"
+#include "support/file_test_support.h"
 #include "support/worked_example_design.h"
 
 namespace quorvel {
@@ -192,6 +196,68 @@ TEST(PlateSolid, AskedForFewerFacetsThanTheOutlineTakesItSaysHowManyItNeeds) {
                                   " facets to follow the outline, more than the 500 allowed"),
               std::string::npos)
         << fitted.message;
+}
+
+// Asks to stop at its `stopAt`th look, and keeps what it was told.
+class StoppingProgress final : public WorkProgress {
+  public:
+    explicit StoppingProgress(int stopAt) : stopAt_(stopAt) {}
+    bool stopRequested() const override { return ++looks_ >= stopAt_; }
+    void reached(double fraction) override { fractions.push_back(fraction); }
+    int looks() const { return looks_; }
+    std::vector<double> fractions;
+
+  private:
+    int stopAt_;
+    mutable int looks_ = 0;
+};
+
+// A Cancel during a fine solid's write left a half-written STL or its temporary file behind.
+TEST(PlateSolid, AStopAskedDuringTheWriteLeavesNoFileAndKeepsTheOldOne) {
+    const PlateSurface plate = workedPlate();
+    const MapSolid fitted = fitMapSolid(plate, SolidRequest{1.0, 0.0, kMaxSolidFacets});
+    ASSERT_TRUE(fitted.solid.has_value()) << fitted.message;
+    const test::TempFolder folder;
+    const std::string fresh = (folder.path() / "fresh.stl").string();
+    const std::string kept = (folder.path() / "kept.stl").string();
+    writeFileAtomically(kept, std::string_view("the old solid"));
+    for (const std::string& path : {fresh, kept}) {
+        SCOPED_TRACE(path);
+        StoppingProgress progress(3);
+        EXPECT_THROW(writeFileAtomically(path,
+                                         [&](std::FILE* out) {
+                                             return writeBinaryStl(out, *fitted.solid, "plate",
+                                                                   progress);
+                                         }),
+                     WorkCancelled);
+        // It stopped at the look that asked, well before the end.
+        EXPECT_EQ(progress.looks(), 3);
+        ASSERT_EQ(progress.fractions.size(), 3u);
+        EXPECT_GT(progress.fractions[2], progress.fractions[1]);
+        EXPECT_LT(progress.fractions[2], 0.5);
+    }
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+    EXPECT_EQ(test::readBytes(kept), "the old solid");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// Never asked to stop, the same write is the whole solid, told to the end.
+TEST(PlateSolid, AWriteNeverStoppedReachesTheWholeSolid) {
+    const PlateSurface plate = workedPlate();
+    const MapSolid fitted = fitMapSolid(plate, SolidRequest{1.0, 0.0, kMaxSolidFacets});
+    ASSERT_TRUE(fitted.solid.has_value()) << fitted.message;
+    const test::TempFolder folder;
+    const std::string path = (folder.path() / "whole.stl").string();
+    StoppingProgress progress(std::numeric_limits<int>::max());
+    writeFileAtomically(path, [&](std::FILE* out) {
+        return writeBinaryStl(out, *fitted.solid, "plate", progress);
+    });
+    EXPECT_EQ(test::readBytes(path), binaryStl(trianglesOf(*fitted.solid), "plate"));
+    ASSERT_GE(progress.fractions.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(progress.fractions.begin(), progress.fractions.end()));
+    EXPECT_GT(progress.fractions.back(), 0.9);
 }
 
 }  // namespace
