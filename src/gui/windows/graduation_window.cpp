@@ -532,7 +532,7 @@ void GraduationWindow::exportChart() {
     };
     exportMapFile(
         doc_, dialogs_, home_, kGraduationExport,
-        [this](const QString& file, const PlateMapOutput& output) {
+        [this](const QString& file, const PlateMapOutput& output, WorkProgress&) {
             writeGraduationOutput(file, *design_, doc_.text(Field::DesignTitle),
                                   intervals_->currentData().toDouble(), output, measured());
         },

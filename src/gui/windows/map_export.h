@@ -11,7 +11,10 @@
 #include "document/arching_document.h"
 #include "document/file_format.h"
 #include "ports/dialogs.h"
+#include "ports/work_progress.h"
 #include "surfaces/plate_map_output.h"
+
+class QWidget;
 
 namespace quorvel {
 
@@ -27,16 +30,22 @@ struct MapExportKind {
 FileDialogRequest mapExportRequest(const ArchingDocument& doc, const std::string& home,
                                    const MapExportKind& kind);
 
-// Writes the chosen file on the page it goes on; throws FileError as the writers do.
-using MapExportWrite = std::function<void(const QString& path, const PlateMapOutput& output)>;
+// Writes the chosen file on the page it goes on; throws FileError as the writers do, and
+// WorkCancelled once `progress` asks it to stop.
+using MapExportWrite =
+    std::function<void(const QString& path, const PlateMapOutput& output, WorkProgress& progress)>;
 // Why this design cannot be written in this format (a grid too large), or nothing.
 using MapExportRefusal = std::function<std::optional<std::string>(FileFormat format)>;
 
+enum class MapExportEnd { NotWritten, Written, Cancelled };
+
 // Asks for the file and writes it: an ending the map does not write, a refusal or a failed
 // write is said through the dialogs, and a PDF or SVG goes on the paper last chosen for
-// printing (letter until one is chosen).
-void exportMapFile(const ArchingDocument& doc, Dialogs& dialogs, const std::string& home,
-                   const MapExportKind& kind, const MapExportWrite& write,
-                   const MapExportRefusal& refusal = {});
+// printing (letter until one is chosen). With a `progressOwner`, an STL is written on a worker
+// behind a progress dialog over it, with Cancel (`write` then owns copies of all it reads);
+// cancelled, nothing is written and the old file stays.
+MapExportEnd exportMapFile(const ArchingDocument& doc, Dialogs& dialogs, const std::string& home,
+                           const MapExportKind& kind, const MapExportWrite& write,
+                           const MapExportRefusal& refusal = {}, QWidget* progressOwner = nullptr);
 
 }  // namespace quorvel

@@ -295,10 +295,16 @@ void PlateMapWindow::exportMap() {
     if (!haveMap()) {
         return;
     }
-    exportMapFile(doc_, dialogs_, home_, kPlateMapExport,
-                  [this](const QString& file, const PlateMapOutput& output) {
-                      writePlateMapOutput(file, *map_, output);
-                  });
+    // The worker writes its own copy: the map shown may be rebuilt while it runs.
+    const MapExportEnd end = exportMapFile(
+        doc_, dialogs_, home_, kPlateMapExport,
+        [map = *map_](const QString& file, const PlateMapOutput& output, WorkProgress& progress) {
+            writePlateMapOutput(file, map, output, {}, progress);
+        },
+        {}, this);
+    if (end == MapExportEnd::Cancelled) {
+        status_->setText(QStringLiteral("Export cancelled: nothing was written."));
+    }
 }
 
 void PlateMapWindow::chooseOutline() {

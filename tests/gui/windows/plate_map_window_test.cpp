@@ -13,13 +13,18 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "crossarch/cross_arch_commands.h"
 #include "document/arching_document.h"
+#include "document/atomic_file.h"
 #include "document/program_files.h"
 #include "paper/sheet_tally.h"
 #include "support/file_test_support.h"
@@ -437,6 +442,40 @@ TEST_F(PlateMapWindowTest, ExportRefusesAnUnknownEndingAndAnUnwritableFolder) {
     EXPECT_NE(dialogs.messages[1].text.find("could not be written"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(text));
     EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// Cancel during an STL's export left a half-written solid, or its temporary file, in the folder.
+TEST_F(PlateMapWindowTest, CancelDuringAnStlExportLeavesTheOldFileAndNoOther) {
+    window->refresh();
+    const std::string path = (folder.path() / "map.stl").string();
+    writeFileAtomically(path, std::string_view("the old solid"));
+    const auto filesInFolder = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = filesInFolder();
+    dialogs.fileAnswers.push_back(path);
+    bool clicked = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* progress = window->findChild<QProgressDialog*>(QStringLiteral("workProgress"));
+        ASSERT_NE(progress, nullptr);
+        auto* cancel = progress->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+        cancel->click();
+        clicked = true;
+    });
+    window->exportMap();
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(test::readBytes(path) == "the old solid");
+    EXPECT_EQ(filesInFolder(), before);
+    EXPECT_EQ(child<QLabel>("mapStatus")->text(),
+              QStringLiteral("Export cancelled: nothing was written."));
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(PlateMapWindowTest, AnOutlineFileIsCheckedRememberedAndLeftAgain) {
